@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the plug-ins.
+#   ./oskel.sh run    set up, build both platforms, install the modules into the user's VST3
+#                     folder and list what was installed
+#   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${OSKEL_BUILD_DIR:-$root/build}"
+jobs="$(nproc)"
+
+setup() {
+    "$root/scripts/setup.sh"
+}
+
+configure_and_build() {
+    local dir="$1"; shift
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+build_linux() {
+    configure_and_build "$build/linux"
+}
+
+build_windows() {
+    configure_and_build "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+}
+
+test_linux() {
+    ctest --test-dir "$build/linux" --output-on-failure -j "$jobs"
+}
+
+test_windows() {
+    # One prefix for all test processes, made before they start in parallel.
+    "$build/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
+    ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
+}
+
+install_modules() {
+    local target="$HOME/.vst3"
+    mkdir -p "$target"
+    local found=0
+    for bundle in "$build/linux/modules"/*.vst3; do
+        [ -d "$bundle" ] || continue
+        rm -rf "$target/$(basename "$bundle")"
+        cp -r "$bundle" "$target/"
+        found=1
+    done
+    echo "Installed into $target:"
+    if [ "$found" -eq 1 ]; then
+        (cd "$target" && find . -path "./*.vst3/*" -name "*.so" | sort)
+    fi
+}
+
+case "${1:-}" in
+    run)
+        setup
+        build_linux
+        build_windows
+        install_modules
+        ;;
+    test)
+        setup
+        build_linux
+        test_linux
+        build_windows
+        test_windows
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
