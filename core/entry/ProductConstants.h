@@ -4,7 +4,16 @@
 #include "pluginterfaces/base/funknown.h"
 #include "sdk/aax/aaxwrapper_description.h"
 
+namespace Steinberg {
+class IPlugView;
+namespace Vst {
+class EditController;
+}
+} // namespace Steinberg
+
 namespace TarnLib {
+
+struct OskelPatch;
 
 // The distributor's name: factory vendor, registry key, vendor folders. The same for every product.
 extern const char* const kVendorName;
@@ -19,5 +28,12 @@ extern const Steinberg::int32 kVst2UniqueId;
 extern const Steinberg::int32 kAaxManufacturerId;
 extern const bool kHasSidechain;
 extern const AAX_Meter_Desc kMeterList[];
+// The factory programs, ended by a null pointer.
+extern const OskelPatch* const kFactoryPresets[];
+// The creation function that the factory registers for the product's class.
+extern Steinberg::FUnknown* (*const kCreateInstance)(void* context);
+
+// The product's view factory: a new editor for the effect, or null.
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController* controller);
 
 } // namespace TarnLib

@@ -1,0 +1,584 @@
+#include "core/effect/TarnEffect.h"
+
+#include "core/entry/ProductConstants.h"
+#include "core/platform/IUtils.h"
+#include "editor/view/TarnView.h"
+
+#include "base/source/fstring.h"
+#include "pluginterfaces/base/ibstream.h"
+#include "pluginterfaces/base/ustring.h"
+#include "pluginterfaces/vst/ivsthostapplication.h"
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+#include "pluginterfaces/vst/vstspeaker.h"
+
+#include <xmmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace TarnLib {
+
+namespace {
+constexpr ParamID kMasterBypassId = 'MByp';
+constexpr ParamID kProgramId = 'Prog';
+constexpr uint32 kChunkMagic = 'TnCk';
+constexpr uint32 kChunkVersion = 1;
+// The channel-pointer array holds the main inputs and as many key inputs.
+constexpr int32 kMaxChannels = 8;
+// Flush-to-zero (bit 15) and denormals-are-zero (bit 6).
+constexpr unsigned int kFlushDenormals = 0x8040;
+
+uint32 toBigEndian(uint32 word)
+{
+    const uint8 bytes[4] = {uint8(word >> 24), uint8(word >> 16), uint8(word >> 8), uint8(word)};
+    uint32 stored;
+    std::memcpy(&stored, bytes, 4);
+    return stored;
+}
+
+uint32 fromBigEndian(uint32 stored)
+{
+    uint8 bytes[4];
+    std::memcpy(bytes, &stored, 4);
+    return uint32(bytes[0]) << 24 | uint32(bytes[1]) << 16 | uint32(bytes[2]) << 8 | uint32(bytes[3]);
+}
+
+uint32 floatBits(float value)
+{
+    uint32 bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+float bitsToFloat(uint32 bits)
+{
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+AudioBus* firstAudioBus(BusList& list)
+{
+    return list.empty() ? nullptr : static_cast<AudioBus*>(list.front().get());
+}
+
+int32 channelCountOfFirst(BusList& list)
+{
+    BusInfo info {};
+    return !list.empty() && list.front()->getInfo(info) ? info.channelCount : 0;
+}
+} // namespace
+
+TarnEffect::TarnEffect(const OskelPatch* const* programs)
+{
+    if (programs) {
+        while (programs[programCount])
+            ++programCount;
+    }
+}
+
+TarnEffect::~TarnEffect()
+{
+    views.clear();
+}
+
+//---life cycle
+
+tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
+{
+    const tresult result = SingleComponentEffect::initialize(context);
+    if (result != kResultOk)
+        return result;
+    addAudioInput(STR16("Stereo In"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
+    addAudioOutput(STR16("Stereo Out"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
+    if (sidechainEnabled)
+        addAudioInput(STR16("Stereo In Aux"), SpeakerArr::kStereo, kAux, 0);
+    addMasterBypass();
+    if (getWrapperType() != kVst2)
+        programCount = 0;
+    const std::string subCategories = kSubCategories;
+    instrument = subCategories.find("Instrument") != std::string::npos ||
+                 subCategories.find("Generator") != std::string::npos;
+    if (!timer)
+        timer = Timer::create(this, 5);
+    return kResultOk;
+}
+
+tresult PLUGIN_API TarnEffect::terminate()
+{
+    const tresult result = SingleComponentEffect::terminate();
+    if (result != kResultOk)
+        return result;
+    if (timer) {
+        timer->stop();
+        timer->release();
+        timer = nullptr;
+    }
+    return kResultOk;
+}
+
+void TarnEffect::addMasterBypass()
+{
+    auto* bypassParameter = new StringListParameter(STR16("Master Bypass"), kMasterBypassId, nullptr,
+                                                    ParameterInfo::kCanAutomate | ParameterInfo::kIsList |
+                                                        ParameterInfo::kIsBypass);
+    bypassParameter->appendString(STR16("Off"));
+    bypassParameter->appendString(STR16("On"));
+    parameters.addParameter(bypassParameter);
+}
+
+//---parameters
+
+ParamValue TarnEffect::quantize(ParamValue value, int32 stepCount)
+{
+    const float scaled = static_cast<float>(stepCount * value);
+    const float nudged = scaled + 1.1920929e-07f;
+    float floored = nudged;
+    if (nudged >= -2147483648.0f && nudged < 2147483648.0f)
+        floored = std::floor(nudged);
+    return static_cast<double>(floored) / stepCount;
+}
+
+ParamValue TarnEffect::quantizeFor(ParamID id, ParamValue value)
+{
+    Parameter* parameter = getParameterObject(id);
+    if (parameter && parameter->getInfo().stepCount > 0)
+        return quantize(value, parameter->getInfo().stepCount);
+    return value;
+}
+
+ParamValue PLUGIN_API TarnEffect::getParamNormalized(ParamID id)
+{
+    Parameter* parameter = getParameterObject(id);
+    if (!parameter)
+        return 0.0;
+    return quantizeFor(id, parameter->getNormalized());
+}
+
+tresult PLUGIN_API TarnEffect::setParamNormalized(ParamID id, ParamValue value)
+{
+    value = quantizeFor(id, value);
+    const ParamValue current = getParamNormalized(id);
+    if (value == current || std::isnan(value) || std::isnan(current))
+        return kResultOk;
+    const tresult result = EditControllerEx1::setParamNormalized(id, value);
+    if (result != kResultOk)
+        return result;
+    if (id == kMasterBypassId)
+        bypass = value > 0.5;
+    else
+        notifyViews(id, value);
+    return kResultOk;
+}
+
+void TarnEffect::notifyViews(ParamID id, ParamValue value)
+{
+    for (const IPtr<EditorView>& view : views) {
+        auto* tarnView = FCast<TarnView>(view.get());
+        if (tarnView && tarnView->isAttached())
+            tarnView->parameterChanged(id, value);
+    }
+}
+
+void TarnEffect::resyncParameters()
+{
+    for (int32 i = 0; i < getParameterCount(); ++i) {
+        ParameterInfo info {};
+        if (getParameterInfo(i, info) == kResultFalse)
+            continue;
+        if (info.id == kProgramId || info.id == kMasterBypassId || (info.flags & ParameterInfo::kIsReadOnly))
+            continue;
+        setParamNormalized(info.id, getParamNormalized(info.id));
+    }
+}
+
+//---editors
+
+IPlugView* PLUGIN_API TarnEffect::createView(FIDString name)
+{
+    if (!name || std::strcmp(name, ViewType::kEditor) != 0)
+        return nullptr;
+    return createEditorView(this);
+}
+
+void TarnEffect::editorAttached(EditorView* view)
+{
+    views.insert(IPtr<EditorView>(view));
+}
+
+void TarnEffect::editorRemoved(EditorView* view)
+{
+    views.erase(IPtr<EditorView>(view));
+}
+
+tresult PLUGIN_API TarnEffect::setKnobMode(KnobMode)
+{
+    hostKnobMode = kLinearMode;
+    return kResultOk;
+}
+
+//---buses
+
+bool TarnEffect::acceptsBusArrangement(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
+                                       int32 numOuts)
+{
+    const int32 in = numIns >= 1 && inputs ? SpeakerArr::getChannelCount(inputs[0]) : 0;
+    const int32 out = numOuts >= 1 && outputs ? SpeakerArr::getChannelCount(outputs[0]) : 0;
+    if (in != out && !(sidechainEnabled && in == 2 * out))
+        return false;
+    const int32 limitIn = multichannel ? 8 : sidechainEnabled ? 4 : 2;
+    const int32 limitOut = multichannel ? 8 : 2;
+    return in >= 1 && in <= limitIn && out >= 1 && out <= limitOut;
+}
+
+tresult PLUGIN_API TarnEffect::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
+                                                  SpeakerArrangement* outputs, int32 numOuts)
+{
+    if (!acceptsBusArrangement(inputs, numIns, outputs, numOuts))
+        return kResultFalse;
+    AudioBus* input = firstAudioBus(audioInputs);
+    AudioBus* output = firstAudioBus(audioOutputs);
+    if (!input || !output || input->getArrangement() == 0 || output->getArrangement() == 0)
+        return kResultFalse;
+    if (inputs[0] == input->getArrangement() && outputs[0] == output->getArrangement())
+        return kResultOk;
+    const std::string inputName = SpeakerArr::getSpeakerArrangementString(inputs[0], false);
+    const std::string outputName = SpeakerArr::getSpeakerArrangementString(outputs[0], false);
+    removeAudioBusses();
+    addAudioInput(UString128((inputName + " In").c_str()), inputs[0], kMain, BusInfo::kDefaultActive);
+    addAudioOutput(UString128((outputName + " Out").c_str()), outputs[0], kMain, BusInfo::kDefaultActive);
+    if (sidechainEnabled && numIns == 2)
+        addAudioInput(UString128((inputName + " In Aux").c_str()), inputs[1], kAux, 0);
+    return kResultOk;
+}
+
+bool PLUGIN_API TarnEffect::isSidechainActive()
+{
+    return sidechainEnabled && audioInputs.size() >= 2 && audioInputs[1]->isActive();
+}
+
+//---processing
+
+tresult PLUGIN_API TarnEffect::canProcessSampleSize(int32 symbolicSampleSize)
+{
+    return symbolicSampleSize == kSample32 || symbolicSampleSize == kSample64 ? kResultTrue : kResultFalse;
+}
+
+tresult PLUGIN_API TarnEffect::setupProcessing(ProcessSetup& setup)
+{
+    const tresult result = SingleComponentEffect::setupProcessing(setup);
+    if (result != kResultOk)
+        return result;
+    offline = setup.processMode == kOffline;
+    resyncParameters();
+    return kResultOk;
+}
+
+tresult PLUGIN_API TarnEffect::setActive(TBool)
+{
+    resyncParameters();
+    return kResultOk;
+}
+
+tresult PLUGIN_API TarnEffect::process(ProcessData& data)
+{
+    if (data.numInputs == 0 || data.numOutputs == 0 || !data.inputs || !data.outputs || data.numSamples <= 0)
+        return kResultOk;
+    if (data.symbolicSampleSize == kSample32)
+        processBlock<float>(data);
+    else
+        processBlock<double>(data);
+    return kResultOk;
+}
+
+namespace {
+template <typename Sample>
+Sample** channelsOf(AudioBusBuffers& bus);
+
+template <>
+float** channelsOf<float>(AudioBusBuffers& bus)
+{
+    return bus.channelBuffers32;
+}
+
+template <>
+double** channelsOf<double>(AudioBusBuffers& bus)
+{
+    return bus.channelBuffers64;
+}
+
+// All channels of a bus are there: a channel array and a buffer behind every entry.
+template <typename Sample>
+bool hasAllBuffers(AudioBusBuffers& bus)
+{
+    Sample** channels = channelsOf<Sample>(bus);
+    if (!channels)
+        return false;
+    for (int32 c = 0; c < bus.numChannels; ++c) {
+        if (!channels[c])
+            return false;
+    }
+    return true;
+}
+
+// Zeroes every output channel that is not also the buffer of its input channel.
+template <typename Sample>
+void zeroOutputs(AudioBusBuffers& in, AudioBusBuffers& out, int32 numSamples)
+{
+    Sample** outputs = channelsOf<Sample>(out);
+    Sample** inputs = channelsOf<Sample>(in);
+    if (!outputs)
+        return;
+    for (int32 c = 0; c < out.numChannels; ++c) {
+        const int32 s = std::min(c, in.numChannels - 1);
+        const bool shared = inputs && s >= 0 && inputs[s] == outputs[c];
+        if (outputs[c] && !shared)
+            std::fill(outputs[c], outputs[c] + numSamples, Sample(0));
+    }
+}
+
+uint64 allChannelsMask(int32 channels)
+{
+    return channels >= 64 ? ~uint64(0) : (uint64(1) << channels) - 1;
+}
+} // namespace
+
+template <typename Sample>
+void TarnEffect::processBlock(ProcessData& data)
+{
+    AudioBusBuffers& in = data.inputs[0];
+    AudioBusBuffers& out = data.outputs[0];
+    const int32 channels = in.numChannels;
+    if (in.silenceFlags == allChannelsMask(channels) && !instrument) {
+        out.silenceFlags = allChannelsMask(out.numChannels);
+        zeroOutputs<Sample>(in, out, data.numSamples);
+        return;
+    }
+    // A block whose buses do not match any arrangement the effect accepts, or that lacks buffers,
+    // is answered with silence rather than handed to the product.
+    if (channels < 1 || channels > kMaxChannels || out.numChannels < 1 || out.numChannels > channels ||
+        !hasAllBuffers<Sample>(in) || !hasAllBuffers<Sample>(out)) {
+        zeroOutputs<Sample>(in, out, data.numSamples);
+        return;
+    }
+
+    const bool sidechainActive = isSidechainActive();
+    Sample* inputsAndKeys[2 * kMaxChannels] = {};
+    Sample** inputs = channelsOf<Sample>(in);
+    Sample** keys = nullptr;
+    int32 keyChannels = 0;
+    if (sidechainActive && data.numInputs >= 2) {
+        keys = channelsOf<Sample>(data.inputs[1]);
+        keyChannels = data.inputs[1].numChannels;
+    }
+    for (int32 c = 0; c < channels; ++c) {
+        inputsAndKeys[c] = inputs[c];
+        inputsAndKeys[channels + c] = keys && c < keyChannels && keys[c] ? keys[c] : inputs[c];
+    }
+
+    if (data.processContext && (data.processContext->state & ProcessContext::kTempoValid))
+        tempo = data.processContext->tempo;
+    out.silenceFlags = 0;
+    if (offline && data.inputParameterChanges)
+        applyOfflineChanges(data.inputParameterChanges);
+
+    const unsigned int savedMode = _mm_getcsr();
+    _mm_setcsr(savedMode | kFlushDenormals);
+    if constexpr (sizeof(Sample) == 4)
+        processFloat(data, inputsAndKeys, channelsOf<float>(out), data.numSamples);
+    else
+        processDouble(data, inputsAndKeys, channelsOf<double>(out), data.numSamples);
+    _mm_setcsr(savedMode);
+}
+
+void TarnEffect::applyOfflineChanges(IParameterChanges* changes)
+{
+    const int32 count = changes->getParameterCount();
+    for (int32 i = 0; i < count; ++i) {
+        IParamValueQueue* queue = changes->getParameterData(i);
+        if (!queue)
+            continue;
+        const int32 points = queue->getPointCount();
+        int32 offset = 0;
+        ParamValue value = 0.0;
+        if (points > 0 && queue->getPoint(points - 1, offset, value) == kResultOk)
+            setParamNormalized(queue->getParameterId(), value);
+    }
+}
+
+//---state chunk
+
+tresult TarnEffect::writeWord(IBStream* stream, uint32 word)
+{
+    const uint32 stored = toBigEndian(word);
+    return stream->write(const_cast<uint32*>(&stored), 4, nullptr) == kResultOk ? kResultOk : kResultFalse;
+}
+
+tresult TarnEffect::readWord(IBStream* stream, uint32& word)
+{
+    uint32 stored = 0;
+    if (stream->read(&stored, 4, nullptr) != kResultOk)
+        return kResultFalse;
+    word = fromBigEndian(stored);
+    return kResultOk;
+}
+
+tresult PLUGIN_API TarnEffect::getState(IBStream* stream)
+{
+    if (!stream)
+        return kResultFalse;
+    const int32 count = getParameterCount();
+    const uint32 header[4] = {kChunkMagic, kChunkVersion, uint32(16 + 8 * count), uint32(count)};
+    for (uint32 word : header) {
+        if (writeWord(stream, word) != kResultOk)
+            return kResultFalse;
+    }
+    for (int32 i = 0; i < count; ++i) {
+        ParameterInfo info {};
+        if (getParameterInfo(i, info) == kResultFalse)
+            continue;
+        const ParamValue value = getParamNormalized(info.id);
+        uint32 word = floatBits(static_cast<float>(value));
+        if (info.id == kProgramId)
+            word = uint32(std::min(static_cast<int32>(programCount * value), programCount - 1));
+        if (writeWord(stream, info.id) != kResultOk || writeWord(stream, word) != kResultOk)
+            return kResultFalse;
+    }
+    return kResultOk;
+}
+
+ParamValue TarnEffect::programValue(int32 index) const
+{
+    return static_cast<float>(index) / static_cast<float>(programCount - 1);
+}
+
+tresult PLUGIN_API TarnEffect::setState(IBStream* stream)
+{
+    if (!stream)
+        return kResultFalse;
+    uint32 header[4];
+    for (uint32& word : header) {
+        if (readWord(stream, word) != kResultOk)
+            return kResultFalse;
+    }
+    if (header[0] != kChunkMagic)
+        return kResultFalse;
+    const int32 count = static_cast<int32>(header[3]);
+    for (int32 k = 0; k < count; ++k) {
+        uint32 id = 0;
+        uint32 word = 0;
+        if (readWord(stream, id) != kResultOk || readWord(stream, word) != kResultOk)
+            return kResultFalse;
+        const ParamValue value = id == kProgramId ? programValue(static_cast<int32>(word)) : bitsToFloat(word);
+        setParamNormalized(id, value);
+    }
+    return kResultOk;
+}
+
+//---host services
+
+bool TarnEffect::hostAnswers(const TUID iid)
+{
+    FUnknown* answer = nullptr;
+    if (hostContext->queryInterface(iid, reinterpret_cast<void**>(&answer)) != kResultOk || !answer)
+        return false;
+    answer->release();
+    return true;
+}
+
+int32 PLUGIN_API TarnEffect::getWrapperType()
+{
+    if (!hostContext)
+        return kUnknown;
+    if (hostAnswers(IVst3ToAAXWrapper::iid))
+        return kAax;
+    if (hostAnswers(IVst3ToAUWrapper::iid))
+        return kAu;
+    if (hostAnswers(IVst3ToVst2Wrapper::iid))
+        return kVst2;
+    return kVst3;
+}
+
+std::string TarnEffect::buildAboutText()
+{
+    static const char* const kFormats[] = {"VST3", "VST2", "AU", "AAX"};
+    std::string text = std::string(kProductName) + " v" + kProductDisplayVersion + " (64 bits)\n";
+    text += "Copyright (c) Tarn Audio Software. All rights reserved.\n\n";
+    IHostApplication* host = nullptr;
+    if (hostContext &&
+        hostContext->queryInterface(IHostApplication::iid, reinterpret_cast<void**>(&host)) == kResultOk && host) {
+        String128 name {};
+        if (host->getName(name) == kResultOk) {
+            String hostName(name);
+            hostName.toMultiByte(kCP_Utf8);
+            text += std::string("Host: ") + hostName.text8() + "\n";
+        }
+        host->release();
+    }
+    const int32 wrapper = getWrapperType();
+    text += std::string("Format: ") + (wrapper >= kVst3 && wrapper <= kAax ? kFormats[wrapper] : "Unknown") + "\n\n";
+    text += "Bus Config: " + std::to_string(channelCountOfFirst(audioInputs)) + "-" +
+            std::to_string(channelCountOfFirst(audioOutputs)) + "\n";
+    text += "Samplerate: " + std::to_string(static_cast<int64>(processSetup.sampleRate)) + "Hz\n";
+    text += "Blocksize: " + std::to_string(processSetup.maxSamplesPerBlock) + "\n\n";
+    text += "VST is a trademark of Steinberg Media Technologies GmbH,\n";
+    text += "registered in Europe and other countries.";
+    return text;
+}
+
+tresult PLUGIN_API TarnEffect::openAboutBox(TBool onlyCheck)
+{
+    if (onlyCheck)
+        return kResultTrue;
+    void* parent = nullptr;
+    if (!views.empty()) {
+        if (auto* tarnView = FCast<TarnView>(views.begin()->get()))
+            parent = tarnView->platformWindow();
+    }
+    const std::string title = std::string(kVendorName) + ": " + kProductName;
+    getUtils()->showMessage(parent, title, buildAboutText());
+    return kResultTrue;
+}
+
+tresult PLUGIN_API TarnEffect::openHelp(TBool onlyCheck)
+{
+    if (onlyCheck)
+        return kResultTrue;
+    const std::string folder = getUtils()->getPath(kManualsFolder);
+    if (!folder.empty())
+        getUtils()->openUrl(folder + kProductName + ".pdf");
+    return kResultTrue;
+}
+
+double PLUGIN_API TarnEffect::getGainReductionValueInDb()
+{
+    double sum = 0.0;
+    for (const AAX_Meter_Desc* meter = kMeterList; meter->mName; ++meter) {
+        if (meter->mType == 2)
+            sum += 20.0 * std::log10(1.0 - getParamNormalized(meter->mID));
+    }
+    return sum;
+}
+
+void TarnEffect::onTimer(Timer*)
+{
+    onTimerTick();
+}
+
+//---interfaces
+
+tresult PLUGIN_API TarnEffect::queryInterface(const TUID iid, void** obj)
+{
+    if (FUnknownPrivate::iidEqual(iid, Presonus::IGainReductionInfo::iid)) {
+        addRef();
+        *obj = static_cast<Presonus::IGainReductionInfo*>(this);
+        return kResultOk;
+    }
+    return SingleComponentEffect::queryInterface(iid, obj);
+}
+
+} // namespace TarnLib

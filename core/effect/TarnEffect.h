@@ -1,0 +1,138 @@
+#pragma once
+
+#include "core/effect/ITarnEffect.h"
+#include "sdk/presonus/ipslgainreduction.h"
+#include "sdk/vst3/SingleComponentEffect.h"
+#include "sdk/vst3/Timer.h"
+
+#include "base/source/fobject.h"
+
+#include <set>
+#include <string>
+
+namespace TarnLib {
+
+struct OskelPatch;
+
+// The effect base of every product: component, audio processor and edit controller of one
+// instance. It owns the buses, the master bypass, the "TnCk" state chunk, the processing frame
+// around the product DSP, the 5 ms meter timer and the set of attached editors.
+class TarnEffect : public Steinberg::Vst::SingleComponentEffect,
+                   public Presonus::IGainReductionInfo,
+                   public ITarnEffect,
+                   public Steinberg::ITimerCallback
+{
+public:
+    // `programs` is an optional null-terminated list of factory programs.
+    explicit TarnEffect(const OskelPatch* const* programs = nullptr);
+    ~TarnEffect() override;
+
+    // Master bypass: the quantised 'MByp' value is above 0.5.
+    bool isBypassed() const { return bypass; }
+    // Sample rate and maximum block size of the last processing set-up.
+    double getSampleRate() const { return processSetup.sampleRate; }
+    Steinberg::int32 getMaxSamplesPerBlock() const { return processSetup.maxSamplesPerBlock; }
+    // Host tempo in beats per minute; 120 until a block carries a valid tempo.
+    double getTempo() const { return tempo; }
+    // Declares the sidechain input bus; before initialize.
+    void setSidechainEnabled(bool enabled) { sidechainEnabled = enabled; }
+    // Allows up to 8 channels per bus.
+    void setMultichannel(bool enabled) { multichannel = enabled; }
+    // Number of factory programs offered as a program list (0 unless hosted by the VST2 wrapper).
+    Steinberg::int32 getProgramCount() const { return programCount; }
+
+    // Pushes every parameter value into the product DSP again.
+    virtual void resyncParameters();
+    // Whether the effect can run with these arrangements (first input and output are looked at).
+    virtual bool acceptsBusArrangement(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
+                                       Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts);
+
+    //---IPluginBase
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API terminate() SMTG_OVERRIDE;
+
+    //---IEditController
+    Steinberg::Vst::ParamValue PLUGIN_API getParamNormalized(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) SMTG_OVERRIDE;
+
+    //---IEditController2
+    Steinberg::tresult PLUGIN_API setKnobMode(Steinberg::Vst::KnobMode mode) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API openHelp(Steinberg::TBool onlyCheck) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API openAboutBox(Steinberg::TBool onlyCheck) SMTG_OVERRIDE;
+
+    //---EditController
+    void editorAttached(Steinberg::Vst::EditorView* view) SMTG_OVERRIDE;
+    void editorRemoved(Steinberg::Vst::EditorView* view) SMTG_OVERRIDE;
+
+    //---IComponent
+    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* stream) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* stream) SMTG_OVERRIDE;
+
+    //---IAudioProcessor
+    Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs,
+                                                     Steinberg::int32 numIns,
+                                                     Steinberg::Vst::SpeakerArrangement* outputs,
+                                                     Steinberg::int32 numOuts) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 symbolicSampleSize) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) SMTG_OVERRIDE;
+
+    //---IGainReductionInfo
+    double PLUGIN_API getGainReductionValueInDb() SMTG_OVERRIDE;
+
+    //---ITarnEffect
+    void PLUGIN_API onTimerTick() SMTG_OVERRIDE {}
+    Steinberg::int32 PLUGIN_API getWrapperType() SMTG_OVERRIDE;
+    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData&, float**, float**, Steinberg::int32) SMTG_OVERRIDE {}
+    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData&, double**, double**, Steinberg::int32) SMTG_OVERRIDE {}
+    bool PLUGIN_API isOffline() SMTG_OVERRIDE { return offline; }
+    bool PLUGIN_API isSidechainActive() SMTG_OVERRIDE;
+
+    //---ITimerCallback
+    void onTimer(Steinberg::Timer* timer) SMTG_OVERRIDE;
+
+    //---FUnknown and type tests
+    OBJ_METHODS(TarnEffect, SingleComponentEffect)
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
+    REFCOUNT_METHODS(SingleComponentEffect)
+
+    // Quantises a normalised value of a parameter with `stepCount` steps down to its step.
+    static Steinberg::Vst::ParamValue quantize(Steinberg::Vst::ParamValue value, Steinberg::int32 stepCount);
+
+protected:
+    // Sets the number of programs offered as a program list (the family layer owns its programs).
+    void setProgramCount(Steinberg::int32 count) { programCount = count; }
+    // The editors currently attached to a parent window.
+    const std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>>& getViews() const { return views; }
+    // Quantises `value` when parameter `id` exists and has steps.
+    Steinberg::Vst::ParamValue quantizeFor(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
+
+private:
+    void addMasterBypass();
+    void notifyViews(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
+    void applyOfflineChanges(Steinberg::Vst::IParameterChanges* changes);
+    bool processSilence(Steinberg::Vst::ProcessData& data);
+    template <typename Sample>
+    void processBlock(Steinberg::Vst::ProcessData& data);
+    Steinberg::tresult writeWord(Steinberg::IBStream* stream, Steinberg::uint32 word);
+    Steinberg::tresult readWord(Steinberg::IBStream* stream, Steinberg::uint32& word);
+    // The normalised 'Prog' value that a stored program index stands for.
+    Steinberg::Vst::ParamValue programValue(Steinberg::int32 index) const;
+    std::string buildAboutText();
+    bool hostAnswers(const Steinberg::TUID iid);
+
+    std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>> views;
+    Steinberg::int32 programCount {0};
+    bool offline {false};
+    Steinberg::Timer* timer {nullptr};
+    bool bypass {false};
+    bool instrument {false};
+    bool sidechainEnabled {false};
+    bool multichannel {false};
+    double tempo {120.0};
+};
+
+} // namespace TarnLib
