@@ -21,3 +21,32 @@ function(oskel_add_test name)
         ENVIRONMENT "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}"
         TIMEOUT 600)
 endfunction()
+
+# A plug-in module in its VST3 bundle below ${CMAKE_BINARY_DIR}/modules:
+#   Linux:   <name>.vst3/Contents/x86_64-linux/<name>.so
+#   Windows: <name>.vst3/Contents/x86_64-win/<name>.vst3
+# OBJECTS are object libraries of the product (effect, constants, presets, views); they and the
+# entry points are linked as objects so that every export stays in the module.
+function(oskel_add_module target)
+    cmake_parse_arguments(M "" "NAME" "OBJECTS;LIBS" ${ARGN})
+    set(sources)
+    foreach(objects ${M_OBJECTS} oskel_entry vst3_module_entry)
+        list(APPEND sources $<TARGET_OBJECTS:${objects}>)
+    endforeach()
+    add_library(${target} MODULE ${sources})
+    target_link_libraries(${target} PRIVATE ${M_OBJECTS} oskel_entry vst3_module_entry ${M_LIBS})
+    if(WIN32)
+        set(arch x86_64-win)
+        set(suffix .vst3)
+    else()
+        set(arch x86_64-linux)
+        set(suffix .so)
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        OUTPUT_NAME "${M_NAME}"
+        SUFFIX ${suffix}
+        LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/modules/${M_NAME}.vst3/Contents/${arch}")
+endfunction()
+

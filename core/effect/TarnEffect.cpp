@@ -13,6 +13,11 @@
 
 #include <xmmintrin.h>
 
+#ifndef _WIN32
+#include "pluginterfaces/gui/iplugview.h"
+#include "sdk/vst3/TimerPump.h"
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -105,7 +110,32 @@ tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
                  subCategories.find("Generator") != std::string::npos;
     if (!timer)
         timer = Timer::create(this, 5);
+    attachHostRunLoop();
     return kResultOk;
+}
+
+// On Linux the timers tick on the host's run loop when the host context offers one.
+void TarnEffect::attachHostRunLoop()
+{
+#ifndef _WIN32
+    Linux::IRunLoop* runLoop = nullptr;
+    if (!hostRunLoop && hostContext &&
+        hostContext->queryInterface(Linux::IRunLoop::iid, reinterpret_cast<void**>(&runLoop)) == kResultOk && runLoop) {
+        TimerPump::instance().attachRunLoop(runLoop);
+        hostRunLoop = runLoop;
+    }
+#endif
+}
+
+void TarnEffect::detachHostRunLoop()
+{
+#ifndef _WIN32
+    if (hostRunLoop) {
+        TimerPump::instance().detachRunLoop(hostRunLoop);
+        hostRunLoop->release();
+        hostRunLoop = nullptr;
+    }
+#endif
 }
 
 tresult PLUGIN_API TarnEffect::terminate()
@@ -113,6 +143,7 @@ tresult PLUGIN_API TarnEffect::terminate()
     const tresult result = SingleComponentEffect::terminate();
     if (result != kResultOk)
         return result;
+    detachHostRunLoop();
     if (timer) {
         timer->stop();
         timer->release();
@@ -503,7 +534,7 @@ int32 PLUGIN_API TarnEffect::getWrapperType()
     return kVst3;
 }
 
-std::string TarnEffect::buildAboutText()
+std::string TarnEffect::aboutText()
 {
     static const char* const kFormats[] = {"VST3", "VST2", "AU", "AAX"};
     std::string text = std::string(kProductName) + " v" + kProductDisplayVersion + " (64 bits)\n";
@@ -540,7 +571,7 @@ tresult PLUGIN_API TarnEffect::openAboutBox(TBool onlyCheck)
             parent = tarnView->platformWindow();
     }
     const std::string title = std::string(kVendorName) + ": " + kProductName;
-    getUtils()->showMessage(parent, title, buildAboutText());
+    getUtils()->showMessage(parent, title, aboutText());
     return kResultTrue;
 }
 

@@ -10,6 +10,12 @@
 #include <set>
 #include <string>
 
+namespace Steinberg {
+namespace Linux {
+class IRunLoop;
+}
+} // namespace Steinberg
+
 namespace TarnLib {
 
 struct OskelPatch;
@@ -99,6 +105,9 @@ public:
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
     REFCOUNT_METHODS(SingleComponentEffect)
 
+    // The text of the about box: product and version, host, format, buses, sample rate, block size.
+    std::string aboutText();
+
     // Quantises a normalised value of a parameter with `stepCount` steps down to its step.
     static Steinberg::Vst::ParamValue quantize(Steinberg::Vst::ParamValue value, Steinberg::int32 stepCount);
 
@@ -112,6 +121,8 @@ protected:
 
 private:
     void addMasterBypass();
+    void attachHostRunLoop();
+    void detachHostRunLoop();
     void notifyViews(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     void applyOfflineChanges(Steinberg::Vst::IParameterChanges* changes);
     bool processSilence(Steinberg::Vst::ProcessData& data);
@@ -121,7 +132,6 @@ private:
     Steinberg::tresult readWord(Steinberg::IBStream* stream, Steinberg::uint32& word);
     // The normalised 'Prog' value that a stored program index stands for.
     Steinberg::Vst::ParamValue programValue(Steinberg::int32 index) const;
-    std::string buildAboutText();
     bool hostAnswers(const Steinberg::TUID iid);
 
     std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>> views;
@@ -133,6 +143,7 @@ private:
     bool sidechainEnabled {false};
     bool multichannel {false};
     double tempo {120.0};
+    Steinberg::Linux::IRunLoop* hostRunLoop {nullptr};
 };
 
 } // namespace TarnLib

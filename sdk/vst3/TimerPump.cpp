@@ -4,16 +4,16 @@
 #include "sdk/vst3/Timer.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace Steinberg {
 
-// Registered with a host run loop; each of its ticks advances the pump by the real time elapsed.
+// Registered with a host run loop; each of its ticks advances the pump by one tick period, so the
+// pump's time follows the run loop's own pace.
 class TimerPump::RunLoopDriver final : public Linux::ITimerHandler
 {
 public:
     RunLoopDriver(TimerPump& pump, Linux::IRunLoop* runLoop)
-    : pump(pump), runLoop(runLoop), last(std::chrono::steady_clock::now())
+    : pump(pump), runLoop(runLoop)
     {
         runLoop->addRef();
         runLoop->registerTimer(this, kTickMilliseconds);
@@ -24,13 +24,7 @@ public:
         runLoop->release();
     }
 
-    void PLUGIN_API onTimer() SMTG_OVERRIDE
-    {
-        const auto now = std::chrono::steady_clock::now();
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
-        last += std::chrono::milliseconds(elapsed);
-        pump.advance(static_cast<uint32>(elapsed));
-    }
+    void PLUGIN_API onTimer() SMTG_OVERRIDE { pump.advance(kTickMilliseconds); }
 
     tresult PLUGIN_API queryInterface(const TUID iid, void** obj) SMTG_OVERRIDE
     {
@@ -52,7 +46,6 @@ private:
     static constexpr uint32 kTickMilliseconds = 5;
     TimerPump& pump;
     Linux::IRunLoop* runLoop;
-    std::chrono::steady_clock::time_point last;
 };
 
 TimerPump& TimerPump::instance()

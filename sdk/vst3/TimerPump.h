@@ -12,9 +12,8 @@ class IRunLoop;
 class ITimerCallback;
 class Timer;
 
-// The clock of every timer of the process on Linux. Time moves only when the pump is advanced:
-// by tests, deterministically, or by the host's run loop with the real elapsed time once a run
-// loop is attached.
+// The clock of every timer of the module on Linux. Time moves only when the pump is advanced:
+// by tests, deterministically, or by the ticks of a host run loop once one is attached.
 class TimerPump
 {
 public:

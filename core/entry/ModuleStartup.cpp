@@ -1,0 +1,25 @@
+#include "sdk/vst3/ModuleEntry.h"
+
+#ifdef _WIN32
+#include <objbase.h>
+#endif
+
+// Start-up of the module: the first InitDll or ModuleEntry, every VST2 entry and every AAX
+// parameters object come here.
+bool InitModule()
+{
+#ifdef _WIN32
+    if (FAILED(CoInitialize(nullptr)))
+        return false;
+#endif
+    return true;
+}
+
+// Undoes one start-up.
+bool DeinitModule()
+{
+#ifdef _WIN32
+    CoUninitialize();
+#endif
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "core/entry/ProductConstants.h"
+
+namespace TarnLib {
+const char* const kVendorName = "Orvale";
+}

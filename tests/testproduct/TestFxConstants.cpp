@@ -1,0 +1,22 @@
+#include "core/entry/ProductConstants.h"
+#include "tests/testproduct/TestFxEffect.h"
+
+namespace TarnLib {
+
+const char* const kProductName = "OSKEL TESTFX";
+const char* const kProductVersion = "0.1.0.0";
+const char* const kProductDisplayVersion = "0.1.0";
+const char* const kSubCategories = "Fx|Dynamics";
+const Steinberg::int32 kVst2UniqueId = 'OsTx';
+const Steinberg::int32 kAaxManufacturerId = 'Oske';
+const bool kHasSidechain = true;
+const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
+const OskelPatch* const kFactoryPresets[] = {nullptr};
+Steinberg::FUnknown* (*const kCreateInstance)(void*) = &TarnTest::TestFxEffect::createInstance;
+
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+{
+    return nullptr;
+}
+
+} // namespace TarnLib

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/effect/TarnEffect.h"
+
+#include <vector>
+
+namespace TarnTest {
+
+// A minimal product for tests: a continuous 'Gain', a stepped 'Mode', a read-only meter 'MtGR',
+// a pass-through DSP that copies the main inputs scaled by the gain, and a meter that reports the
+// peak of the key channels. It records what the effect base hands it.
+class TestFxEffect : public TarnLib::TarnEffect
+{
+public:
+    explicit TestFxEffect(bool sidechain = true);
+
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
+                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
+    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
+                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
+    void PLUGIN_API onTimerTick() SMTG_OVERRIDE { ++timerTicks; }
+
+    // What the product saw.
+    int processCalls {0};
+    int timerTicks {0};
+    unsigned int mxcsrInside {0};
+    // Set by tests: the DSP leaves the floating-point mode changed to this value.
+    unsigned int mxcsrToLeave {0};
+    std::vector<const void*> lastChannels;
+    std::vector<Steinberg::Vst::ParamID> mappedIds;
+    double gain {1.0};
+
+private:
+    template <typename Sample>
+    void passThrough(Steinberg::Vst::ProcessData& data, Sample** inputsAndKeys, Sample** outputs,
+                     Steinberg::int32 numSamples);
+};
+
+} // namespace TarnTest
