@@ -25,6 +25,8 @@ std::u16string busName(TestFxEffect* effect, BusDirection direction, int32 index
     return reinterpret_cast<const char16_t*>(info.name);
 }
 
+} // namespace
+
 struct Arrangement
 {
     int32 in;
@@ -37,8 +39,6 @@ struct Arrangement
 class BusArrangementTest : public ::testing::TestWithParam<Arrangement>
 {
 };
-
-} // namespace
 
 TEST_P(BusArrangementTest, AcceptsMatchingOrDoubledInputsWithinTheLimits)
 {

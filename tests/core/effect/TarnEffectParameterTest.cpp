@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -39,7 +40,7 @@ public:
     std::vector<std::pair<ParamID, ParamValue>> changes;
 };
 
-uint32 refCountOf(FUnknown* object)
+uint32 refCountOf(FObject* object)
 {
     object->addRef();
     return object->release();
