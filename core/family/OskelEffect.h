@@ -90,7 +90,7 @@ protected:
     static bool isSnapshotParameter(const Steinberg::Vst::ParameterInfo& info);
 
 private:
-    void addProgramList();
+    void addFactoryPrograms();
     void addBankParameter();
     void switchToBank(Steinberg::int32 bank);
     void loadProgram(Steinberg::Vst::ParamValue value);
@@ -98,11 +98,11 @@ private:
     Steinberg::Vst::Parameter* bankCopy(Steinberg::int32 bank, Steinberg::Vst::ParamID id) const;
     Steinberg::tresult writeBanks(Steinberg::IBStream* stream);
     Steinberg::tresult readBanks(Steinberg::IBStream* stream);
-    Steinberg::tresult readTwice(Steinberg::IBStream* stream);
     void restoreUndoEntry();
+    // Tells the host of a value that changed without an edit of its own.
     void reportEdit(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
-    void clearBanks();
-    void clearUndoHistory();
+    // Sets a value as one edit that the host is told of.
+    void applyAsEdit(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
 
     bool switchingBank {false};
     std::array<Steinberg::Vst::ParameterContainer, kBankCount> snapshotBanks;
