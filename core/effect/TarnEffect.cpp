@@ -483,9 +483,11 @@ tresult PLUGIN_API TarnEffect::getState(IBStream* stream)
     return kResultOk;
 }
 
+// Divided in double precision: the single-precision quotient quantises some indexes (for example
+// 15 of 70 programs) one step too low.
 ParamValue TarnEffect::programValue(int32 index) const
 {
-    return static_cast<float>(index) / static_cast<float>(programCount - 1);
+    return static_cast<double>(index) / static_cast<double>(programCount - 1);
 }
 
 tresult PLUGIN_API TarnEffect::setState(IBStream* stream)
