@@ -1,0 +1,23 @@
+#pragma once
+
+namespace TarnLib {
+
+// Runs one sample through a second-order section in transposed direct form II. `coefficients`
+// is a record of designBiquad (b0, b1, a1, b2, a2); `state` holds the section's two states s1, s2.
+inline double processBiquad(const double* coefficients, double x, double* state)
+{
+    const double y = coefficients[0] * x + state[0];
+    state[0] = coefficients[1] * x - coefficients[2] * y + state[1];
+    state[1] = coefficients[3] * x - coefficients[4] * y;
+    return y;
+}
+
+// Runs one sample through a first-order section (b0, b1 and a1 of a record) with one state.
+inline double processFirstOrder(const double* coefficients, double x, double& state)
+{
+    const double y = coefficients[0] * x + state;
+    state = coefficients[1] * x - coefficients[2] * y;
+    return y;
+}
+
+} // namespace TarnLib
