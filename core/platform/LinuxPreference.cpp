@@ -1,7 +1,7 @@
 #include "core/platform/LinuxPreference.h"
 
-#include "core/platform/VendorName.h"
 #include "core/platform/PreferenceFileFormat.h"
+#include "core/platform/VendorName.h"
 
 #include <cerrno>
 #include <cstdio>

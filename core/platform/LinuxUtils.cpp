@@ -1,8 +1,8 @@
 #include "core/platform/LinuxUtils.h"
 
-#include "core/platform/VendorName.h"
 #include "core/platform/DisplayScale.h"
 #include "core/platform/FolderPath.h"
+#include "core/platform/VendorName.h"
 #include "core/platform/X11MessageBox.h"
 
 #include <X11/Xlib.h>

@@ -1,8 +1,8 @@
 #include "core/platform/Win32Utils.h"
 
-#include "core/platform/VendorName.h"
 #include "core/platform/DisplayScale.h"
 #include "core/platform/FolderPath.h"
+#include "core/platform/VendorName.h"
 
 #include <windows.h>
 #include <shellapi.h>
