@@ -30,6 +30,13 @@ test_linux() {
     ctest --test-dir "$build/linux" --output-on-failure -j "$jobs"
 }
 
+# The Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test_sanitized() {
+    configure_and_build "$build/sanitize" -DOSKEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
+}
+
 test_windows() {
     # One prefix for all test processes, made before they start in parallel.
     "$build/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
@@ -65,6 +72,7 @@ case "${1:-}" in
         test_linux
         build_windows
         test_windows
+        test_sanitized
         ;;
     *)
         echo "usage: $0 run|test" >&2

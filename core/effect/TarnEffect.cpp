@@ -1,5 +1,6 @@
 #include "core/effect/TarnEffect.h"
 
+#include "core/effect/StreamWords.h"
 #include "core/entry/ProductConstants.h"
 #include "core/platform/IUtils.h"
 #include "editor/view/TarnView.h"
@@ -37,35 +38,6 @@ constexpr uint32 kChunkVersion = 1;
 constexpr int32 kMaxChannels = 8;
 // Flush-to-zero (bit 15) and denormals-are-zero (bit 6).
 constexpr unsigned int kFlushDenormals = 0x8040;
-
-uint32 toBigEndian(uint32 word)
-{
-    const uint8 bytes[4] = {uint8(word >> 24), uint8(word >> 16), uint8(word >> 8), uint8(word)};
-    uint32 stored;
-    std::memcpy(&stored, bytes, 4);
-    return stored;
-}
-
-uint32 fromBigEndian(uint32 stored)
-{
-    uint8 bytes[4];
-    std::memcpy(bytes, &stored, 4);
-    return uint32(bytes[0]) << 24 | uint32(bytes[1]) << 16 | uint32(bytes[2]) << 8 | uint32(bytes[3]);
-}
-
-uint32 floatBits(float value)
-{
-    uint32 bits;
-    std::memcpy(&bits, &value, 4);
-    return bits;
-}
-
-float bitsToFloat(uint32 bits)
-{
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
 
 AudioBus* firstAudioBus(BusList& list)
 {
@@ -444,21 +416,6 @@ void TarnEffect::applyOfflineChanges(IParameterChanges* changes)
 
 //---state chunk
 
-tresult TarnEffect::writeWord(IBStream* stream, uint32 word)
-{
-    const uint32 stored = toBigEndian(word);
-    return stream->write(const_cast<uint32*>(&stored), 4, nullptr) == kResultOk ? kResultOk : kResultFalse;
-}
-
-tresult TarnEffect::readWord(IBStream* stream, uint32& word)
-{
-    uint32 stored = 0;
-    if (stream->read(&stored, 4, nullptr) != kResultOk)
-        return kResultFalse;
-    word = fromBigEndian(stored);
-    return kResultOk;
-}
-
 tresult PLUGIN_API TarnEffect::getState(IBStream* stream)
 {
     if (!stream)
@@ -466,7 +423,7 @@ tresult PLUGIN_API TarnEffect::getState(IBStream* stream)
     const int32 count = getParameterCount();
     const uint32 header[4] = {kChunkMagic, kChunkVersion, uint32(16 + 8 * count), uint32(count)};
     for (uint32 word : header) {
-        if (writeWord(stream, word) != kResultOk)
+        if (writeBigEndianWord(stream, word) != kResultOk)
             return kResultFalse;
     }
     for (int32 i = 0; i < count; ++i) {
@@ -474,10 +431,10 @@ tresult PLUGIN_API TarnEffect::getState(IBStream* stream)
         if (getParameterInfo(i, info) == kResultFalse)
             continue;
         const ParamValue value = getParamNormalized(info.id);
-        uint32 word = floatBits(static_cast<float>(value));
+        uint32 word = floatToBits(static_cast<float>(value));
         if (info.id == kProgramId)
             word = uint32(std::min(static_cast<int32>(programCount * value), programCount - 1));
-        if (writeWord(stream, info.id) != kResultOk || writeWord(stream, word) != kResultOk)
+        if (writeBigEndianWord(stream, info.id) != kResultOk || writeBigEndianWord(stream, word) != kResultOk)
             return kResultFalse;
     }
     return kResultOk;
@@ -496,7 +453,7 @@ tresult PLUGIN_API TarnEffect::setState(IBStream* stream)
         return kResultFalse;
     uint32 header[4];
     for (uint32& word : header) {
-        if (readWord(stream, word) != kResultOk)
+        if (readBigEndianWord(stream, word) != kResultOk)
             return kResultFalse;
     }
     if (header[0] != kChunkMagic)
@@ -505,7 +462,7 @@ tresult PLUGIN_API TarnEffect::setState(IBStream* stream)
     for (int32 k = 0; k < count; ++k) {
         uint32 id = 0;
         uint32 word = 0;
-        if (readWord(stream, id) != kResultOk || readWord(stream, word) != kResultOk)
+        if (readBigEndianWord(stream, id) != kResultOk || readBigEndianWord(stream, word) != kResultOk)
             return kResultFalse;
         const ParamValue value = id == kProgramId ? programValue(static_cast<int32>(word)) : bitsToFloat(word);
         setParamNormalized(id, value);

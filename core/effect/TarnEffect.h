@@ -128,8 +128,6 @@ private:
     bool processSilence(Steinberg::Vst::ProcessData& data);
     template <typename Sample>
     void processBlock(Steinberg::Vst::ProcessData& data);
-    Steinberg::tresult writeWord(Steinberg::IBStream* stream, Steinberg::uint32 word);
-    Steinberg::tresult readWord(Steinberg::IBStream* stream, Steinberg::uint32& word);
     // The normalised 'Prog' value that a stored program index stands for.
     Steinberg::Vst::ParamValue programValue(Steinberg::int32 index) const;
     bool hostAnswers(const Steinberg::TUID iid);

@@ -47,7 +47,7 @@ struct StateFixture : ::testing::Test
         MemoryStream stream;
         stream.write(const_cast<uint8*>(bytes.data()), static_cast<int32>(bytes.size()), nullptr);
         stream.seek(0, IBStream::kIBSeekSet, nullptr);
-        return effect->setState(&stream);
+        return effect->TarnEffect::setState(&stream);
     }
     TestFxEffect* effect = new TestFxEffect();
 };
@@ -59,9 +59,10 @@ TEST_F(StateFixture, ChunkLayoutIsBigEndianByteForByte)
     effect->setParamNormalized('Gain', 0.1);
     effect->setParamNormalized('Mode', 1.0);
     MemoryStream stream;
-    ASSERT_EQ(effect->getState(&stream), kResultOk);
-    const Bytes expected = concat({word('TnCk'), word(1), word(16 + 8 * 4), word(4),
+    ASSERT_EQ(effect->TarnEffect::getState(&stream), kResultOk);
+    const Bytes expected = concat({word('TnCk'), word(1), word(16 + 8 * 5), word(5),
                                    word('MByp'), word(0),
+                                   word('Bank'), word(0),
                                    word('Gain'), {0x3D, 0xCC, 0xCC, 0xCD},
                                    word('Mode'), word(0x3F800000),
                                    word('MtGR'), word(0)});
@@ -89,8 +90,8 @@ TEST_F(StateFixture, WrongMagicOrShortStreamFails)
     EXPECT_EQ(load(concat({word('TnCk'), word(1), word(32), word(2), word('Gain'), word(0x3F000000), word('Mode')})),
               kResultFalse);
     EXPECT_DOUBLE_EQ(effect->getParamNormalized('Gain'), 0.5);
-    EXPECT_EQ(effect->getState(nullptr), kResultFalse);
-    EXPECT_EQ(effect->setState(nullptr), kResultFalse);
+    EXPECT_EQ(effect->TarnEffect::getState(nullptr), kResultFalse);
+    EXPECT_EQ(effect->TarnEffect::setState(nullptr), kResultFalse);
 }
 
 TEST_F(StateFixture, EmptyOrNegativeCountReadsNoEntries)
@@ -108,11 +109,11 @@ TEST_F(StateFixture, StateRoundTripsIntoAFreshInstance)
     effect->setParamNormalized('Gain', 0.8);
     effect->setParamNormalized('Mode', 0.5);
     MemoryStream stream;
-    ASSERT_EQ(effect->getState(&stream), kResultOk);
+    ASSERT_EQ(effect->TarnEffect::getState(&stream), kResultOk);
     auto* copy = new TestFxEffect();
     copy->initialize(nullptr);
     stream.seek(0, IBStream::kIBSeekSet, nullptr);
-    EXPECT_EQ(copy->setState(&stream), kResultOk);
+    EXPECT_EQ(copy->TarnEffect::setState(&stream), kResultOk);
     EXPECT_EQ(copy->getParamNormalized('Gain'), static_cast<double>(0.8f));
     EXPECT_EQ(copy->getParamNormalized('Mode'), 0.5);
     copy->terminate();

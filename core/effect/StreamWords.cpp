@@ -1,0 +1,39 @@
+#include "core/effect/StreamWords.h"
+
+#include <cstring>
+
+using namespace Steinberg;
+
+namespace TarnLib {
+
+tresult writeBigEndianWord(IBStream* stream, uint32 word)
+{
+    uint8 bytes[4] = {uint8(word >> 24), uint8(word >> 16), uint8(word >> 8), uint8(word)};
+    return stream->write(bytes, 4, nullptr) == kResultOk ? kResultOk : kResultFalse;
+}
+
+tresult readBigEndianWord(IBStream* stream, uint32& word)
+{
+    uint8 bytes[4] = {};
+    int32 moved = 0;
+    if (stream->read(bytes, 4, &moved) != kResultOk || moved != 4)
+        return kResultFalse;
+    word = uint32(bytes[0]) << 24 | uint32(bytes[1]) << 16 | uint32(bytes[2]) << 8 | uint32(bytes[3]);
+    return kResultOk;
+}
+
+uint32 floatToBits(float value)
+{
+    uint32 bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+float bitsToFloat(uint32 bits)
+{
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+} // namespace TarnLib
