@@ -1,0 +1,81 @@
+#include "tests/host/TestRunLoop.h"
+
+#include <algorithm>
+
+using namespace Steinberg;
+using namespace Steinberg::Linux;
+
+namespace TarnTest {
+
+TestRunLoop::TimerEntry* TestRunLoop::nextDue(uint64 until)
+{
+    TimerEntry* next = nullptr;
+    for (TimerEntry& entry : timers) {
+        if (entry.deadline <= until && (!next || entry.deadline < next->deadline))
+            next = &entry;
+    }
+    return next;
+}
+
+void TestRunLoop::advance(uint32 milliseconds)
+{
+    const uint64 until = clock + milliseconds;
+    // Handlers may register or unregister timers, so the next due one is searched afresh each time.
+    while (TimerEntry* due = nextDue(until)) {
+        clock = due->deadline;
+        due->deadline += due->interval;
+        due->handler->onTimer();
+    }
+    clock = until;
+}
+
+void TestRunLoop::dispatchEvents()
+{
+    const std::vector<EventEntry> current = eventHandlers;
+    for (const EventEntry& entry : current)
+        entry.handler->onFDIsSet(entry.fd);
+}
+
+tresult PLUGIN_API TestRunLoop::registerEventHandler(IEventHandler* handler, FileDescriptor fd)
+{
+    if (!handler)
+        return kInvalidArgument;
+    eventHandlers.push_back({handler, fd});
+    return kResultOk;
+}
+
+tresult PLUGIN_API TestRunLoop::unregisterEventHandler(IEventHandler* handler)
+{
+    const auto found = std::find_if(eventHandlers.begin(), eventHandlers.end(),
+                                    [handler](const EventEntry& entry) { return entry.handler == handler; });
+    if (found == eventHandlers.end())
+        return kResultFalse;
+    eventHandlers.erase(found);
+    return kResultOk;
+}
+
+tresult PLUGIN_API TestRunLoop::registerTimer(ITimerHandler* handler, TimerInterval milliseconds)
+{
+    // A zero interval would fire without end within one advance.
+    if (!handler || milliseconds == 0)
+        return kInvalidArgument;
+    timers.push_back({handler, milliseconds, clock + milliseconds});
+    return kResultOk;
+}
+
+tresult PLUGIN_API TestRunLoop::unregisterTimer(ITimerHandler* handler)
+{
+    const auto found = std::find_if(timers.begin(), timers.end(),
+                                    [handler](const TimerEntry& entry) { return entry.handler == handler; });
+    if (found == timers.end())
+        return kResultFalse;
+    timers.erase(found);
+    return kResultOk;
+}
+
+tresult PLUGIN_API TestRunLoop::queryInterface(const TUID iid, void** obj)
+{
+    return ObservedReferences::answerQuery<IRunLoop>(this, iid, obj);
+}
+
+} // namespace TarnTest
