@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     juce-modules-source-data
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libeigen3-dev
