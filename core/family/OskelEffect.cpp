@@ -1,5 +1,6 @@
 #include "core/family/OskelEffect.h"
 
+#include "core/effect/StreamWords.h"
 #include "core/family/OskelPatch.h"
 #include "editor/family/OskelView.h"
 
@@ -29,38 +30,6 @@ constexpr uint32 kChunkMagic = 'OsCk';
 constexpr uint32 kChunkVersion = 1;
 constexpr int32 kNotSnapshotFlags =
     ParameterInfo::kIsReadOnly | ParameterInfo::kIsProgramChange | ParameterInfo::kIsBypass;
-
-tresult writeBigEndian(IBStream* stream, uint32 word)
-{
-    uint8 bytes[4] = {uint8(word >> 24), uint8(word >> 16), uint8(word >> 8), uint8(word)};
-    return stream->write(bytes, 4, nullptr) == kResultOk ? kResultOk : kResultFalse;
-}
-
-// A read that moves fewer bytes than asked (the end of a memory stream) counts as failed, so that
-// a chunk claiming more entries than the stream holds ends at the stream's end.
-tresult readBigEndian(IBStream* stream, uint32& word)
-{
-    uint8 bytes[4] = {};
-    int32 moved = 4;
-    if (stream->read(bytes, 4, &moved) != kResultOk || moved != 4)
-        return kResultFalse;
-    word = uint32(bytes[0]) << 24 | uint32(bytes[1]) << 16 | uint32(bytes[2]) << 8 | uint32(bytes[3]);
-    return kResultOk;
-}
-
-uint32 floatBits(float value)
-{
-    uint32 bits;
-    std::memcpy(&bits, &value, 4);
-    return bits;
-}
-
-float bitsToFloat(uint32 bits)
-{
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
 
 // The parameter at `index` of a container, or null past its end.
 Parameter* parameterAt(const ParameterContainer& container, int32 index)
@@ -281,7 +250,7 @@ tresult OskelEffect::writeBanks(IBStream* stream)
     const int32 entries = snapshotBanks[0].getParameterCount();
     const uint32 header[4] = {kChunkMagic, kChunkVersion, uint32(16 + 32 * entries), uint32(entries)};
     for (uint32 word : header) {
-        if (writeBigEndian(stream, word) != kResultOk)
+        if (writeBigEndianWord(stream, word) != kResultOk)
             return kResultFalse;
     }
     for (const ParameterContainer& bank : snapshotBanks) {
@@ -289,8 +258,8 @@ tresult OskelEffect::writeBanks(IBStream* stream)
             const Parameter* copy = parameterAt(bank, j);
             if (!copy)
                 continue;
-            if (writeBigEndian(stream, copy->getInfo().id) != kResultOk ||
-                writeBigEndian(stream, floatBits(static_cast<float>(copy->getNormalized()))) != kResultOk)
+            if (writeBigEndianWord(stream, copy->getInfo().id) != kResultOk ||
+                writeBigEndianWord(stream, floatToBits(static_cast<float>(copy->getNormalized()))) != kResultOk)
                 return kResultFalse;
         }
     }
@@ -309,7 +278,7 @@ tresult OskelEffect::readBanks(IBStream* stream)
 {
     uint32 header[4];
     for (uint32& word : header) {
-        if (readBigEndian(stream, word) != kResultOk)
+        if (readBigEndianWord(stream, word) != kResultOk)
             return kResultFalse;
     }
     if (header[0] != kChunkMagic)
@@ -319,7 +288,7 @@ tresult OskelEffect::readBanks(IBStream* stream)
         for (int32 j = 0; j < entries; ++j) {
             uint32 id = 0;
             uint32 bits = 0;
-            if (readBigEndian(stream, id) != kResultOk || readBigEndian(stream, bits) != kResultOk)
+            if (readBigEndianWord(stream, id) != kResultOk || readBigEndianWord(stream, bits) != kResultOk)
                 return kResultFalse;
             if (Parameter* copy = bankCopy(bank, id))
                 copy->setNormalized(bitsToFloat(bits));

@@ -11,7 +11,6 @@ const Steinberg::int32 kVst2UniqueId = 'OsTx';
 const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = true;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
-const OskelPatch* const kFactoryPresets[] = {nullptr};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &TarnTest::TestFxEffect::createInstance;
 
 Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)

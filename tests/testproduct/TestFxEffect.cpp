@@ -15,7 +15,8 @@ using namespace Steinberg::Vst;
 
 namespace TarnTest {
 
-TestFxEffect::TestFxEffect(bool sidechain)
+TestFxEffect::TestFxEffect(bool sidechain, const TarnLib::OskelPatch* const* presets)
+: OskelEffect(presets)
 {
     setSidechainEnabled(sidechain);
 }
@@ -27,22 +28,22 @@ FUnknown* TestFxEffect::createInstance(void*)
 
 tresult PLUGIN_API TestFxEffect::initialize(FUnknown* context)
 {
-    const tresult result = TarnEffect::initialize(context);
+    const tresult result = OskelEffect::initialize(context);
     if (result != kResultOk)
         return result;
-    parameters.addParameter(new RangeParameter(STR16("Gain"), 'Gain', STR16("dB"), -24.0, 24.0, 0.0));
+    addParameter(new RangeParameter(STR16("Gain"), 'Gain', STR16("dB"), -24.0, 24.0, 0.0));
     auto* mode = new StringListParameter(STR16("Mode"), 'Mode');
     mode->appendString(STR16("Clean"));
     mode->appendString(STR16("Warm"));
     mode->appendString(STR16("Hot"));
-    parameters.addParameter(mode);
+    addParameter(mode);
     parameters.addParameter(STR16("GR Meter"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, 'MtGR');
     return kResultOk;
 }
 
 tresult PLUGIN_API TestFxEffect::setParamNormalized(ParamID id, ParamValue value)
 {
-    const tresult result = TarnEffect::setParamNormalized(id, value);
+    const tresult result = OskelEffect::setParamNormalized(id, value);
     if (result == kResultOk) {
         mappedIds.push_back(id);
         if (id == 'Gain')

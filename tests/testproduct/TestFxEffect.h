@@ -1,18 +1,21 @@
 #pragma once
 
-#include "core/effect/TarnEffect.h"
+#include "core/entry/ProductConstants.h"
+#include "core/family/OskelEffect.h"
 
 #include <vector>
 
 namespace TarnTest {
 
-// A minimal product for tests: a continuous 'Gain', a stepped 'Mode', a read-only meter 'MtGR',
-// a pass-through DSP that copies the main inputs scaled by the gain, and a meter that reports the
-// peak of the key channels. It records what the effect base hands it.
-class TestFxEffect : public TarnLib::TarnEffect
+// A minimal family product for tests: the snapshot parameters 'Gain' (continuous) and 'Mode'
+// (stepped), a read-only meter 'MtGR', a pass-through DSP that copies the main inputs scaled by the
+// gain, and a meter that reports the peak of the key channels. It records what the effect base
+// hands it. Its factory presets come from TestFxPresets.csv; tests may give it another list.
+class TestFxEffect : public TarnLib::OskelEffect
 {
 public:
-    explicit TestFxEffect(bool sidechain = true);
+    explicit TestFxEffect(bool sidechain = true,
+                          const TarnLib::OskelPatch* const* presets = TarnLib::kFactoryPresets);
 
     static Steinberg::FUnknown* createInstance(void* context);
 
