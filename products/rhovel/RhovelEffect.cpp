@@ -1,0 +1,423 @@
+#include "products/rhovel/RhovelEffect.h"
+
+#include "core/dsp/BiquadDesign.h"
+#include "core/dsp/BiquadSection.h"
+#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/Smoothing.h"
+#include "core/entry/ProductConstants.h"
+#include "core/parameters/TaperedParameter.h"
+#include "products/rhovel/NoiseParameter.h"
+#include "products/rhovel/RhovelTables.h"
+#include "products/rhovel/TapeNoise.h"
+#include "products/rhovel/TapeSaturator.h"
+
+#include "pluginterfaces/vst/ivstprocesscontext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace TarnLib {
+
+namespace {
+
+constexpr ParamID kMasterBypassId = 'MByp';
+
+// The smoothed power counts as settled at zero below the double epsilon.
+constexpr double kPowerOffThreshold = 2.220446049250313e-16;
+
+// Tape noise: ten draws summed and scaled to unit variance, with a rare crackle where the sum
+// falls far below zero.
+constexpr int kNoiseDraws = 10;
+constexpr double kNoiseSumScale = 0.5477225575051661; // sqrt(0.3)
+constexpr double kCrackleThreshold = -3.25;
+constexpr double kCrackleScale = 38.459178204535355; // 10^(31.7 / 20)
+
+// The hiss: a first-order high shelf of +12 dB at the tape speed's corner.
+constexpr double kHissCorner = 10350.0;
+constexpr double kHissGain = 3.9810717055349722;
+
+// Centre rates of the transport modulation at "Fast".
+constexpr double kWowCentre = 3.63;
+constexpr double kFlutterCentre1 = 21.17;
+constexpr double kFlutterCentre2 = 13.57;
+constexpr double kHumFrequency = 50.0;
+
+// "Age": the slew rate falls geometrically from 384000 to 2560 per second.
+constexpr double kLogSlewFastest = 12.858397831569864; // ln 384000
+constexpr double kLogSlewSlowest = 7.847762537473608;  // ln 2560
+// The age feedback's low-pass at 430.35 Hz, in radians per second.
+constexpr double kAgeCorner = 2703.968796944735;
+
+// The modulated delay spans 4 ms.
+constexpr double kModulationSeconds = 0.004;
+
+constexpr double kSqrtHalf = 0.7071067811865476;
+constexpr double kSqrtTwo = 1.4142135623730951;
+
+} // namespace
+
+RhovelEffect::RhovelEffect(const OskelPatch* const* presets)
+    : OskelEffect(presets)
+{
+}
+
+RhovelEffect::~RhovelEffect()
+{
+    destroyHistories();
+}
+
+FUnknown* RhovelEffect::createInstance(void*)
+{
+    auto* effect = new (std::nothrow) RhovelEffect(kFactoryPresets);
+    return effect ? static_cast<IAudioProcessor*>(effect) : nullptr;
+}
+
+//------------------------------------------------------------------------
+// Parameters
+
+tresult PLUGIN_API RhovelEffect::initialize(FUnknown* context)
+{
+    const tresult result = OskelEffect::initialize(context);
+    if (result != kResultOk)
+        return result;
+    addParameters();
+    return result;
+}
+
+void RhovelEffect::addParameters()
+{
+    addListParameter(STR16("Power"), kPowerId, STR16("Off"), STR16("On"));
+    addRangeParameter(new RangeParameter(STR16("Wow Depth"), kWowDepthId, STR16("%"), 0.0, 100.0, 0.0), 1);
+    addRangeParameter(new RangeParameter(STR16("Wow Speed"), kWowSpeedId, STR16("%"), -100.0, 100.0, 0.0), 1);
+    addRangeParameter(new RangeParameter(STR16("Flutter Depth"), kFlutterDepthId, STR16("%"), 0.0, 100.0, 0.0), 1);
+    addRangeParameter(new RangeParameter(STR16("Flutter Speed"), kFlutterSpeedId, STR16("%"), -100.0, 100.0, 0.0),
+                      1);
+    addRangeParameter(new RangeParameter(STR16("Dirt"), kDirtId, STR16("%"), 0.0, 100.0, 20.0), 1);
+    addRangeParameter(new RangeParameter(STR16("Age"), kAgeId, STR16("%"), 0.0, 100.0, 10.0), 1);
+    addRangeParameter(new NoiseParameter(STR16("Noise"), kNoiseId, nullptr, -120.0, -60.0, -120.0), 1);
+    addRangeParameter(new TaperedParameter(STR16("Low Cut Freq."), kLowCutFreqId, STR16("Hz"), kLowCutFreqSteps,
+                                           kCutFreqStepCount, 0.0),
+                      1);
+    addRangeParameter(new RangeParameter(STR16("Low Cut Q"), kLowCutQId, nullptr, kSqrtHalf, kSqrtTwo,
+                                         (kSqrtHalf + kSqrtTwo) / 2.0),
+                      2);
+    addRangeParameter(new TaperedParameter(STR16("High Cut Freq."), kHighCutFreqId, STR16("kHz"), kHighCutFreqSteps,
+                                           kCutFreqStepCount, 0.0),
+                      1);
+    addRangeParameter(new RangeParameter(STR16("High Cut Q"), kHighCutQId, nullptr, kSqrtHalf, kSqrtTwo,
+                                         (kSqrtHalf + kSqrtTwo) / 2.0),
+                      2);
+    addRangeParameter(new RangeParameter(STR16("Mix"), kMixId, STR16("%"), 0.0, 100.0, 100.0), 1);
+    addRangeParameter(new RangeParameter(STR16("Level"), kLevelId, STR16("dB"), -18.0, 18.0, 0.0), 1);
+    addListParameter(STR16("Tape Speed"), kTapeSpeedId, STR16("Slow"), STR16("Fast"));
+}
+
+// Both lists of the product have two entries and default to the second.
+void RhovelEffect::addListParameter(const TChar* title, ParamID id, const TChar* off, const TChar* on)
+{
+    auto* parameter = new StringListParameter(title, id);
+    parameter->appendString(off);
+    parameter->appendString(on);
+    parameter->getInfo().defaultNormalizedValue = 1.0;
+    parameter->setNormalized(1.0);
+    addParameter(parameter);
+}
+
+void RhovelEffect::addRangeParameter(RangeParameter* parameter, int32 precision)
+{
+    parameter->setPrecision(precision);
+    addParameter(parameter);
+}
+
+double RhovelEffect::plainValue(ParamID id)
+{
+    Parameter* parameter = getParameterObject(id);
+    return parameter ? parameter->toPlain(getParamNormalized(id)) : 0.0;
+}
+
+//------------------------------------------------------------------------
+// Mapping
+
+tresult PLUGIN_API RhovelEffect::setParamNormalized(ParamID id, ParamValue value)
+{
+    const tresult result = OskelEffect::setParamNormalized(id, value);
+    if (result != kResultOk)
+        return result;
+    mapParameter(id);
+    return kResultOk;
+}
+
+void RhovelEffect::mapParameter(ParamID id)
+{
+    switch (id) {
+        case kMasterBypassId:
+        case kPowerId: mapPower(); break;
+        case kWowDepthId: smoothTarget[kWowDepth] = 0.8 * getParamNormalized(kWowDepthId); break;
+        case kFlutterDepthId: smoothTarget[kFlutterDepth] = 0.2 * getParamNormalized(kFlutterDepthId); break;
+        case kDirtId: mapDirt(); break;
+        case kAgeId: mapAge(); break;
+        case kMixId: smoothTarget[kMix] = getParamNormalized(kMixId); break;
+        case kLevelId: smoothTarget[kLevel] = std::pow(10.0, plainValue(kLevelId) * 0.05); break;
+        case kLowCutFreqId:
+        case kLowCutQId: mapLowCut(); break;
+        case kHighCutFreqId:
+        case kHighCutQId: mapHighCut(); break;
+        case kWowSpeedId:
+        case kFlutterSpeedId:
+        case kNoiseId:
+        case kTapeSpeedId: mapTapeSpeed(); break;
+        default: break;
+    }
+}
+
+void RhovelEffect::mapPower()
+{
+    smoothTarget[kPower] = !isBypassed() && getParamNormalized(kPowerId) >= 0.5 ? 1.0 : 0.0;
+}
+
+// 0.01 (-40 dB) at 0 up to 10 (+20 dB) at 1.
+void RhovelEffect::mapDirt()
+{
+    smoothTarget[kDrive] = std::pow(10.0, 60.0 * getParamNormalized(kDirtId) * 0.05 - 2.0);
+}
+
+void RhovelEffect::mapAge()
+{
+    const double n = getParamNormalized(kAgeId);
+    const double a = n * n * n;
+    smoothTarget[kAgeFeedback] = 0.8 * a;
+    smoothTarget[kAgeGain] = 0.964 * std::pow(10.0, -0.2 * a);
+    smoothTarget[kAgeSlew] =
+        std::exp((kLogSlewSlowest - kLogSlewFastest) * n + kLogSlewFastest) / oversampledRate();
+}
+
+void RhovelEffect::mapLowCut()
+{
+    designBiquad(&smoothTarget[kLowCut], HighPass, oversampledRate(), plainValue(kLowCutFreqId),
+                 plainValue(kLowCutQId), 1.0, -1.0);
+}
+
+void RhovelEffect::mapHighCut()
+{
+    designBiquad(&smoothTarget[kHighCut], LowPass, oversampledRate(), plainValue(kHighCutFreqId) * 1000.0,
+                 plainValue(kHighCutQId), 1.0, -1.0);
+}
+
+// The tape speed scales the hiss corner and the transport rates and selects the equaliser; the
+// noise level and the two speed controls belong to the same group.
+void RhovelEffect::mapTapeSpeed()
+{
+    const bool fast = getParamNormalized(kTapeSpeedId) > 0.5;
+    const double e = fast ? 1.0 : 0.5;
+    const int32 row = fast ? 1 : 0;
+
+    smoothTarget[kNoiseGain] = getParamNormalized(kNoiseId) != 0.0 ? std::pow(10.0, plainValue(kNoiseId) * 0.05) : 0.0;
+    designBiquad(&smoothTarget[kHiss], HighShelf1, getSampleRate(), e * kHissCorner, 1.0, kHissGain, -1.0);
+    smoothTarget[kWowFreq] = std::pow(3.0, (getParamNormalized(kWowSpeedId) - 0.5) * 2.0) * e * kWowCentre;
+    const double f = std::pow(4.0, (getParamNormalized(kFlutterSpeedId) - 0.5) * 2.0) * e;
+    smoothTarget[kFlutterFreq1] = f * kFlutterCentre1;
+    smoothTarget[kFlutterFreq2] = f * kFlutterCentre2;
+    for (int32 k = 0; k < kTapeEqSectionCount; ++k) {
+        const TapeEqSection& section = kTapeEqTable[row][k];
+        designBiquad(&smoothTarget[kTapeEq + kBiquadCoefficientCount * k], section.type, oversampledRate(),
+                     section.frequency, section.q, std::pow(10.0, section.gainDb * 0.05), -1.0);
+    }
+}
+
+//------------------------------------------------------------------------
+// Set-up and activation
+
+tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
+{
+    const tresult result = OskelEffect::setupProcessing(setup);
+    if (result != kResultOk)
+        return result;
+    const double fs = setup.sampleRate;
+    smoothCoef = 1.0 - std::exp(-20.0 / fs);
+    smoothCount = kSmoothedCount;
+    oversampling = oversamplingFactorFor(fs);
+    designPolyphaseLowpass(interpolationKernel, kResamplerHalfLength, oversampling, kInterpolationCutoff,
+                           resamplerWindow);
+    designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, oversampling, kDecimationCutoff,
+                              resamplerWindow);
+
+    for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
+        oscillator->increment = 1.0 / fs;
+    hum.setFrequency(kHumFrequency, 0.02);
+    wow.setFrequency(kWowCentre, 1.0 / kWowCentre);
+    flutter1.setFrequency(kFlutterCentre1, 1.0 / kFlutterCentre1);
+    flutter2.setFrequency(kFlutterCentre2, 1.0 / kFlutterCentre2);
+
+    modulationLength = oversampling * fs * kModulationSeconds;
+    createHistories();
+    ageCoef = 1.0 - std::exp(-kAgeCorner / (oversampling * fs));
+    return kResultOk;
+}
+
+void RhovelEffect::createHistories()
+{
+    destroyHistories();
+    interpolationHistory = new DelayBuffer(kHistoryChannels, kInterpolationHistoryLength);
+    decimationHistory = new DelayBuffer(kHistoryChannels, decimationTapsFor(oversampling));
+    dryDelay = new DelayBuffer(kHistoryChannels, kOversamplingLatency);
+    modulationDelay = new DelayBuffer(kMaxChannels, static_cast<int32>(std::ceil(modulationLength)));
+}
+
+void RhovelEffect::destroyHistories()
+{
+    for (DelayBuffer** history : {&interpolationHistory, &decimationHistory, &dryDelay, &modulationDelay}) {
+        delete *history;
+        *history = nullptr;
+    }
+}
+
+tresult PLUGIN_API RhovelEffect::setActive(TBool state)
+{
+    const tresult result = OskelEffect::setActive(state);
+    if (result != kResultOk)
+        return result;
+    resetState();
+    return kResultOk;
+}
+
+void RhovelEffect::resetState()
+{
+    std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
+    for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
+        oscillator->time = 0.0;
+    std::fill(&filterState[0][0][0], &filterState[0][0][0] + sizeof(filterState) / sizeof(double), 0.0);
+    std::fill(hissState, hissState + kMaxChannels, 0.0);
+    std::fill(ageState, ageState + kMaxChannels, 0.0);
+    std::fill(slewState, slewState + kMaxChannels, 0.0);
+    for (DelayBuffer* history : {interpolationHistory, decimationHistory, dryDelay, modulationDelay}) {
+        if (history)
+            history->clear();
+    }
+}
+
+//------------------------------------------------------------------------
+// Processing
+
+void PLUGIN_API RhovelEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs,
+                                           int32 numSamples)
+{
+    processBlock(data, inputsAndKeys, outputs, numSamples);
+}
+
+void PLUGIN_API RhovelEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
+                                            int32 numSamples)
+{
+    processBlock(data, inputsAndKeys, outputs, numSamples);
+}
+
+template <typename Sample>
+void RhovelEffect::processBlock(ProcessData& data, Sample** inputs, Sample** outputs, int32 numSamples)
+{
+    if (data.processContext)
+        transportRunning = (data.processContext->state & 0xA) != 0; // playing or recording
+    const int32 channels =
+        std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, static_cast<int32>(kMaxChannels)});
+    // Without a set-up there are no histories to run through: leave the signal as it is.
+    if (!dryDelay) {
+        for (int32 ch = 0; ch < channels; ++ch) {
+            if (inputs[ch] != outputs[ch])
+                std::copy(inputs[ch], inputs[ch] + numSamples, outputs[ch]);
+        }
+        return;
+    }
+    if (smoothTarget[kPower] != 1.0 && smoothCurrent[kPower] <= kPowerOffThreshold)
+        processOff(inputs, outputs, channels, numSamples);
+    else
+        processOn(inputs, outputs, channels, numSamples);
+}
+
+// Power settled off: only the smoothing and the dry delay move.
+template <typename Sample>
+void RhovelEffect::processOff(Sample** inputs, Sample** outputs, int32 channels, int32 numSamples)
+{
+    for (int32 s = 0; s < numSamples; ++s) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        for (int32 ch = 0; ch < channels; ++ch)
+            outputs[ch][s] = static_cast<Sample>(dryDelay->exchange(ch, inputs[ch][s]));
+    }
+}
+
+template <typename Sample>
+void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, int32 numSamples)
+{
+    const int32 F = oversampling;
+    const double L = modulationLength;
+    // The interpolated read takes D(i) and D(i + 1); keep both inside the history at any rate.
+    const int32 lastReadIndex = modulationDelay->length - 2;
+    const double biasOut = saturate(kSaturatorBias);
+    double* current = smoothCurrent;
+    double u[kMaxChannels][kMaxOversampling];
+    double w[kMaxChannels][kMaxOversampling];
+    double dry[kMaxChannels];
+
+    for (int32 s = 0; s < numSamples; ++s) {
+        smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
+        wow.retune(current[kWowFreq]);
+        flutter1.retune(current[kFlutterFreq1]);
+        flutter2.retune(current[kFlutterFreq2]);
+        const double p = current[kPower];
+        const double m = current[kMix];
+        const double l = current[kLevel];
+
+        const double sw = wow.next();
+        const double wowDepth = current[kWowDepth] * 0.5 * (sw + 1.0);
+        const double s1 = flutter1.next();
+        const double s2 = flutter2.next();
+        const double flutterDepth = current[kFlutterDepth] * 0.5 * (saturate(s1 + s2) + 1.0);
+        const double sh = hum.next();
+        const double humValue = sh * current[kNoiseGain];
+
+        // Noise and the input stage, at the base rate.
+        for (int32 ch = 0; ch < channels; ++ch) {
+            const double x = inputs[ch][s];
+            dry[ch] = dryDelay->exchange(ch, x);
+            double sum = 0.0;
+            for (int k = 0; k < kNoiseDraws; ++k)
+                sum += TapeNoise::next();
+            const double W = kNoiseSumScale * sum;
+            const double crackle = W < kCrackleThreshold ? TapeNoise::next() * kCrackleScale : 0.0;
+            const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
+            const double xNoisy = x + (y + crackle) * current[kNoiseGain];
+            interpolationHistory->interpolate(ch, xNoisy, interpolationKernel, F, u[ch]);
+        }
+
+        // The tape itself, at the oversampled rate.
+        const double d = (wowDepth + flutterDepth) * L;
+        const int32 i = std::min(static_cast<int32>(d), lastReadIndex);
+        const double fraction = d - i;
+        for (int32 ch = 0; ch < channels; ++ch) {
+            for (int32 j = 0; j < F; ++j) {
+                modulationDelay->push(ch, u[ch][j]);
+                const double Di = modulationDelay->past(ch, i);
+                double v = Di + (modulationDelay->past(ch, i + 1) - Di) * fraction;
+                for (int32 k = 0; k < kTapeEqSectionCount; ++k)
+                    v = processBiquad(&current[kTapeEq + kBiquadCoefficientCount * k], v,
+                                      filterState[kTapeEqSection + k][ch]);
+                const double z = (v + humValue) * current[kDrive] + ageState[ch] + kSaturatorBias;
+                const double a = saturate(z) - biasOut;
+                ageState[ch] = ageState[ch] + (a * current[kAgeFeedback] - ageState[ch]) * ageCoef;
+                const double g = (a * current[kAgeGain] / current[kDrive] - slewState[ch]) / current[kAgeSlew];
+                slewState[ch] = slewState[ch] + saturate(g) * current[kAgeSlew];
+                const double lowCut = processBiquad(&current[kLowCut], slewState[ch], filterState[kLowCutSection][ch]);
+                w[ch][j] = processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]);
+            }
+        }
+
+        for (int32 ch = 0; ch < channels; ++ch) {
+            const double y = decimationHistory->decimate(ch, w[ch], decimationKernel, F);
+            const double out = dry[ch] + p * (l * (dry[ch] + m * (y - dry[ch])) - dry[ch]);
+            outputs[ch][s] = static_cast<Sample>(out);
+        }
+    }
+}
+
+} // namespace TarnLib

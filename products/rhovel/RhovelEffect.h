@@ -1,0 +1,172 @@
+#pragma once
+
+#include "core/dsp/ResamplerDesign.h"
+#include "core/family/OskelEffect.h"
+#include "products/rhovel/TapeOscillator.h"
+
+namespace TarnLib {
+
+class DelayBuffer;
+
+// OSKEL RHOVEL: a tape machine. Hiss, crackle and mains hum are added to the input, which is then
+// oversampled through a wow-and-flutter modulated delay, the tape equaliser of the chosen tape
+// speed, the "Dirt" drive into a soft saturator with the "Age" feedback and slew limiter, and
+// the low and high cut, before decimation, mix, level and the power crossfade against the
+// delayed dry signal.
+class RhovelEffect : public OskelEffect
+{
+public:
+    // Parameter identifiers of OSKEL RHOVEL, in registration order.
+    enum ParameterId : Steinberg::Vst::ParamID
+    {
+        kPowerId = 'Powr',
+        kWowDepthId = 'WowP',
+        kWowSpeedId = 'WwSp',
+        kFlutterDepthId = 'Fltt',
+        kFlutterSpeedId = 'FlSp',
+        kDirtId = 'Dirt',
+        kAgeId = 'AgeP',
+        kNoiseId = 'Nois',
+        kLowCutFreqId = 'LoCt',
+        kLowCutQId = 'LoCQ',
+        kHighCutFreqId = 'HiCt',
+        kHighCutQId = 'HiCQ',
+        kMixId = 'MixP',
+        kLevelId = 'Levl',
+        kTapeSpeedId = 'TpSp'
+    };
+    // Slots of the smoothed values (targets and currents); a filter takes five slots
+    // b0, b1, a1, b2, a2.
+    enum Smoothed
+    {
+        kLowCut = 0,
+        kHighCut = 5,
+        kHiss = 10,
+        kTapeEq = 20, // six sections
+        kWowFreq = 50,
+        kFlutterFreq1 = 51,
+        kFlutterFreq2 = 52,
+        kDrive = 53,
+        kAgeFeedback = 54,
+        kAgeGain = 55,
+        kAgeSlew = 56,
+        kWowDepth = 57,
+        kFlutterDepth = 58,
+        kNoiseGain = 59,
+        kPower = 60,
+        kMix = 61,
+        kLevel = 62,
+        kSmoothedCount = 63
+    };
+    // Sections of filterState.
+    enum Section
+    {
+        kLowCutSection = 0,
+        kHighCutSection = 1,
+        kTapeEqSection = 2, // six sections
+        kSectionCount = 8
+    };
+    static constexpr Steinberg::int32 kMaxChannels = 2;
+    static constexpr Steinberg::int32 kHistoryChannels = 8;
+    static constexpr Steinberg::int32 kLatency = kOversamplingLatency;
+    // The saturator's bias, 10^(-53.75 / 20).
+    static constexpr double kSaturatorBias = 0.002053525026457146;
+
+    explicit RhovelEffect(const OskelPatch* const* presets);
+    ~RhovelEffect() override;
+
+    // The factory's creation function: a new effect's audio-processor face, or null.
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    //---IPluginBase
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+
+    //---IEditController
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+
+    //---IComponent
+    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
+
+    //---IAudioProcessor
+    Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
+    Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
+
+    //---ITarnEffect
+    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
+                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
+    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
+                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
+
+    // The host transport played or recorded in the last block that carried a process context.
+    bool isTransportRunning() const { return transportRunning; }
+
+    // Read access to the DSP state, for the editor and for tests.
+    Steinberg::int32 getOversamplingFactor() const { return oversampling; }
+    double getTarget(Steinberg::int32 slot) const { return smoothTarget[slot]; }
+    double getCurrent(Steinberg::int32 slot) const { return smoothCurrent[slot]; }
+    Steinberg::int32 getSmoothedValueCount() const { return smoothCount; }
+    double getSmoothingCoefficient() const { return smoothCoef; }
+    double getModulationLength() const { return modulationLength; }
+    const DelayBuffer* getModulationDelay() const { return modulationDelay; }
+    double getAgeCoefficient() const { return ageCoef; }
+    const TapeOscillator& getWow() const { return wow; }
+    const TapeOscillator& getFlutter1() const { return flutter1; }
+    const TapeOscillator& getFlutter2() const { return flutter2; }
+    const TapeOscillator& getHum() const { return hum; }
+
+private:
+    void addParameters();
+    void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
+                          const Steinberg::Vst::TChar* off, const Steinberg::Vst::TChar* on);
+    void addRangeParameter(Steinberg::Vst::RangeParameter* parameter, Steinberg::int32 precision);
+    double plainValue(Steinberg::Vst::ParamID id);
+    double oversampledRate() const { return getSampleRate() * oversampling; }
+
+    // Mapping of each parameter to the targets.
+    void mapParameter(Steinberg::Vst::ParamID id);
+    void mapPower();
+    void mapDirt();
+    void mapAge();
+    void mapLowCut();
+    void mapHighCut();
+    void mapTapeSpeed();
+
+    void createHistories();
+    void destroyHistories();
+    void resetState();
+
+    template <typename Sample>
+    void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs,
+                      Steinberg::int32 numSamples);
+    template <typename Sample>
+    void processOff(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 numSamples);
+    template <typename Sample>
+    void processOn(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 numSamples);
+
+    // DSP state.
+    bool transportRunning {false};
+    Steinberg::int32 oversampling {kMaxOversampling};
+    double interpolationKernel[kInterpolationKernelSize] {};
+    double decimationKernel[kDecimationKernelSize] {};
+    DelayBuffer* interpolationHistory {nullptr};
+    DelayBuffer* decimationHistory {nullptr};
+    DelayBuffer* dryDelay {nullptr};
+    double filterState[kSectionCount][kMaxChannels][2] {};
+    TapeOscillator hum;
+    double hissState[kMaxChannels] {};
+    TapeOscillator wow;
+    TapeOscillator flutter1;
+    TapeOscillator flutter2;
+    double modulationLength {0.0};
+    DelayBuffer* modulationDelay {nullptr};
+    double ageState[kMaxChannels] {};
+    double ageCoef {0.0};
+    double slewState[kMaxChannels] {};
+    Steinberg::int32 smoothCount {0};
+    double smoothCoef {0.0};
+    double smoothCurrent[kSmoothedCount] {};
+    double smoothTarget[kSmoothedCount] {};
+};
+
+} // namespace TarnLib

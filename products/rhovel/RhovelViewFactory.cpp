@@ -1,0 +1,11 @@
+#include "core/entry/ProductConstants.h"
+
+namespace TarnLib {
+
+// OSKEL RHOVEL offers no editor yet.
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+{
+    return nullptr;
+}
+
+} // namespace TarnLib

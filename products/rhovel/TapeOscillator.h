@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/dsp/DspMath.h"
+
+#include <cmath>
+
+namespace TarnLib {
+
+// A sine oscillator of the tape transport (wow, flutter, mains hum). Its time runs in seconds
+// and wraps at the period, so the phase stays exact over long sessions.
+struct TapeOscillator
+{
+    double time {0.0};               // seconds, 0 <= time < period
+    double increment {1.0 / 44100.0}; // seconds per base-rate sample
+    double period {1.0};             // seconds
+    double frequency {1.0};          // Hz
+
+    // Follows a new frequency and keeps the time inside the new period.
+    void retune(double newFrequency)
+    {
+        frequency = newFrequency;
+        period = 1.0 / frequency;
+        time = std::fmod(time, period);
+    }
+    // Sets frequency and period without touching the time.
+    void setFrequency(double newFrequency, double newPeriod)
+    {
+        frequency = newFrequency;
+        period = newPeriod;
+    }
+    // The sine at the current time, then one sample on.
+    double next()
+    {
+        const double value = std::sin(kTwoPi * frequency * time);
+        time = time + increment;
+        if (time >= period)
+            time = time - period;
+        return value;
+    }
+};
+
+} // namespace TarnLib

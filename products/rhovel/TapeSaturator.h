@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cmath>
+
+namespace TarnLib {
+
+// The tape stage's soft saturator: an odd rational curve close to tanh, slope 1.00427 at 0,
+// approaching +-1.00808 for large inputs.
+inline double saturate(double x)
+{
+    const double ax = std::fabs(x);
+    const double x2 = x * x;
+    return x * (0.821226666969744 * ax * x2 + 0.893229853513558 * x2 + 2.45550750702956 * ax + 2.45550750702956) /
+           (std::fabs(0.814642734961073 * x * ax + x) * (x2 + 2.44506634652299) + 2.44506634652299);
+}
+
+} // namespace TarnLib
