@@ -11,6 +11,8 @@ wine=/usr/lib/wine/wine64
 if [ ! -d "$WINEPREFIX" ]; then
     mkdir -p "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1 || true
+    # Without a display, wine's null graphics driver still lets programs create windows.
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 || true
     /usr/lib/wine/wineserver -w 2>/dev/null || wineserver -w 2>/dev/null || true
 fi
 exec "$wine" "$@"
