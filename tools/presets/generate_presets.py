@@ -14,10 +14,13 @@ bank that the live values belong to; a bank column left empty holds the live val
 each record is the "TnCk" chunk of every parameter followed by the "OsCk" chunk of the four banks,
 with every word big-endian and every value in single precision.
 
-Usage: generate_presets.py TABLE.csv OUTPUT.cpp
+Usage: generate_presets.py TABLE.csv OUTPUT.cpp [--states DIR]
+With --states, each record's state is also written to DIR as a file of its own (seed inputs for
+the state fuzzer).
 """
 
 import csv
+import os
 import struct
 import sys
 from fractions import Fraction
@@ -188,8 +191,15 @@ def read_table(path):
     return Table(list(csv.reader(lines)))
 
 
+def write_states(presets, folder):
+    os.makedirs(folder, exist_ok=True)
+    for index, preset in enumerate(presets):
+        with open(os.path.join(folder, f"preset-{index:02d}.state"), "wb") as file:
+            file.write(preset.state())
+
+
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 5) or (len(argv) == 5 and argv[3] != "--states"):
         sys.stderr.write(__doc__)
         return 2
     try:
@@ -200,7 +210,9 @@ def main(argv):
         sys.stderr.write(f"{argv[1]}: {error}\n")
         return 1
     with open(argv[2], "w", encoding="ascii", newline="\n") as file:
-        file.write(render(presets, argv[1].replace("\\", "/").split("/")[-1]))
+        file.write(render(presets, os.path.basename(argv[1])))
+    if len(argv) == 5:
+        write_states(presets, argv[4])
     return 0
 
 
