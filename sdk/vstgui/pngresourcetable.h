@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sdk/vstgui/vstguifwd.h"
+
+#include <vector>
+
+namespace VSTGUI {
+
+// One PNG image compiled into the module, found by its file name.
+struct PngResource
+{
+    const char* name;
+    const unsigned char* data;
+    uint32 size;
+};
+
+// The PNG resources of this module. The module's generated resource files register their tables
+// at start-up (PngResourceRegistrar); bitmaps look names up without regard to letter case.
+class PngResourceTable
+{
+public:
+    static PngResourceTable& instance();
+
+    // Adds entries; the table keeps pointers to them, so they must live as long as the module.
+    void add(const PngResource* entries, uint32 count);
+    // The resource of that name, or null.
+    const PngResource* find(UTF8StringPtr name) const;
+
+private:
+    std::vector<const PngResource*> resources;
+};
+
+// Registers a generated table from a static object of the generated file.
+struct PngResourceRegistrar
+{
+    PngResourceRegistrar(const PngResource* entries, uint32 count) { PngResourceTable::instance().add(entries, count); }
+};
+
+} // namespace VSTGUI
