@@ -65,19 +65,17 @@ inline void interpolatePhases(const double* newest, const double* kernel, double
         phases[p] = sums[p];
 }
 
-// Sum of kernel[j] * d[j], d[0] the oldest stored value and d[j] (j >= 1) the value stored j
-// pushes ago. Four interleaved partial sums (j mod 4) keep the adder busy; they are combined
-// in one fixed order, so the result is the same on every platform.
+// Sum of kernel[j] * d[j] over j = 0 .. taps - 1 in order, d[0] the oldest stored value and
+// d[j] (j >= 1) the value stored j pushes ago.
 template <int Factor>
 inline double decimationSum(const double* history, Steinberg::int32 position, const double* kernel)
 {
     constexpr int taps = 2 * kResamplerHalfLength * Factor + 1;
     const double* afterNewest = history + position + taps; // d[j] = afterNewest[-j] for j >= 1
-    double sums[4] = {kernel[0] * history[position], 0.0, 0.0, 0.0};
-    for (int j = 1; j + 3 < taps; j += 4)
-        for (int lane = 0; lane < 4; ++lane)
-            sums[lane] += kernel[j + lane] * afterNewest[-(j + lane)];
-    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    double y = kernel[0] * history[position];
+    for (int j = 1; j < taps; ++j)
+        y += kernel[j] * afterNewest[-j];
+    return y;
 }
 
 } // namespace DelayBufferDetail

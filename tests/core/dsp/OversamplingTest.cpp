@@ -184,6 +184,41 @@ TEST_P(Factors, ChainPassesALowToneAlignedWithTheDryPath)
     }
 }
 
+TEST_P(Factors, SumsFollowTheHistoryOrder)
+{
+    // Reference: plain lists of past values. Interpolation phase p sums taps[p][k] * x[n - k]
+    // over k = 0 .. 32; decimation, before its pushes, sums kernel[j] * d[j] with d[0] the value
+    // stored N pushes ago and d[j] the value stored j pushes ago.
+    const int32 factor = GetParam();
+    Chain chain(factor);
+    const int32 taps = decimationTapsFor(factor);
+    std::vector<double> inputs;
+    std::vector<double> pushed(taps, 0.0);
+    for (int32 n = 0; n < 300; ++n)
+    {
+        const double x = std::sin(0.7 * n) + 0.001 * n;
+        inputs.insert(inputs.begin(), x);
+        double expectedPhases[kMaxOversampling];
+        for (int32 p = 0; p < factor; ++p)
+        {
+            double sum = 0.0;
+            for (int32 k = 0; k < kInterpolationTaps; ++k)
+                sum += chain.interpolationKernel[p * kInterpolationTaps + k] *
+                       (k < static_cast<int32>(inputs.size()) ? inputs[k] : 0.0);
+            expectedPhases[p] = sum;
+        }
+        double expected = 0.0;
+        for (int32 j = 0; j < taps; ++j)
+            expected += chain.decimationKernel[j] * pushed[j == 0 ? taps - 1 : j - 1];
+        for (int32 p = 0; p < factor; ++p)
+        {
+            pushed.insert(pushed.begin(), expectedPhases[p]);
+            pushed.pop_back();
+        }
+        ASSERT_EQ(chain.process(x), expected) << "sample " << n;
+    }
+}
+
 TEST(Oversampling, ChannelsOfOneHistoryAreIndependent)
 {
     double interpolation[kInterpolationKernelSize] = {};

@@ -1,0 +1,108 @@
+#include "core/dsp/BiquadDesign.h"
+#include "core/dsp/BiquadSection.h"
+#include "core/dsp/CurveLookup.h"
+#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/ResamplerDesign.h"
+#include "core/dsp/Smoothing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace TarnLib;
+using Steinberg::int32;
+
+namespace {
+
+constexpr int32 kBlock = 512;
+constexpr int32 kChannels = 2;
+
+std::vector<double> testSignal()
+{
+    std::vector<double> signal(kBlock);
+    for (int32 n = 0; n < kBlock; ++n)
+        signal[n] = 0.5 * std::sin(0.01 * n) + 0.25 * std::sin(0.37 * n);
+    return signal;
+}
+
+// One stereo block through interpolation and decimation, as a product runs them per sample;
+// items are base-rate samples per channel.
+void oversamplingChain(benchmark::State& state)
+{
+    const int32 factor = static_cast<int32>(state.range(0));
+    double interpolationKernel[kInterpolationKernelSize];
+    double decimationKernel[kDecimationKernelSize];
+    designResamplingKernels(interpolationKernel, decimationKernel, factor);
+    DelayBuffer up(kChannels, kInterpolationHistoryLength);
+    DelayBuffer down(kChannels, decimationTapsFor(factor));
+    const std::vector<double> in = testSignal();
+    std::vector<double> out(kBlock);
+    for (auto _ : state)
+    {
+        for (int32 n = 0; n < kBlock; ++n)
+        {
+            for (int32 c = 0; c < kChannels; ++c)
+            {
+                double phases[kMaxOversampling];
+                up.interpolate(c, in[n], interpolationKernel, factor, phases);
+                out[n] = down.decimate(c, phases, decimationKernel, factor);
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBlock * kChannels);
+}
+BENCHMARK(oversamplingChain)->Arg(1)->Arg(2)->Arg(4);
+
+// One second-order section over a stereo block with smoothed coefficients, the form the
+// products' equalisers take.
+void smoothedBiquad(benchmark::State& state)
+{
+    double target[kBiquadCoefficientCount];
+    double current[kBiquadCoefficientCount];
+    designBiquad(target, Peak, 192000.0, 3000.0, 0.8, 2.0, -1.0);
+    designBiquad(current, Peak, 192000.0, 2000.0, 0.8, 2.0, -1.0);
+    const double coefficient = smoothingCoefficient(48000.0);
+    double states[kChannels][2] = {};
+    const std::vector<double> in = testSignal();
+    std::vector<double> out(kBlock);
+    for (auto _ : state)
+    {
+        for (int32 n = 0; n < kBlock; ++n)
+        {
+            smoothTowards(current, target, kBiquadCoefficientCount, coefficient);
+            for (int32 c = 0; c < kChannels; ++c)
+                out[n] = processBiquad(current, in[n], states[c]);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBlock * kChannels);
+}
+BENCHMARK(smoothedBiquad);
+
+void curveLookupPerSample(benchmark::State& state)
+{
+    auto curve = std::make_unique<CurveTable>();
+    curve->inputScale = 0.125;
+    for (int32 i = 0; i < kCurveLength; ++i)
+        curve->values[i] = std::tanh((i - 1024) / 256.0);
+    const std::vector<double> in = testSignal();
+    std::vector<double> out(kBlock);
+    for (auto _ : state)
+    {
+        for (int32 n = 0; n < kBlock; ++n)
+            out[n] = curveLookup(*curve, in[n] * curve->inputScale + 0.5);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBlock);
+}
+BENCHMARK(curveLookupPerSample);
+
+} // namespace
+
+BENCHMARK_MAIN();
