@@ -1,0 +1,102 @@
+#include "tools/render/RenderCommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace TarnTest {
+
+const char* RenderCommandLine::usage()
+{
+    return "usage: oskel-render --module <plug-in module> [--input <in.wav>] --output <out.wav>\n"
+           "                    [--preset <name> | --state <state file>] [--set <Code>=<value>]...\n"
+           "                    [--sidechain <sc.wav>] [--rate <Hz>] [--64]\n"
+           "       oskel-render --module <plug-in module> --list-presets\n"
+           "       oskel-render --module <plug-in module> --all-presets <folder> [--rate <Hz>] [--64]\n"
+           "Without --input the built-in test signal is rendered at --rate (48000 Hz by default).\n"
+           "--set takes a four-character parameter identifier and a normalised value, e.g. Powr=1.\n";
+}
+
+bool RenderCommandLine::parseOverride(const std::string& text, ParamID& id, ParamValue& value)
+{
+    if (text.size() < 6 || text[4] != '=')
+        return false;
+    id = 0;
+    for (int i = 0; i < 4; ++i)
+        id = (id << 8) | static_cast<unsigned char>(text[size_t(i)]);
+    const char* number = text.c_str() + 5;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(number, &end);
+    return errno == 0 && end && *end == '\0' && value >= 0.0 && value <= 1.0;
+}
+
+bool RenderCommandLine::parse(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error)
+{
+    error.clear();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--64") {
+            options.doublePrecision = true;
+            continue;
+        }
+        if (option == "--list-presets") {
+            options.listPresets = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = "missing value after " + option;
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        if (option == "--module")
+            options.modulePath = value;
+        else if (option == "--input")
+            options.inputPath = value;
+        else if (option == "--output")
+            options.outputPath = value;
+        else if (option == "--sidechain")
+            options.sidechainPath = value;
+        else if (option == "--preset")
+            options.presetName = value;
+        else if (option == "--state")
+            options.statePath = value;
+        else if (option == "--all-presets")
+            options.allPresetsFolder = value;
+        else if (option == "--rate") {
+            char* end = nullptr;
+            options.signalRate = std::strtod(value.c_str(), &end);
+            if (!end || *end != '\0' || !(options.signalRate >= 8000.0 && options.signalRate <= 768000.0)) {
+                error = "invalid sample rate " + value;
+                return false;
+            }
+        } else if (option == "--set") {
+            ParamID id = 0;
+            ParamValue normalised = 0.0;
+            if (!parseOverride(value, id, normalised)) {
+                error = "invalid parameter override " + value + " (expected Code=value with a value in 0..1)";
+                return false;
+            }
+            options.overrides.emplace_back(id, normalised);
+        } else {
+            error = "unknown option " + option;
+            return false;
+        }
+    }
+    return check(options, error);
+}
+
+bool RenderCommandLine::check(const RenderOptions& options, std::string& error)
+{
+    if (options.modulePath.empty())
+        error = "no module given (--module)";
+    else if (!options.presetName.empty() && !options.statePath.empty())
+        error = "--preset and --state exclude each other";
+    else if (!options.listPresets && options.allPresetsFolder.empty() && options.outputPath.empty())
+        error = "no output file given (--output)";
+    return error.empty();
+}
+
+} // namespace TarnTest
