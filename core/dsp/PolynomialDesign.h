@@ -13,7 +13,7 @@ using Polynomial = std::vector<double>;
 using Roots = std::vector<std::complex<double>>;
 
 // A root member that no root was assigned to.
-const std::complex<double> kAbsentRoot(std::numeric_limits<double>::quiet_NaN(), 0.0);
+constexpr std::complex<double> kAbsentRoot(std::numeric_limits<double>::quiet_NaN(), 0.0);
 
 // The roots of one second-order section and its place on the real axis.
 struct SectionRoots
