@@ -1,0 +1,16 @@
+#include "core/entry/ProductConstants.h"
+#include "products/halvorsk/HalvorskEffect.h"
+
+namespace TarnLib {
+
+const char* const kProductName = "OSKEL HALVORSK";
+const char* const kProductVersion = "1.0.0.0";
+const char* const kProductDisplayVersion = "1.0.0";
+const char* const kSubCategories = "Fx|Dynamics|EQ";
+const Steinberg::int32 kVst2UniqueId = 'OsHk';
+const Steinberg::int32 kAaxManufacturerId = 'Oske';
+const bool kHasSidechain = false;
+const AAX_Meter_Desc kMeterList[] = {{"GR Meter", kGrMeterId, 0, 2}, {nullptr, 0, 0, 0}};
+Steinberg::FUnknown* (*const kCreateInstance)(void*) = &HalvorskEffect::createInstance;
+
+} // namespace TarnLib

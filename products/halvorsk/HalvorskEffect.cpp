@@ -1,0 +1,478 @@
+#include "products/halvorsk/HalvorskEffect.h"
+
+#include "core/dsp/BiquadDesign.h"
+#include "core/dsp/BiquadSection.h"
+#include "core/dsp/CurveLookup.h"
+#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/ResamplerDesign.h"
+#include "core/dsp/Smoothing.h"
+#include "core/entry/ProductConstants.h"
+#include "core/parameters/DryWetParameter.h"
+#include "products/halvorsk/TravelParameter.h"
+#include "products/halvorsk/curves/HalvorskCurves.h"
+
+#include "pluginterfaces/base/ustring.h"
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace TarnLib {
+
+namespace {
+
+// Quiescent plate values: the two valve tables read at zero input.
+constexpr double kBiasA = 107.996915400375;
+constexpr double kBiasB = 109.84242377860001;
+// The VU meter reads 0.674 for a peak at -14 dBFS (and for unity gain in "GR" mode).
+constexpr double kMeterScale = 5.011872336272722;
+// The smoothed power counts as off at or below this value.
+constexpr double kPowerOffThreshold = 2.220446049250313e-16;
+
+// Attack and release times of "Slow", "Medium" and "Fast", in seconds.
+constexpr double kAttackTimes[3] = {0.03, 0.012, 0.00052};
+constexpr double kReleaseTimes[3] = {1.2, 0.25, 0.15};
+
+// Pot positions of the shelf controls at eleven evenly spaced normalised values.
+constexpr double kLowShelfTaper[11] = {0, 0.04065, 0.09675, 0.16552, 0.2442, 0.33,
+                                       0.4294, 0.54888, 0.68565, 0.83695, 1};
+constexpr double kHighShelfTaper[11] = {0, 0.00991, 0.03733, 0.0788, 0.13084, 0.19,
+                                        0.2778, 0.41192, 0.58315, 0.78225, 1};
+// Both networks are digitised so that they agree with the analogue ones at 1 kHz.
+constexpr double kNetworkPrewarp = 1000.0;
+
+// Index of a list entry among `entries` for a normalised value.
+Steinberg::int32 entryIndex(ParamValue n, Steinberg::int32 entries)
+{
+    return std::min(static_cast<Steinberg::int32>(entries * n), entries - 1);
+}
+
+// The pot position of a shelf control: piecewise linear between the taper's points.
+double potPosition(const double* taper, ParamValue n)
+{
+    const double p = 10.0 * std::clamp(n, 0.0, 1.0);
+    const auto i = static_cast<Steinberg::int32>(p);
+    return taper[i] + (taper[std::min(i + 1, 10)] - taper[i]) * (p - i);
+}
+
+} // namespace
+
+HalvorskEffect::HalvorskEffect() : OskelEffect(kFactoryPresets) {}
+
+HalvorskEffect::~HalvorskEffect()
+{
+    delete interpolationHistory;
+    delete decimationHistory;
+    delete dryDelay;
+}
+
+FUnknown* HalvorskEffect::createInstance(void*)
+{
+    auto* effect = new (std::nothrow) HalvorskEffect;
+    return effect ? static_cast<IAudioProcessor*>(effect) : nullptr;
+}
+
+//------------------------------------------------------------------------
+// Parameters
+
+tresult PLUGIN_API HalvorskEffect::initialize(FUnknown* context)
+{
+    const tresult result = OskelEffect::initialize(context);
+    if (result != kResultOk)
+        return result;
+    addParameters();
+    return result;
+}
+
+void HalvorskEffect::addParameters()
+{
+    addListParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0);
+    addRangeParameter(new RangeParameter(STR16("Drive"), kDriveId, STR16("dB"), 0.0, 40.0, 0.0));
+    addRangeParameter(new RangeParameter(STR16("Low Shelf"), kLowShelfId, nullptr, -10.0, 10.0, 0.0));
+    addRangeParameter(new RangeParameter(STR16("High Shelf"), kHighShelfId, nullptr, -10.0, 10.0, 0.0));
+    addListParameter(STR16("Comp. Status"), kCompStatusId, {STR16("Comp. Off"), STR16("Comp. On"), STR16("SC Filter")},
+                     0.5);
+    addRangeParameter(new RangeParameter(STR16("AC Threshold"), kAcThresholdId, nullptr, 0.0, 10.0, 0.0));
+    addRangeParameter(new RangeParameter(STR16("DC Threshold"), kDcThresholdId, nullptr, 0.0, 10.0, 5.0));
+    addListParameter(STR16("Timing"), kTimingId, {STR16("Slow"), STR16("Medium"), STR16("Fast")}, 0.5);
+    addRangeParameter(new RangeParameter(STR16("Makeup Gain"), kMakeupId, STR16("dB"), 0.0, 24.0, 0.0));
+    addRangeParameter(new TravelParameter(STR16("Travel"), kTravelId, nullptr, 0.0, 100.0, 50.0));
+    addRangeParameter(new RangeParameter(STR16("Level"), kLevelId, STR16("dB"), -24.0, 24.0, 0.0));
+    addRangeParameter(new DryWetParameter(STR16("Mix"), kMixId, nullptr, 0.0, 100.0, 100.0));
+    addListParameter(STR16("Meter Mode"), kMeterModeId, {STR16("Input"), STR16("GR"), STR16("Output")}, 0.5);
+    addMeterParameter(STR16("VU Meter"), kVuMeterId);
+    addMeterParameter(STR16("GR Meter"), kGrMeterId);
+}
+
+void HalvorskEffect::addListParameter(const TChar* title, ParamID id, std::initializer_list<const TChar*> entries,
+                                      ParamValue defaultNormalized)
+{
+    auto* parameter = new StringListParameter(title, id);
+    for (const TChar* entry : entries)
+        parameter->appendString(entry);
+    parameter->getInfo().defaultNormalizedValue = defaultNormalized;
+    parameter->setNormalized(defaultNormalized);
+    addParameter(parameter);
+}
+
+void HalvorskEffect::addRangeParameter(RangeParameter* parameter)
+{
+    parameter->setPrecision(1);
+    addParameter(parameter);
+}
+
+void HalvorskEffect::addMeterParameter(const TChar* title, ParamID id)
+{
+    parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, id);
+}
+
+double HalvorskEffect::plainValue(ParamID id)
+{
+    Parameter* parameter = getParameterObject(id);
+    return parameter ? parameter->toPlain(getParamNormalized(id)) : 0.0;
+}
+
+tresult PLUGIN_API HalvorskEffect::setParamNormalized(ParamID id, ParamValue value)
+{
+    const tresult result = OskelEffect::setParamNormalized(id, value);
+    if (result != kResultOk)
+        return result;
+    mapParameter(id);
+    return kResultOk;
+}
+
+//------------------------------------------------------------------------
+// Mapping
+
+void HalvorskEffect::mapParameter(ParamID id)
+{
+    switch (id)
+    {
+        case 'MByp':
+        case kPowerId: mapPower(); break;
+        case kDriveId: target[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
+        case kTravelId: mapTravel(); break;
+        case kAcThresholdId: target[kSideChainScale] = getParamNormalized(kAcThresholdId); break;
+        case kDcThresholdId: target[kSideChainOffset] = 30.0 - 30.0 * getParamNormalized(kDcThresholdId); break;
+        case kCompStatusId:
+        case kMakeupId: mapCompressor(); break;
+        case kLowShelfId: mapLowShelf(); break;
+        case kHighShelfId: mapHighShelf(); break;
+        case kTimingId: mapTiming(); break;
+        case kLevelId: target[kLevel] = std::pow(10.0, 0.05 * plainValue(kLevelId)) * outputBaseGain; break;
+        case kMixId: target[kMix] = getParamNormalized(kMixId); break;
+        case kMeterModeId: meterMode = entryIndex(getParamNormalized(kMeterModeId), 3); break;
+        default: break;
+    }
+}
+
+void HalvorskEffect::mapPower()
+{
+    target[kPower] = !isBypassed() && getParamNormalized(kPowerId) >= 0.5 ? 1.0 : 0.0;
+}
+
+// The low-pass runs from 25300 Hz at "Now" to 3500 Hz at "Then" (Q from sqrt 0.7 to sqrt 0.5), the
+// gain from 0 to +6 dB, and the valve stage's smoothing slows down with it.
+void HalvorskEffect::mapTravel()
+{
+    const double n = getParamNormalized(kTravelId);
+    designBiquad(&target[kTravelLowPass], LowPass, oversampledRate(), 25300.0 - 21800.0 * n,
+                 0.8366600265340756 - 0.129553245347528 * n, 1.0, -1.0);
+    target[kTravelGain] = std::pow(10.0, 0.30000000000000004 * n);
+    valveSmoothing =
+        1.0 - std::exp(-1.0 / (factor * getSampleRate() * (7.286399999999999e-06 * n + 3.4154999999999997e-06)));
+}
+
+// "Comp. Off" removes the makeup and gives the side chain a filter without gain, whose output
+// decays to 0; "SC Filter" raises the side chain's high-pass tenfold.
+void HalvorskEffect::mapCompressor()
+{
+    const Steinberg::int32 mode = entryIndex(getParamNormalized(kCompStatusId), 3);
+    const double makeupDb = plainValue(kMakeupId);
+    target[kMakeup] = mode == 0 ? 1.0 : std::pow(10.0, 0.05 * makeupDb);
+    const double frequency = mode == 2 ? 84.88263631567753 : 8.488263631567753;
+    designBiquad(&target[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0,
+                 -1.0);
+}
+
+double HalvorskEffect::lowShelfPosition(ParamValue n)
+{
+    return potPosition(kLowShelfTaper, n);
+}
+
+double HalvorskEffect::highShelfPosition(ParamValue n)
+{
+    return potPosition(kHighShelfTaper, n);
+}
+
+// The low-shelf pot sets two resistances of the passive network on the B half.
+void HalvorskEffect::mapLowShelf()
+{
+    const double t = lowShelfPosition(getParamNormalized(kLowShelfId));
+    const double R1 = 800000.0 * t + 50000.0;
+    const double R2 = 800000.0 * (1.0 - t);
+    const double R3 = R1 + 20000.0;
+    const double ca = 0.0004262790697674418;
+    const double cb = 2.1313953488372092e-08;
+    const double cc = 0.0010017558139534884;
+    const double N[3] = {2000000.0 * R3, 2000000.0 * (2.209e-06 * R3 + ca * R1 + 20000.0 * cb * R2),
+                         0.0018833009302325582 * (R1 + R2)};
+    const double D[3] = {
+        R3 * R2 + 2000000.0 * (R3 + R2) + 47000.0 * R1 + 94940000000.0,
+        20000.0 * (cb * R1 * R2 + cc * R2) + (cc * R2 + 2023.5467441860467) * R1 +
+            2000000.0 * (20000.0 * cb * R2 + ca * R1 + cc * R2) + 2.209e-06 * R2 * R3 + 4.418 * (R3 + R2),
+        9.416504651162791e-10 * R1 * R2 + 0.0018833009302325582 * (R1 + R2)};
+    bilinearTransform(&target[kNetworkB], oversampledRate(), kNetworkPrewarp, N, D);
+}
+
+// The high-shelf pot divides one resistance of the passive network on the A half.
+void HalvorskEffect::mapHighShelf()
+{
+    const double t = highShelfPosition(getParamNormalized(kHighShelfId));
+    const double Rh1 = 500000.0 * t;
+    const double Rh2 = 500000.0 * (1.0 - t) + 100000.0;
+    const double N[3] = {0.0, 0.00046, 5.520000000000001e-13 * Rh1};
+    const double D[3] = {1.0, 2.3e-10 * Rh2 + 0.0028599999999999997 + 1.2e-09 * Rh1,
+                         2.76e-19 * Rh1 * Rh2 + 5.520000000000001e-13 * (Rh1 + Rh2)};
+    bilinearTransform(&target[kNetworkA], oversampledRate(), kNetworkPrewarp, N, D);
+}
+
+void HalvorskEffect::mapTiming()
+{
+    const Steinberg::int32 i = entryIndex(getParamNormalized(kTimingId), 3);
+    attackCoefficient = 1.0 - std::exp(-1.0 / (oversampledRate() * kAttackTimes[i]));
+    releaseCoefficient = 1.0 - std::exp(-1.0 / (oversampledRate() * kReleaseTimes[i]));
+}
+
+//------------------------------------------------------------------------
+// Set-up and reset
+
+tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
+{
+    const tresult result = OskelEffect::setupProcessing(setup);
+    if (result != kResultOk)
+        return result;
+    const double fs = getSampleRate();
+    smoothingCoefficient = TarnLib::smoothingCoefficient(fs);
+    smoothedValueCount = kSmoothedCount;
+    factor = oversamplingFactorFor(fs);
+    designResamplingKernels(interpolationKernel, decimationKernel, factor);
+    replaceBuffers();
+    designFixedFilters();
+    vuCoefficient = 1.0 - std::exp(-5.0 / fs);
+    meterScale = kMeterScale;
+    return kResultOk;
+}
+
+// Each new buffer exists before its predecessor is destroyed.
+void HalvorskEffect::replaceBuffers()
+{
+    DelayBuffer* previous = interpolationHistory;
+    interpolationHistory = new DelayBuffer(kBufferChannels, kInterpolationHistoryLength);
+    delete previous;
+    previous = decimationHistory;
+    decimationHistory = new DelayBuffer(kBufferChannels, decimationTapsFor(factor));
+    delete previous;
+    previous = dryDelay;
+    dryDelay = new DelayBuffer(kBufferChannels, kLatency);
+    delete previous;
+}
+
+void HalvorskEffect::designFixedFilters()
+{
+    designBiquad(inputHighPass, HighPass, getSampleRate(), 21.5, 1.05, 2.0 * kInputScale, -1.0);
+    biasA = kBiasA;
+    biasB = kBiasB;
+    designBiquad(plateHighPass, HighPass1, oversampledRate(), 3.3862753849339433, 1.0, 1.0, -1.0);
+    designBiquad(outputHighPass, HighPass1, oversampledRate(), 1.5915494309189537, 1.0, 1.0, -1.0);
+}
+
+tresult PLUGIN_API HalvorskEffect::setActive(TBool state)
+{
+    const tresult result = OskelEffect::setActive(state);
+    if (result != kResultOk)
+        return result;
+    std::copy(target, target + smoothedValueCount, current);
+    for (DelayBuffer* buffer : {interpolationHistory, decimationHistory, dryDelay})
+        if (buffer)
+            buffer->clear();
+    resetState();
+    return kResultOk;
+}
+
+void HalvorskEffect::resetState()
+{
+    for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch)
+    {
+        inputHighPassState[ch][0] = inputHighPassState[ch][1] = 0.0;
+        valveA[ch] = valveB[ch] = 0.0;
+        plateStateA[ch] = plateStateB[ch] = 0.0;
+        networkStateA[ch][0] = networkStateA[ch][1] = 0.0;
+        networkStateB[ch][0] = networkStateB[ch][1] = 0.0;
+        outputHighPassState[ch] = 0.0;
+        travelState[ch][0] = travelState[ch][1] = 0.0;
+    }
+    sideChainStateA = sideChainStateB = 0.0;
+    controlVoltage = 0.0;
+    vuLevel = kRestLevel;
+}
+
+//------------------------------------------------------------------------
+// Meters
+
+void PLUGIN_API HalvorskEffect::onTimerTick()
+{
+    setParamNormalized(kVuMeterId, isBypassed() ? 0.0 : vuLevel);
+}
+
+void HalvorskEffect::reportGainReduction(ProcessData& data, double g)
+{
+    if (!data.outputParameterChanges || getWrapperType() == kAu)
+        return;
+    int32 queueIndex = 0;
+    IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGrMeterId, queueIndex);
+    if (!queue)
+        return;
+    int32 pointIndex = 0;
+    queue->addPoint(0, isBypassed() ? 0.0 : 1.0 - g, pointIndex);
+}
+
+//------------------------------------------------------------------------
+// DSP
+
+void PLUGIN_API HalvorskEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs,
+                                             int32 numSamples)
+{
+    processBlock(data, inputsAndKeys, outputs, numSamples);
+}
+
+void PLUGIN_API HalvorskEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
+                                              int32 numSamples)
+{
+    processBlock(data, inputsAndKeys, outputs, numSamples);
+}
+
+template <typename Sample>
+void HalvorskEffect::processBlock(ProcessData& data, Sample** inputs, Sample** outputs, int32 numSamples)
+{
+    int32 C = 0;
+    if (data.numInputs > 0 && data.numOutputs > 0)
+        C = std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, kMaxChannels});
+    double g = 1.0;
+    const bool processing = target[kPower] == 1.0 || current[kPower] > kPowerOffThreshold;
+    for (int32 n = 0; n < numSamples; ++n)
+    {
+        if (processing)
+            g = processSample(inputs, outputs, C, n);
+        else
+            bypassSample(inputs, outputs, C, n);
+    }
+    reportGainReduction(data, g);
+}
+
+template <typename Sample>
+void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, int32 n)
+{
+    smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
+    for (int32 ch = 0; ch < C; ++ch)
+        outputs[ch][n] = static_cast<Sample>(dryDelay->exchange(ch, inputs[ch][n]));
+    vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
+}
+
+template <typename Sample>
+double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 C, int32 n)
+{
+    smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
+
+    const double drive = current[kDrive] * current[kTravelGain];
+    const double power = current[kPower];
+    const double mix = current[kMix];
+    const double makeup = current[kMakeup];
+    const double wetGain = current[kLevel] / drive;
+    const double meanScale = 1.0 / (drive * C);
+    double peakIn = 0.0;
+    double peakOut = 0.0;
+
+    // Input stage: dry tap, input high-pass, interpolation.
+    double dry[kMaxChannels];
+    double u[kMaxChannels][kMaxOversampling];
+    for (int32 ch = 0; ch < C; ++ch)
+    {
+        const double x = inputs[ch][n];
+        dry[ch] = dryDelay->exchange(ch, x);
+        const double y = processBiquad(inputHighPass, x, inputHighPassState[ch]);
+        interpolationHistory->interpolate(ch, y, interpolationKernel, factor, u[ch]);
+    }
+
+    double g = 1.0;
+    double v[kMaxChannels][kMaxOversampling];
+    for (int32 p = 0; p < factor; ++p)
+    {
+        // Gain of the variable-mu stage from the control voltage.
+        const double Vcc = std::min(controlVoltage, -0.1233);
+        g = 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
+
+        // Push-pull valve halves: A follows the signal, B its inverse.
+        double plateA[kMaxChannels];
+        double plateB[kMaxChannels];
+        double sumA = 0.0;
+        double sumB = 0.0;
+        for (int32 ch = 0; ch < C; ++ch)
+        {
+            const double in = drive * g * u[ch][p];
+            valveA[ch] = valveA[ch] + (in - valveA[ch]) * valveSmoothing;
+            valveB[ch] = valveB[ch] - (in + valveB[ch]) * valveSmoothing;
+            const double VA = curveLookup(kValveTableA, valveA[ch] * kValveTableA.inputScale + 0.5) - biasA;
+            const double VB = curveLookup(kValveTableB, valveB[ch] * kValveTableB.inputScale + 0.5) - biasB;
+            plateA[ch] = processFirstOrder(plateHighPass, VA, plateStateA[ch]);
+            plateB[ch] = processFirstOrder(plateHighPass, VB, plateStateB[ch]);
+            sumA += meanScale * plateA[ch];
+            sumB += meanScale * plateB[ch];
+        }
+
+        // Side chain: charges the control voltage from the mean plate signals.
+        const double eA = sumA * current[kSideChainScale] - current[kSideChainOffset];
+        const double eB = sumB * current[kSideChainScale] - current[kSideChainOffset];
+        const double fA = processFirstOrder(&current[kSideChainFilter], eA, sideChainStateA);
+        const double fB = processFirstOrder(&current[kSideChainFilter], eB, sideChainStateB);
+        const double dA = std::max(controlVoltage - (fA + current[kSideChainOffset]), -0.2);
+        const double dB = std::max(controlVoltage - (fB + current[kSideChainOffset]), -0.2);
+        const double kA = dA >= 0.2 ? -dA : -1.25 * ((dA + 0.2) * (dA + 0.2));
+        const double kB = dB >= 0.2 ? -dB : -1.25 * ((dB + 0.2) * (dB + 0.2));
+        controlVoltage = controlVoltage + (kA + kB) * attackCoefficient - controlVoltage * releaseCoefficient;
+
+        // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
+        for (int32 ch = 0; ch < C; ++ch)
+        {
+            const double QA = processBiquad(&current[kNetworkA], plateA[ch], networkStateA[ch]);
+            const double QB = processBiquad(&current[kNetworkB], plateB[ch], networkStateB[ch]);
+            double o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
+            o = processFirstOrder(outputHighPass, o, outputHighPassState[ch]);
+            v[ch][p] = processBiquad(&current[kTravelLowPass], o, travelState[ch]);
+        }
+    }
+
+    // Decimation, level, mix and power crossfade against the dry tap.
+    for (int32 ch = 0; ch < C; ++ch)
+    {
+        const double w = decimationHistory->decimate(ch, v[ch], decimationKernel, factor);
+        const double out = (w * wetGain - dry[ch]) * mix * power + dry[ch];
+        if (!(std::abs(peakIn) > std::abs(dry[ch])))
+            peakIn = dry[ch];
+        if (!(std::abs(peakOut) > std::abs(out)))
+            peakOut = out;
+        outputs[ch][n] = static_cast<Sample>(out);
+    }
+
+    // VU meter: input peak, valve gain or output peak, as the meter mode selects.
+    const double s = meterMode == 0 ? peakIn * meterScale : meterMode == 1 ? g : peakOut * meterScale;
+    const double m = power * kRestLevel * s;
+    vuLevel = std::clamp((std::abs(m) - vuLevel) * vuCoefficient + vuLevel, 0.0, 1.0);
+    return g;
+}
+
+} // namespace TarnLib

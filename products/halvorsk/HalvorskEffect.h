@@ -1,0 +1,182 @@
+#pragma once
+
+#include "core/dsp/ResamplerDesign.h"
+#include "core/family/OskelEffect.h"
+
+namespace TarnLib {
+
+class DelayBuffer;
+
+// Parameter identifiers of OSKEL HALVORSK, in registration order.
+enum HalvorskParameterId : Steinberg::Vst::ParamID
+{
+    kPowerId = 'Powr',
+    kDriveId = 'Driv',
+    kLowShelfId = 'LoEQ',
+    kHighShelfId = 'HiEQ',
+    kCompStatusId = 'CpMd',
+    kAcThresholdId = 'ACTh',
+    kDcThresholdId = 'DCTh',
+    kTimingId = 'Tmng',
+    kMakeupId = 'MkUp',
+    kTravelId = 'Trvl',
+    kLevelId = 'Trim',
+    kMixId = 'DrWt',
+    kMeterModeId = 'Metr',
+    kVuMeterId = 'MtVU',
+    kGrMeterId = 'MtGR'
+};
+
+// OSKEL HALVORSK: a push-pull variable-mu valve compressor whose control voltage is charged by a
+// side chain from the stage's own plate signals, followed by two passive shelving networks, an
+// output stage curve, an output high-pass and the "Travel" low-pass, all at the oversampled rate,
+// with mix, output level, a VU meter and a gain-reduction value for the host.
+class HalvorskEffect : public OskelEffect
+{
+public:
+    // Indices of the smoothed values (current and target).
+    enum Smoothed
+    {
+        kPower = 0,
+        kDrive = 1,
+        kTravelGain = 2,
+        kSideChainScale = 3,
+        kSideChainOffset = 4,
+        kMakeup = 5,
+        kSideChainFilter = 6, // five coefficients
+        kNetworkB = 11,       // low-shelf network, five coefficients
+        kNetworkA = 16,       // high-shelf network, five coefficients
+        kTravelLowPass = 21,  // five coefficients
+        kLevel = 26,
+        kMix = 27,
+        kSmoothedCount = 28
+    };
+    static constexpr Steinberg::int32 kMaxChannels = 2;
+    static constexpr Steinberg::int32 kBufferChannels = 8;
+    static constexpr Steinberg::int32 kLatency = kOversamplingLatency;
+    static constexpr double kInputScale = 8.70142984443495;
+    static constexpr double kOutputBaseGain = 0.03091445944048386;
+    static constexpr double kRestLevel = 0.674;
+
+    HalvorskEffect();
+    ~HalvorskEffect() override;
+
+    // The factory's creation function: a new effect's audio-processor face, or null.
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    //---IPluginBase
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+
+    //---IEditController
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+
+    //---IComponent
+    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
+
+    //---IAudioProcessor
+    Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
+    Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
+
+    //---ITarnEffect
+    void PLUGIN_API onTimerTick() SMTG_OVERRIDE;
+    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
+                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
+    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
+                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
+
+    // Pot positions (0 to 1) of the shelf controls for a normalised value.
+    static double lowShelfPosition(Steinberg::Vst::ParamValue n);
+    static double highShelfPosition(Steinberg::Vst::ParamValue n);
+
+    // Read access to the DSP state, for the meters and for tests.
+    Steinberg::int32 getOversamplingFactor() const { return factor; }
+    double getTarget(Steinberg::int32 index) const { return target[index]; }
+    double getCurrent(Steinberg::int32 index) const { return current[index]; }
+    Steinberg::int32 getSmoothedValueCount() const { return smoothedValueCount; }
+    double getSmoothingCoefficient() const { return smoothingCoefficient; }
+    double getValveSmoothing() const { return valveSmoothing; }
+    double getAttackCoefficient() const { return attackCoefficient; }
+    double getReleaseCoefficient() const { return releaseCoefficient; }
+    double getControlVoltage() const { return controlVoltage; }
+    double getValveState(Steinberg::int32 half, Steinberg::int32 channel) const
+    {
+        return half == 0 ? valveA[channel] : valveB[channel];
+    }
+    Steinberg::int32 getMeterMode() const { return meterMode; }
+    double getVuLevel() const { return vuLevel; }
+    double getVuCoefficient() const { return vuCoefficient; }
+
+private:
+    void addParameters();
+    void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
+                          std::initializer_list<const Steinberg::Vst::TChar*> entries,
+                          Steinberg::Vst::ParamValue defaultNormalized);
+    void addRangeParameter(Steinberg::Vst::RangeParameter* parameter);
+    void addMeterParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id);
+    double plainValue(Steinberg::Vst::ParamID id);
+    double oversampledRate() const { return getSampleRate() * factor; }
+
+    // Mapping of each parameter to the DSP.
+    void mapParameter(Steinberg::Vst::ParamID id);
+    void mapPower();
+    void mapTravel();
+    void mapCompressor();
+    void mapLowShelf();
+    void mapHighShelf();
+    void mapTiming();
+
+    // Set-up and reset.
+    void replaceBuffers();
+    void designFixedFilters();
+    void resetState();
+
+    template <typename Sample>
+    void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs,
+                      Steinberg::int32 numSamples);
+    template <typename Sample>
+    void bypassSample(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 n);
+    // One sample of the processing path; returns the valve stage's gain of its last phase.
+    template <typename Sample>
+    double processSample(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 n);
+    // Adds the "GR Meter" point 1 - g (0 while bypassed) to the block's output changes.
+    void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
+
+    Steinberg::int32 factor {kMaxOversampling};
+    double interpolationKernel[kInterpolationKernelSize] {};
+    double decimationKernel[kDecimationKernelSize] {};
+    DelayBuffer* interpolationHistory {nullptr};
+    DelayBuffer* decimationHistory {nullptr};
+    DelayBuffer* dryDelay {nullptr};
+    double inputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
+    double inputHighPassState[kMaxChannels][2] {};
+    double outputBaseGain {kOutputBaseGain};
+    double valveSmoothing {0.0};
+    double valveA[kMaxChannels] {};
+    double valveB[kMaxChannels] {};
+    double biasA {0.0};
+    double biasB {0.0};
+    double plateHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
+    double plateStateA[kMaxChannels] {};
+    double plateStateB[kMaxChannels] {};
+    double sideChainStateA {0.0};
+    double sideChainStateB {0.0};
+    double attackCoefficient {0.0};
+    double releaseCoefficient {0.0};
+    double controlVoltage {0.0};
+    double networkStateA[kMaxChannels][2] {};
+    double networkStateB[kMaxChannels][2] {};
+    double outputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
+    double outputHighPassState[kMaxChannels] {};
+    double travelState[kMaxChannels][2] {};
+    Steinberg::int32 meterMode {1};
+    double vuCoefficient {0.0};
+    double meterScale {0.0};
+    double vuLevel {0.0};
+    Steinberg::int32 smoothedValueCount {0};
+    double smoothingCoefficient {0.0};
+    double current[kSmoothedCount] {};
+    double target[kSmoothedCount] {};
+};
+
+} // namespace TarnLib

@@ -1,0 +1,11 @@
+#include "core/entry/ProductConstants.h"
+
+namespace TarnLib {
+
+// OSKEL HALVORSK has no editor yet: the effect offers no view.
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+{
+    return nullptr;
+}
+
+} // namespace TarnLib
