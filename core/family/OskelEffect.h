@@ -85,11 +85,9 @@ public:
     // The factory presets offered as programs (null outside the VST2 wrapper after initialize).
     const OskelPatch* const* getFactoryPresets() const { return factoryPresets; }
 
-protected:
+private:
     // Whether a parameter with these flags and identifier gets bank copies.
     static bool isSnapshotParameter(const Steinberg::Vst::ParameterInfo& info);
-
-private:
     void addFactoryPrograms();
     void addBankParameter();
     void switchToBank(Steinberg::int32 bank);
