@@ -356,8 +356,9 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
     const double biasOut = saturate(kSaturatorBias);
     double* current = smoothCurrent;
     double u[kMaxChannels][kMaxOversampling];
-    double w[kMaxChannels][kMaxOversampling];
+    double w[kMaxOversampling];
     double dry[kMaxChannels];
+    TapeNoise noise = TapeNoise::resume();
 
     for (int32 s = 0; s < numSamples; ++s) {
         smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
@@ -382,9 +383,9 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
             dry[ch] = dryDelay->exchange(ch, x);
             double sum = 0.0;
             for (int k = 0; k < kNoiseDraws; ++k)
-                sum += TapeNoise::next();
+                sum += noise.next();
             const double W = kNoiseSumScale * sum;
-            const double crackle = W < kCrackleThreshold ? TapeNoise::next() * kCrackleScale : 0.0;
+            const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
             const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
             const double xNoisy = x + (y + crackle) * current[kNoiseGain];
             interpolationHistory->interpolate(ch, xNoisy, interpolationKernel, F, u[ch]);
@@ -408,16 +409,15 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
                 const double g = (a * current[kAgeGain] / current[kDrive] - slewState[ch]) / current[kAgeSlew];
                 slewState[ch] = slewState[ch] + saturate(g) * current[kAgeSlew];
                 const double lowCut = processBiquad(&current[kLowCut], slewState[ch], filterState[kLowCutSection][ch]);
-                w[ch][j] = processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]);
+                w[j] = processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]);
             }
-        }
-
-        for (int32 ch = 0; ch < channels; ++ch) {
-            const double y = decimationHistory->decimate(ch, w[ch], decimationKernel, F);
+            // Back to the base rate; each channel right after its own oversampled stages.
+            const double y = decimationHistory->decimate(ch, w, decimationKernel, F);
             const double out = dry[ch] + p * (l * (dry[ch] + m * (y - dry[ch])) - dry[ch]);
             outputs[ch][s] = static_cast<Sample>(out);
         }
     }
+    noise.suspend();
 }
 
 } // namespace TarnLib

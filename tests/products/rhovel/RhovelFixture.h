@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/entry/ProductConstants.h"
+#include "products/rhovel/RhovelEffect.h"
+#include "tests/host/TestHostContext.h"
+
+#include "pluginterfaces/vst/ivstprocesscontext.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace TarnTest {
+
+using Channels = std::vector<std::vector<double>>;
+
+// Creates initialised OSKEL RHOVEL instances with their own host contexts and processes blocks
+// through the effect's VST3 process call; terminates and releases them at the end of the test.
+class RhovelFixture : public ::testing::Test
+{
+protected:
+    void TearDown() override;
+
+    TarnLib::RhovelEffect* makeEffect();
+    // setupProcessing at `sampleRate`, then setActive(true).
+    static void start(TarnLib::RhovelEffect* effect, double sampleRate,
+                      Steinberg::int32 sampleSize = Steinberg::Vst::kSample64);
+    // One block through process: one channel of output per channel of `input`, all of equal
+    // length, in the given sample size; `context` may be null.
+    static Channels run(TarnLib::RhovelEffect* effect, const Channels& input,
+                        Steinberg::int32 sampleSize = Steinberg::Vst::kSample64,
+                        Steinberg::Vst::ProcessContext* context = nullptr);
+    // A parameter change as the host sends it.
+    static void set(TarnLib::RhovelEffect* effect, Steinberg::Vst::ParamID id, double value)
+    {
+        effect->setParamNormalized(id, value);
+    }
+    // A deterministic test signal: a sum of two sines with a little level drift.
+    static Channels testSignal(Steinberg::int32 channels, Steinberg::int32 numSamples, double sampleRate);
+    static Channels silence(Steinberg::int32 channels, Steinberg::int32 numSamples)
+    {
+        return Channels(static_cast<size_t>(channels), std::vector<double>(static_cast<size_t>(numSamples), 0.0));
+    }
+
+private:
+    std::vector<std::unique_ptr<TestHostContext>> contexts;
+    std::vector<TarnLib::RhovelEffect*> effects;
+};
+
+// The process-wide noise generator's sequence, replayed on a private word.
+class NoiseReplay
+{
+public:
+    explicit NoiseReplay(Steinberg::int32 seed) : state(static_cast<Steinberg::uint32>(seed)) {}
+    double next();
+    // The draws of one channel's noise at one sample: ten, and one more for a crackle.
+    void drawSample();
+    Steinberg::int32 getState() const { return static_cast<Steinberg::int32>(state); }
+
+private:
+    Steinberg::uint32 state;
+};
+
+} // namespace TarnTest

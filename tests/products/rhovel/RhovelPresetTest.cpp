@@ -1,0 +1,208 @@
+#include "tests/products/rhovel/RhovelFixture.h"
+
+#include "core/family/OskelPatch.h"
+
+#include "public.sdk/source/common/memorystream.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using TarnLib::OskelPatch;
+using TarnLib::RhovelEffect;
+
+namespace TarnTest {
+namespace {
+
+const char* const kPresetNames[] = {
+    "Default", "Kick - Big & Fat", "Kick - Big & Warm", "Kick - Hard-Clipper", "Kick - Heavy-Clipper",
+    "Kick - Soft-Clipper", "Bass - Amplified", "Bass - Conditioner", "Bass - Huge Low End", "Bass - Light Drive",
+    "Bass - Mid Presence", "Bass - Rich Mod", "Bass - Subtle Chorus", "BSyn - Dynamic Spirit", "BSyn - Big & Fat",
+    "BSyn - Cheap Recorder", "BSyn - Presence", "Drums - Big Bottom", "Drums - Bigger Fatter",
+    "Drums - Conditioner", "Drums - Lo-Fi Break", "Drums - Old & Small", "Drums - Phaser", "Drums - Tighter Older",
+    "Drums - Weird Flanger", "Git - Crunchy Tremolo", "Git - Dark Jazz", "Git - Soft Modulation",
+    "Git - Mid Ranger", "Git - Modulation", "Git - Old Recording", "Git - Organic Tremolo",
+    "Git - Rich Modulation", "Git - Subtle Crunch", "Git - Tiny Trebly", "Piano - Conditioner",
+    "Piano - Lo-Fi Weirdo", "Piano - Modulation", "HiHat - Conditioner", "HiHat - Attitude A",
+    "HiHat - Attitude B", "Snare - Conditioner", "Snare - Fattener A", "Snare - Fattener B", "Snare - Old & Lo-Fi",
+    "Snare - Random Pitch", "Snare - Character", "Synth - Big & Fat", "Synth - Dark Lo-Fi", "Synth - Vintage Vibe",
+    "Tape - Crunchy", "Tape - Flanging", "Tape - Lo-Fi", "Tape - Smooth", "Tape - Vintage Feel",
+    "Tape - Vintage Verb", "Tape - Rhovel Madness", "Vox - Big & Deep", "Vox - Conditioner", "Vox - Dark & Lo-Fi",
+    "Vox - Dark Edge", "Vox - Dark Modulation", "Vox - Old Driven Tape", "Vox - Tape Attitude",
+    "Vox - Vintage Style"};
+
+const ParamID kProductIds[] = {'Powr', 'WowP', 'WwSp', 'Fltt', 'FlSp', 'Dirt', 'AgeP', 'Nois',
+                               'LoCt', 'LoCQ', 'HiCt', 'HiCQ', 'MixP', 'Levl', 'TpSp'};
+
+uint32 wordAt(const uint8* bytes, size_t offset)
+{
+    return uint32(bytes[offset]) << 24 | uint32(bytes[offset + 1]) << 16 | uint32(bytes[offset + 2]) << 8 |
+           uint32(bytes[offset + 3]);
+}
+
+float valueAt(const uint8* bytes, size_t offset)
+{
+    const uint32 bits = wordAt(bytes, offset);
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+// The record's chunks read back: the "TnCk" entries by identifier and the four banks.
+struct DecodedPreset
+{
+    std::map<ParamID, float> live;
+    std::map<ParamID, float> banks[4];
+
+    explicit DecodedPreset(const OskelPatch& patch)
+    {
+        const uint8* state = patch.state();
+        const uint32 count = wordAt(state, 12);
+        for (uint32 k = 0; k < count; ++k)
+            live[wordAt(state, 16 + 8 * k)] = valueAt(state, 20 + 8 * k);
+        const size_t bankStart = 16 + 8 * count;
+        const uint32 entries = wordAt(state, bankStart + 12);
+        for (uint32 b = 0; b < 4; ++b) {
+            for (uint32 j = 0; j < entries; ++j) {
+                const size_t at = bankStart + 16 + 8 * (b * entries + j);
+                banks[b][wordAt(state, at)] = valueAt(state, at + 4);
+            }
+        }
+    }
+    int selectedBank() const { return static_cast<int>(live.at('Bank') * 4.0f); }
+};
+
+const OskelPatch* presetNamed(const std::string& name)
+{
+    for (const OskelPatch* const* p = TarnLib::kFactoryPresets; *p; ++p) {
+        if (name == (*p)->name)
+            return *p;
+    }
+    return nullptr;
+}
+
+class RhovelPresetTest : public RhovelFixture
+{
+protected:
+    static tresult load(RhovelEffect* effect, const OskelPatch& patch)
+    {
+        MemoryStream stream;
+        stream.write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
+        stream.seek(0, IBStream::kIBSeekSet, nullptr);
+        return effect->setState(&stream);
+    }
+};
+
+TEST_F(RhovelPresetTest, SixtyFiveRecordsInProgramOrderEachLoading)
+{
+    RhovelEffect* effect = makeEffect();
+    start(effect, 44100.0);
+    int count = 0;
+    for (const OskelPatch* const* p = TarnLib::kFactoryPresets; *p; ++p, ++count) {
+        const OskelPatch& patch = **p;
+        ASSERT_LT(count, 65);
+        SCOPED_TRACE(patch.name);
+        EXPECT_STREQ(patch.name, kPresetNames[count]);
+        EXPECT_EQ(patch.size(), 648u);
+        EXPECT_EQ(std::memcmp(patch.state(), "TnCk", 4), 0);
+        EXPECT_EQ(wordAt(patch.state(), 12), 17u);
+        EXPECT_EQ(std::memcmp(patch.state() + 152, "OsCk", 4), 0);
+        EXPECT_EQ(wordAt(patch.state(), 152 + 8), 496u);
+
+        const DecodedPreset preset(patch);
+        EXPECT_EQ(preset.live.at('MByp'), 0.0f);
+        EXPECT_EQ(preset.live.at('Powr'), 1.0f);
+        const float bank = preset.live.at('Bank');
+        EXPECT_TRUE(bank == 0.0f || bank == static_cast<float>(1.0 / 3.0)) << bank;
+        for (ParamID id : kProductIds)
+            EXPECT_EQ(preset.banks[preset.selectedBank()].at(id), preset.live.at(id)) << id;
+
+        ASSERT_EQ(load(effect, patch), kResultOk);
+        EXPECT_EQ(effect->currentBank(), preset.selectedBank());
+        for (ParamID id : kProductIds)
+            EXPECT_EQ(effect->getParamNormalized(id), static_cast<double>(preset.live.at(id))) << id;
+        for (int b = 0; b < 4; ++b) {
+            for (ParamID id : kProductIds)
+                EXPECT_EQ(effect->getSnapshotBank(b).getParameter(id)->getNormalized(),
+                          static_cast<double>(preset.banks[b].at(id)));
+        }
+    }
+    EXPECT_EQ(count, 65);
+}
+
+TEST_F(RhovelPresetTest, TellingPresetsHoldTheirValues)
+{
+    const struct
+    {
+        const char* name;
+        float values[16]; // Bank, then the fifteen product parameters
+    } cases[] = {
+        {"Default", {0, 1, 0, 0.5f, 0, 0.5f, 0.2f, 0.1f, 0, 0, 0.5f, 0, 0.5f, 1, 0.5f, 1}},
+        {"Kick - Hard-Clipper",
+         {0, 1, 0, 0.5f, 0, 0.5f, 1, 1, 0.1258f, 0.2333f, 0.5f, 0.5481f, 0.4921f, 1, 0.7076f, 0}},
+        {"Bass - Rich Mod", {0, 1, 1, 0, 1, 0, 0.1267f, 0.2003f, 0, 0.6331f, 0.5f, 0.5826f, 0.5f, 0.4997f, 0.6546f, 0}},
+        {"Drums - Lo-Fi Break",
+         {static_cast<float>(1.0 / 3.0), 1, 0, 0.1524f, 0, 0.5f, 1, 0.4999f, 0.1663f, 0.8505f, 1, 0.6967f, 1, 1,
+          0.6919f, 1}},
+        {"Tape - Rhovel Madness", {0, 1, 1, 0.5302f, 1, 0, 0.8017f, 0.7161f, 0, 1, 0, 0.7127f, 1, 1, 0.9042f, 1}}};
+    for (const auto& c : cases) {
+        const OskelPatch* patch = presetNamed(c.name);
+        ASSERT_NE(patch, nullptr) << c.name;
+        const DecodedPreset preset(*patch);
+        EXPECT_EQ(preset.live.at('Bank'), c.values[0]) << c.name;
+        for (int k = 0; k < 15; ++k)
+            EXPECT_EQ(preset.live.at(kProductIds[k]), c.values[k + 1]) << c.name << " " << k;
+    }
+}
+
+TEST_F(RhovelPresetTest, DefaultRestoresEveryDefaultInEveryBank)
+{
+    RhovelEffect* effect = makeEffect();
+    set(effect, 'Dirt', 0.9);
+    set(effect, 'TpSp', 0.0);
+    ASSERT_EQ(load(effect, *TarnLib::kFactoryPresets[0]), kResultOk);
+    EXPECT_EQ(effect->currentBank(), 0);
+    for (ParamID id : kProductIds) {
+        const double defaultValue = effect->getParameterObject(id)->getInfo().defaultNormalizedValue;
+        EXPECT_EQ(effect->getParamNormalized(id), static_cast<double>(static_cast<float>(defaultValue))) << id;
+        for (int b = 1; b < 4; ++b)
+            EXPECT_EQ(effect->getSnapshotBank(b).getParameter(id)->getNormalized(),
+                      effect->getSnapshotBank(0).getParameter(id)->getNormalized());
+    }
+}
+
+TEST_F(RhovelPresetTest, LoFiBreakSelectsBankBAndKeepsAnotherSettingInBankA)
+{
+    RhovelEffect* effect = makeEffect();
+    ASSERT_EQ(load(effect, *presetNamed("Drums - Lo-Fi Break")), kResultOk);
+    EXPECT_EQ(effect->currentBank(), 1);
+    EXPECT_EQ(effect->getParamNormalized('LoCt'), static_cast<double>(0.8505f));
+    EXPECT_NEAR(effect->getParameterObject('LoCt')->toPlain(effect->getParamNormalized('LoCt')), 515.6, 0.1);
+    EXPECT_NEAR(effect->getParameterObject('HiCt')->toPlain(effect->getParamNormalized('HiCt')), 2.95, 0.01);
+    EXPECT_NEAR(effect->getParameterObject('LoCQ')->toPlain(effect->getParamNormalized('LoCQ')), 1.41421, 1e-5);
+    set(effect, 'Bank', 0.0);
+    EXPECT_EQ(effect->currentBank(), 0);
+    int differences = 0;
+    for (ParamID id : {'Dirt', 'AgeP', 'LoCt', 'HiCt', 'Nois', 'Levl'})
+        differences += effect->getParamNormalized(id) != effect->getSnapshotBank(1).getParameter(id)->getNormalized();
+    EXPECT_GE(differences, 4);
+}
+
+TEST_F(RhovelPresetTest, HardClipperPlainValues)
+{
+    RhovelEffect* effect = makeEffect();
+    ASSERT_EQ(load(effect, *presetNamed("Kick - Hard-Clipper")), kResultOk);
+    auto plain = [effect](ParamID id) {
+        return effect->getParameterObject(id)->toPlain(effect->getParamNormalized(id));
+    };
+    EXPECT_NEAR(plain('Nois'), -112.45, 0.01);
+    EXPECT_NEAR(plain('LoCt'), 30.0, 0.05);
+    EXPECT_NEAR(plain('HiCt'), 5.06, 0.01);
+    EXPECT_NEAR(plain('Levl'), 7.47, 0.02);
+    EXPECT_EQ(plain('TpSp'), 0.0);
+}
+
+} // namespace
+} // namespace TarnTest
