@@ -1,0 +1,272 @@
+#include "tests/host/TestEffect.h"
+#include "tests/host/TestHostContext.h"
+#include "tests/host/TestModule.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/render/AudioFile.h"
+#include "tools/render/RenderCommandLine.h"
+#include "tools/render/RenderTool.h"
+#include "tools/render/SafeFileName.h"
+#include "tools/render/TestSignal.h"
+
+#include "public.sdk/source/common/memorystream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace TarnTest;
+
+namespace {
+
+// The test product's gain for a normalised 'Gain' value: -24..+24 dB.
+double testFxGain(double normalised)
+{
+    return std::pow(10.0, (48.0 * normalised - 24.0) / 20.0);
+}
+
+TEST(RenderCommandLine, ReadsOverridesAsFourCharacterCodesWithNormalisedValues)
+{
+    const struct
+    {
+        const char* text;
+        bool valid;
+        ParamValue value;
+    } cases[] = {{"Powr=1", true, 1.0}, {"Powr=0.25", true, 0.25}, {"Powr=0", true, 0.0},
+                 {"Powr=1.5", false, 0}, {"Powr=-0.1", false, 0}, {"Powr=", false, 0},
+                 {"Powr=abc", false, 0}, {"Powr=0.5x", false, 0}, {"Pow=0.5", false, 0},
+                 {"Powr:0.5", false, 0}};
+    for (const auto& c : cases) {
+        ParamID id = 0;
+        ParamValue value = -1.0;
+        EXPECT_EQ(RenderCommandLine::parseOverride(c.text, id, value), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(id, ParamID('Powr'));
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
+TEST(RenderCommandLine, RejectsIncompleteOrContradictoryCommandLines)
+{
+    const std::vector<std::vector<std::string>> invalid {
+        {},
+        {"--output", "x.wav"},
+        {"--module", "m.so"},
+        {"--module", "m.so", "--output"},
+        {"--module", "m.so", "--output", "x.wav", "--preset", "A", "--state", "s.bin"},
+        {"--module", "m.so", "--output", "x.wav", "--loudness", "11"},
+        {"--module", "m.so", "--output", "x.wav", "--rate", "fast"},
+        {"--module", "m.so", "--output", "x.wav", "--set", "Gain"}};
+    for (const auto& arguments : invalid) {
+        RenderOptions options;
+        std::string error;
+        EXPECT_FALSE(RenderCommandLine::parse(arguments, options, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+    RenderOptions options;
+    std::string error;
+    ASSERT_TRUE(RenderCommandLine::parse({"--module", "m.so", "--all-presets", "out", "--64", "--rate", "44100",
+                                          "--set", "Gain=0.5", "--set", "Mode=1"},
+                                         options, error))
+        << error;
+    EXPECT_TRUE(options.doublePrecision);
+    EXPECT_EQ(options.signalRate, 44100.0);
+    EXPECT_EQ(options.allPresetsFolder, "out");
+    EXPECT_EQ(options.overrides.size(), 2u);
+}
+
+TEST(SafeFileName, LeavesOrdinaryNamesAndBreaksSeparatorsAndDotRuns)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"01 Default", "01 Default"}, {"Vol. 2 (Live)", "Vol. 2 (Live)"}, {"a/b\\c", "a_b_c"},
+        {"..", "_."}, {"../../etc", "_._.__etc"}, {"A..B", "A._B"}, {".hidden", "_hidden"},
+        {"what?*:<>|\"", "what_______"}, {"tab\there", "tab_here"}, {"", "_"}};
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(SafeFileName::make(name), expected) << name;
+}
+
+TEST(TestSignal, IsTheSameEveryTimeAndPeaksAtMinusThreeDecibels)
+{
+    const AudioFile first = TestSignal::generate(44100.0);
+    const AudioFile second = TestSignal::generate(44100.0);
+    ASSERT_EQ(first.countChannels(), 2);
+    EXPECT_EQ(first.countFrames(), 4u * 44100u);
+    double peak = 0.0;
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(first.channel(c), second.channel(c));
+        for (double sample : first.channel(c))
+            peak = std::max(peak, std::fabs(sample));
+    }
+    EXPECT_NEAR(20.0 * std::log10(peak), -3.0, 1e-9);
+    EXPECT_NE(first.channel(0), first.channel(1));
+}
+
+TEST(AudioFile, WritesAndReadsFloatingPointWavFiles)
+{
+    const std::string folder = TestEnvironment::makeFolder("audiofile");
+    AudioFile audio(48000.0, 2, 100);
+    for (size_t i = 0; i < 100; ++i) {
+        audio.channel(0)[i] = 0.1 * double(i) / 3.0;
+        audio.channel(1)[i] = -1.5 + 0.01 * double(i);
+    }
+    for (bool doubleSamples : {false, true}) {
+        const std::string path = folder + "/" + (doubleSamples ? "d.wav" : "f.wav");
+        std::string error;
+        ASSERT_TRUE(audio.write(path, doubleSamples, error)) << error;
+        AudioFile read;
+        ASSERT_TRUE(read.read(path, error)) << error;
+        EXPECT_EQ(read.getSampleRate(), 48000.0);
+        ASSERT_EQ(read.countChannels(), 2);
+        ASSERT_EQ(read.countFrames(), 100u);
+        for (int c = 0; c < 2; ++c) {
+            for (size_t i = 0; i < 100; ++i) {
+                const double expected = doubleSamples ? audio.channel(c)[i] : double(float(audio.channel(c)[i]));
+                EXPECT_EQ(read.channel(c)[i], expected);
+            }
+        }
+    }
+}
+
+// Renders through the test product module, which passes its input through scaled by 'Gain'.
+class RenderToolTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        input = AudioFile(44100.0, 2, 3000);
+        for (size_t i = 0; i < 3000; ++i) {
+            input.channel(0)[i] = 0.5 * std::sin(0.01 * double(i));
+            input.channel(1)[i] = 0.25 * std::cos(0.003 * double(i));
+        }
+        std::string error;
+        ASSERT_TRUE(input.write(path("in.wav"), true, error)) << error;
+    }
+
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+
+    int render(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"--module", MODULE_PATH});
+        listing.str("");
+        error.clear();
+        return RenderTool().run(arguments, listing, error);
+    }
+
+    // The rendered file equals `source` scaled by `gain`, sample by sample.
+    void expectScaled(const std::string& rendered, const AudioFile& source, double gain)
+    {
+        AudioFile output;
+        std::string readError;
+        ASSERT_TRUE(output.read(rendered, readError)) << readError;
+        ASSERT_EQ(output.countChannels(), source.countChannels());
+        ASSERT_EQ(output.countFrames(), source.countFrames());
+        EXPECT_EQ(output.getSampleRate(), source.getSampleRate());
+        for (int c = 0; c < source.countChannels(); ++c) {
+            for (size_t i = 0; i < source.countFrames(); i += 97)
+                EXPECT_NEAR(output.channel(c)[i], source.channel(c)[i] * gain, 1e-6) << c << ' ' << i;
+        }
+    }
+
+    std::string folder;
+    AudioFile input;
+    std::ostringstream listing;
+    std::string error;
+};
+
+TEST_F(RenderToolTest, ListsTheFactoryPresetsAsTheProgramListNamesThem)
+{
+    ASSERT_EQ(render({"--list-presets"}), 0) << error;
+    EXPECT_EQ(listing.str(), "01 Default\n02 Warm Lift\n03 Hot Drive\n04 Quiet Pad\n05 Bank Tour\n");
+}
+
+TEST_F(RenderToolTest, AppliesAPresetByEitherNameThenTheOverridesInBothSampleSizes)
+{
+    for (const char* precision : {"", "--64"}) {
+        for (const char* preset : {"Quiet Pad", "04 Quiet Pad"}) {
+            std::vector<std::string> arguments {"--input", path("in.wav"), "--output", path("out.wav"), "--preset", preset};
+            if (*precision)
+                arguments.push_back(precision);
+            ASSERT_EQ(render(arguments), 0) << error;
+            expectScaled(path("out.wav"), input, testFxGain(0.25));
+        }
+    }
+    ASSERT_EQ(render({"--input", path("in.wav"), "--output", path("out.wav"), "--preset", "Quiet Pad", "--set", "Gain=0.5"}), 0)
+        << error;
+    expectScaled(path("out.wav"), input, 1.0);
+}
+
+TEST_F(RenderToolTest, LoadsASavedState)
+{
+    {
+        TestModule module(MODULE_PATH);
+        ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
+        TestHostContext context;
+        TestEffect effect(module.getFactory());
+        ASSERT_EQ(effect.initialize(context.getUnknown()), kResultOk);
+        effect.getController()->setParamNormalized('Gain', 0.75);
+        IPtr<MemoryStream> state = owned(new MemoryStream);
+        ASSERT_EQ(effect.getComponent()->getState(state), kResultOk);
+        std::ofstream(path("state.bin"), std::ios::binary).write(state->getData(), std::streamsize(state->getSize()));
+    }
+    ASSERT_EQ(render({"--input", path("in.wav"), "--output", path("out.wav"), "--state", path("state.bin")}), 0) << error;
+    expectScaled(path("out.wav"), input, testFxGain(0.75));
+}
+
+TEST_F(RenderToolTest, KeepsMonoMonoAndTakesASidechainOfTheSameRate)
+{
+    AudioFile mono(44100.0, 1, 1000);
+    for (size_t i = 0; i < 1000; ++i)
+        mono.channel(0)[i] = 0.001 * double(i % 300);
+    ASSERT_TRUE(mono.write(path("mono.wav"), false, error)) << error;
+    ASSERT_EQ(render({"--input", path("mono.wav"), "--output", path("out.wav"), "--sidechain", path("in.wav")}), 0) << error;
+    expectScaled(path("out.wav"), mono, 1.0);
+
+    AudioFile otherRate(48000.0, 1, 10);
+    ASSERT_TRUE(otherRate.write(path("other.wav"), false, error)) << error;
+    EXPECT_EQ(render({"--input", path("in.wav"), "--output", path("out.wav"), "--sidechain", path("other.wav")}), 1);
+    EXPECT_NE(error.find("sample rate"), std::string::npos) << error;
+}
+
+TEST_F(RenderToolTest, FailsWithOneLineForWhatItCannotFindOrUse)
+{
+    AudioFile wide(44100.0, 3, 10);
+    ASSERT_TRUE(wide.write(path("wide.wav"), false, error)) << error;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases {
+        {{"--output", path("out.wav"), "--input", path("missing.wav")}, "missing.wav"},
+        {{"--output", path("out.wav"), "--sidechain", path("missing.wav")}, "missing.wav"},
+        {{"--output", path("out.wav"), "--state", path("missing.bin")}, "missing.bin"},
+        {{"--output", path("out.wav"), "--preset", "Loud Nothing"}, "Loud Nothing"},
+        {{"--output", path("out.wav"), "--set", "Xyzw=0.5"}, "Xyzw"},
+        {{"--output", path("out.wav"), "--input", path("wide.wav")}, "3 channels"},
+        {{"--output", path("no/such/folder/out.wav")}, "out.wav"}};
+    for (const auto& [arguments, mentioned] : cases) {
+        EXPECT_EQ(render(arguments), 1) << mentioned;
+        EXPECT_NE(error.find(mentioned), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    EXPECT_EQ(RenderTool().run({"--module", path("none.so"), "--output", path("out.wav")}, listing, error), 1);
+    EXPECT_NE(error.find("none.so"), std::string::npos) << error;
+}
+
+TEST_F(RenderToolTest, RendersTheTestSignalThroughEveryPresetIntoTheProductFolder)
+{
+    ASSERT_EQ(render({"--all-presets", path("all"), "--rate", "22050"}), 0) << error;
+    const AudioFile signal = TestSignal::generate(22050.0);
+    const std::pair<const char*, double> expected[] = {{"01 Default", 0.5}, {"03 Hot Drive", 0.75}, {"04 Quiet Pad", 0.25}};
+    for (const auto& [name, gain] : expected)
+        expectScaled(path("all") + "/OSKEL TESTFX/" + name + ".wav", signal, testFxGain(gain));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path("all") + "/OSKEL TESTFX"))
+        files += entry.path().extension() == ".wav";
+    EXPECT_EQ(files, 5);
+}
+
+} // namespace
