@@ -1,0 +1,22 @@
+#include "core/entry/ProductConstants.h"
+#include "products/vantor/VantorEffect.h"
+
+namespace TarnLib {
+
+const char* const kProductName = "OSKEL VANTOR";
+const char* const kProductVersion = "1.2.0.0";
+const char* const kProductDisplayVersion = "1.2.0";
+const char* const kSubCategories = "Fx|Dynamics";
+const Steinberg::int32 kVst2UniqueId = 'OsVt';
+const Steinberg::int32 kAaxManufacturerId = 'Oske';
+const bool kHasSidechain = true;
+const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
+Steinberg::FUnknown* (*const kCreateInstance)(void*) = &VantorEffect::createInstance;
+
+// The editor arrives with the product's view; until then hosts show their generic editor.
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+{
+    return nullptr;
+}
+
+} // namespace TarnLib

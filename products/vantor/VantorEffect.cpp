@@ -1,0 +1,650 @@
+#include "products/vantor/VantorEffect.h"
+
+#include "core/dsp/BiquadDesign.h"
+#include "core/dsp/BiquadSection.h"
+#include "core/dsp/CurveLookup.h"
+#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/DspMath.h"
+#include "core/dsp/Smoothing.h"
+#include "core/entry/ProductConstants.h"
+#include "core/parameters/DryWetParameter.h"
+#include "products/vantor/EmphasisParameter.h"
+#include "products/vantor/SCFreqParameter.h"
+#include "products/vantor/SCShapeParameter.h"
+#include "products/vantor/StereoLinkParameter.h"
+#include "products/vantor/TimeConstantParameter.h"
+#include "products/vantor/VantorCurves.h"
+#include "products/vantor/VantorTapers.h"
+
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace TarnLib {
+
+namespace {
+
+constexpr ParamID kBypassId = 'MByp';
+constexpr ParamID kPowerId = 'Powr';
+constexpr ParamID kDensityId = 'Dens';
+constexpr ParamID kEmphasisId = 'Emph';
+constexpr ParamID kInputId = 'Inpt';
+constexpr ParamID kTorqueId = 'Torq';
+constexpr ParamID kOutputId = 'Outp';
+constexpr ParamID kAttackId = 'Attk';
+constexpr ParamID kReleaseId = 'Rels';
+constexpr ParamID kShapeId = 'ScSh';
+constexpr ParamID kFrequencyId = 'ScFq';
+constexpr ParamID kLinkId = 'Link';
+constexpr ParamID kListenId = 'Lstn';
+constexpr ParamID kMixId = 'DrWt';
+constexpr ParamID kMeterModeId = 'Metr';
+constexpr ParamID kExternalKeyId = 'ExSc';
+constexpr ParamID kGainReductionMeterId = 'MtGR';
+constexpr ParamID kVuMeterId = 'MtVU';
+
+constexpr int32 kRecordSize = kBiquadCoefficientCount;
+
+// Gain curve in the natural-log domain of the detector level: a quartic below the knee, a
+// straight line of slope -1 above it.
+constexpr double kLogFloor = -6.90775527898214; // ln 0.001
+constexpr double kKnee = 1.26066533841424;
+constexpr double kCurveBelowKnee[5] = {-0.807582024783423, -0.557597017433783, -0.14292004693341, -0.0161224720451309,
+                                       -0.000675776866082458};
+constexpr double kCurveAboveKnee[5] = {-0.510717586260443, -1.0, 0.0, 0.0, 0.0};
+
+// The valve stage.
+constexpr double kSupply = 270.0;
+constexpr double kPlateResistance = 50000.0;
+constexpr double kCathodeResistance = 200.0;
+constexpr double kCathodeCapacitance = 0.0001;
+constexpr double kGridDrive = 0.020606299132700005;
+
+// The VU scale in dB; the nine segments are equal ninths of the needle's travel.
+constexpr int32 kVuScalePoints = 10;
+constexpr double kVuMeterScale[kVuScalePoints] = {-20, -10, -7, -5, -3, -1, 0, 1, 2, 3};
+constexpr double kNinth = 0.1111111111111111;
+
+// The detector's level floor, exp(kLogFloor), computed once for all instances.
+const double kLevelFloor = std::exp(kLogFloor);
+
+// One-pole coefficient whose 10 % to 90 % rise time is `seconds` at `rate`.
+double riseTimeCoefficient(double seconds, double rate)
+{
+    return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
+}
+
+// Keeps the signed value of the larger magnitude; a tie takes the later value.
+void trackPeak(double& peak, double value)
+{
+    if (std::fabs(value) >= std::fabs(peak))
+        peak = value;
+}
+
+} // namespace
+
+VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(presets)
+{
+    setSidechainEnabled(true);
+}
+
+VantorEffect::~VantorEffect()
+{
+    delete interpolationHistory;
+    delete keyInterpolationHistory;
+    delete decimationHistory;
+    delete dryDelay;
+}
+
+FUnknown* VantorEffect::createInstance(void*)
+{
+    VantorEffect* effect = new (std::nothrow) VantorEffect(kFactoryPresets);
+    return effect ? static_cast<IAudioProcessor*>(effect) : nullptr;
+}
+
+//------------------------------------------------------------------------
+// Parameters
+
+tresult PLUGIN_API VantorEffect::initialize(FUnknown* context)
+{
+    const tresult result = OskelEffect::initialize(context);
+    if (result != kResultOk)
+        return result;
+    addParameters();
+    addMeters();
+    return result;
+}
+
+namespace {
+
+StringListParameter* listParameter(const TChar* title, ParamID id, std::initializer_list<const TChar*> entries)
+{
+    auto* parameter = new StringListParameter(title, id, nullptr, ParameterInfo::kCanAutomate | ParameterInfo::kIsList);
+    for (const TChar* entry : entries)
+        parameter->appendString(entry);
+    return parameter;
+}
+
+// A list whose default is not its first entry.
+StringListParameter* listParameter(const TChar* title, ParamID id, std::initializer_list<const TChar*> entries,
+                                   ParamValue defaultNormalized)
+{
+    StringListParameter* parameter = listParameter(title, id, entries);
+    parameter->getInfo().defaultNormalizedValue = defaultNormalized;
+    parameter->setNormalized(defaultNormalized);
+    return parameter;
+}
+
+Parameter* withOneDecimal(Parameter* parameter)
+{
+    parameter->setPrecision(1);
+    return parameter;
+}
+
+Parameter* rangeParameter(const TChar* title, ParamID id, const TChar* units, ParamValue minPlain, ParamValue maxPlain,
+                          ParamValue defaultPlain)
+{
+    return withOneDecimal(
+        new RangeParameter(title, id, units, minPlain, maxPlain, defaultPlain, 0, ParameterInfo::kCanAutomate));
+}
+
+} // namespace
+
+void VantorEffect::addParameters()
+{
+    addParameter(listParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0));
+    addParameter(rangeParameter(STR16("Density"), kDensityId, STR16("%"), 0.0, 100.0, 25.0));
+    addParameter(withOneDecimal(new EmphasisParameter(STR16("Emphasis"), kEmphasisId, -100.0, 100.0, 0.0)));
+    addParameter(rangeParameter(STR16("Input"), kInputId, STR16("dB"), 0.0, 54.0, 0.0));
+    addParameter(rangeParameter(STR16("Torque"), kTorqueId, STR16("%"), 0.0, 100.0, 20.0));
+    addParameter(rangeParameter(STR16("Output"), kOutputId, STR16("dB"), -24.0, 24.0, 0.0));
+    addParameter(withOneDecimal(new TimeConstantParameter(STR16("Attack Time"), kAttackId, kAttackTimeTaper)));
+    addParameter(withOneDecimal(new TimeConstantParameter(STR16("Release Time"), kReleaseId, kReleaseTimeTaper)));
+    addParameter(withOneDecimal(new SCShapeParameter(STR16("Shape"), kShapeId, -12.0, 12.0, 0.0)));
+    addParameter(withOneDecimal(new SCFreqParameter(STR16("Frequency"), kFrequencyId, kSidechainFreqTaper)));
+    addParameter(withOneDecimal(new StereoLinkParameter(STR16("Detector"), kLinkId, 0.0, 100.0, 100.0)));
+    addParameter(listParameter(STR16("Monitor"), kListenId, {STR16("Program"), STR16("Sidechain")}));
+    addParameter(withOneDecimal(
+        new DryWetParameter(STR16("Mix"), kMixId, nullptr, 0.0, 100.0, 100.0, 0, ParameterInfo::kCanAutomate)));
+    addParameter(
+        listParameter(STR16("Meter Mode"), kMeterModeId, {STR16("Input"), STR16("Reduction"), STR16("Output")}, 0.5));
+    addParameter(listParameter(STR16("External SC"), kExternalKeyId, {STR16("Off"), STR16("On")}));
+}
+
+// The read-only meters take part in neither the snapshot banks nor the copy buffer.
+void VantorEffect::addMeters()
+{
+    parameters.addParameter(STR16("GR Meter"), nullptr, 0, 1.0, ParameterInfo::kIsReadOnly, kGainReductionMeterId);
+    parameters.addParameter(STR16("VU Meter"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, kVuMeterId);
+}
+
+tresult PLUGIN_API VantorEffect::setParamNormalized(ParamID id, ParamValue value)
+{
+    const tresult result = OskelEffect::setParamNormalized(id, value);
+    if (result != kResultOk)
+        return result;
+    mapParameter(id);
+    return result;
+}
+
+double VantorEffect::normalized(ParamID id)
+{
+    return getParamNormalized(id);
+}
+
+double VantorEffect::plain(ParamID id)
+{
+    Parameter* parameter = getParameterObject(id);
+    return parameter ? parameter->toPlain(normalized(id)) : 0.0;
+}
+
+// Every quantity is derived afresh from the parameters' current values.
+void VantorEffect::mapParameter(ParamID id)
+{
+    switch (id) {
+    case kBypassId:
+    case kPowerId:
+        mapPower();
+        break;
+    case kDensityId:
+        smoothTarget[kDensity] = std::pow(10.0, normalized(kDensityId) * 2.9000000000000004 - 0.9);
+        break;
+    case kEmphasisId:
+        mapEmphasis();
+        break;
+    case kInputId:
+        smoothTarget[kSidechainDrive] = std::pow(10.0, plain(kInputId) * 0.05 - 3.6) * kLevelScale;
+        break;
+    case kTorqueId:
+        smoothTarget[kTorque] = normalized(kTorqueId) * 2.5 + 0.5;
+        break;
+    case kLinkId:
+        smoothTarget[kLink] = normalized(kLinkId);
+        break;
+    case kExternalKeyId:
+        smoothTarget[kExternalKey] = getWrapperType() != kVst2 && normalized(kExternalKeyId) > 0.5 ? 1.0 : 0.0;
+        break;
+    case kListenId:
+    case kOutputId:
+    case kMixId:
+        mapListen();
+        break;
+    case kAttackId:
+    case kReleaseId:
+        mapDetector();
+        break;
+    case kShapeId:
+    case kFrequencyId:
+        mapShape();
+        break;
+    case kMeterModeId:
+        meterMode = std::min(static_cast<int32>(3.0 * normalized(kMeterModeId)), 2);
+        break;
+    default:
+        break;
+    }
+}
+
+void VantorEffect::mapPower()
+{
+    powerSwitch = normalized(kPowerId) > 0.5;
+    smoothTarget[kPower] = powerSwitch && !isBypassed() ? 1.0 : 0.0;
+}
+
+// Listening to the side chain bypasses "Mix" and "Output".
+void VantorEffect::mapListen()
+{
+    const bool listening = normalized(kListenId) > 0.5;
+    smoothTarget[kListen] = listening ? 1.0 : 0.0;
+    if (listening) {
+        smoothTarget[kMix] = 1.0;
+        smoothTarget[kOutputGain] = 1.0;
+    } else {
+        smoothTarget[kOutputGain] = std::pow(10.0, plain(kOutputId) * 0.05);
+        smoothTarget[kMix] = normalized(kMixId);
+    }
+}
+
+// A first-order all-pass scaled by k = (0.5 - n) * 2; the DSP adds it to its input, which gives
+// a low-pass shape at k = 1, flat at 0 and a high-pass shape at -1.
+void VantorEffect::mapShape()
+{
+    designBiquad(&smoothTarget[kShapeSection], AllPass1, oversampledRate(), plain(kFrequencyId), 1.0,
+                 (normalized(kShapeId) - 0.5) * -2.0, -1.0);
+}
+
+// A first-order low shelf at 80 Hz, +9 dB at "Low" to -12 dB at "High", with the level scale in
+// its numerator; the de-emphasis is its exact inverse.
+void VantorEffect::mapEmphasis()
+{
+    const double n = normalized(kEmphasisId);
+    const double e = (0.5 - n) + (0.5 - n);
+    const double g = e > 0.0 ? std::pow(10.0, e * 0.45) : std::pow(10.0, e * 0.6000000000000001);
+    double shelf[kRecordSize] = {1.0, 0.0, 0.0, 0.0, 0.0};
+    designBiquad(shelf, LowShelf1, oversampledRate(), 80.0, 1.0, g, -1.0);
+    const double b0 = shelf[0] * kLevelScale;
+    const double b1 = shelf[1] * kLevelScale;
+    const double a1 = shelf[2];
+    const double b2 = shelf[3] * kLevelScale;
+    const double a2 = shelf[4];
+    const double emphasis[kRecordSize] = {b0, b1, a1, b2, a2};
+    const double r = 1.0 / b0;
+    const double deemphasis[kRecordSize] = {r, a1 * r, b1 * r, a2 * r, b2 * r};
+    std::copy(emphasis, emphasis + kRecordSize, &smoothTarget[kEmphasisSection]);
+    std::copy(deemphasis, deemphasis + kRecordSize, &smoothTarget[kDeemphasisSection]);
+}
+
+// "Auto" on either knob gives two stages: a fast one that releases in 33 ms and a slow one that
+// releases with the release time. Otherwise the second stage stays at 0.
+void VantorEffect::mapDetector()
+{
+    const double rate = oversampledRate();
+    const double ta = plain(kAttackId) * 0.001;
+    const double tr = plain(kReleaseId) * 0.001;
+    const bool autoAttack = normalized(kAttackId) == 1.0;
+    const bool autoRelease = normalized(kReleaseId) == 1.0;
+    const bool isAuto = autoAttack || autoRelease;
+    attackA = riseTimeCoefficient(ta, rate);
+    releaseA = isAuto ? riseTimeCoefficient(0.033, rate) : riseTimeCoefficient(tr, rate);
+    if (isAuto) {
+        attackB = autoAttack ? riseTimeCoefficient(0.01, rate) : riseTimeCoefficient(ta, rate);
+        releaseB = riseTimeCoefficient(tr, rate);
+    } else {
+        attackB = 0.0;
+        releaseB = 1.0;
+    }
+}
+
+//------------------------------------------------------------------------
+// Set-up and reset
+
+tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
+{
+    const tresult result = OskelEffect::setupProcessing(setup);
+    if (result != kResultOk)
+        return result;
+    const double fs = getSampleRate();
+    smoothCoef = smoothingCoefficient(fs);
+    smoothCount = kSmoothedCount;
+    oversampling = oversamplingFactorFor(fs);
+    designResamplingKernels(interpolationKernel, decimationKernel, oversampling);
+    replaceBuffers();
+    samplePeriod = 1.0 / fs;
+    designFixedFilters();
+    needleRate = 2.0 * std::sin(kTwoPi * samplePeriod);
+    needleDamping = 2.2222222222222223;
+    meterScale = kVuZeroLevel * 5.011872336272722;
+    return result;
+}
+
+// Each new buffer is stored before the previous one is deleted.
+void VantorEffect::replaceBuffers()
+{
+    DelayBuffer* previous = interpolationHistory;
+    interpolationHistory = new DelayBuffer(kMaxChannels, kInterpolationHistoryLength);
+    delete previous;
+    previous = keyInterpolationHistory;
+    keyInterpolationHistory = new DelayBuffer(kMaxChannels, kInterpolationHistoryLength);
+    delete previous;
+    previous = decimationHistory;
+    decimationHistory = new DelayBuffer(kMaxChannels, decimationTapsFor(oversampling));
+    delete previous;
+    previous = dryDelay;
+    dryDelay = new DelayBuffer(kMaxChannels, kOversamplingLatency);
+    delete previous;
+}
+
+void VantorEffect::designFixedFilters()
+{
+    const double fs = getSampleRate();
+    const double rate = oversampledRate();
+    designBiquad(transformerFilter, HighPass, fs, 10.3, 1.0, 1.0, -1.0);
+    fluxLeak = 1.0 - std::exp(-samplePeriod);
+    fluxGain = 3.3333333333333335 / (1.0 / kLevelScale);
+    designBiquad(detectorFilter, HighPass1, rate, 7.957747154594767, 1.0, 0.0900900900900901, -1.0);
+    gridCoefficient = 1.0 - std::exp(-215220.38567493114 / rate);
+    cathodeCoefficient = 1.0 - std::exp(-1.0 / (kCathodeCapacitance * kCathodeResistance * rate));
+    designBiquad(couplingFilter, HighPass1, rate, 7.957747154594767, 1.0, 0.505, -1.0);
+}
+
+tresult PLUGIN_API VantorEffect::setActive(TBool state)
+{
+    const tresult result = OskelEffect::setActive(state);
+    if (result != kResultOk)
+        return result;
+    std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
+    for (DelayBuffer* buffer : {interpolationHistory, keyInterpolationHistory, decimationHistory, dryDelay})
+        if (buffer)
+            buffer->clear();
+    clearState();
+    findOperatingPoint();
+    placeNeedle();
+    return kResultOk;
+}
+
+void VantorEffect::clearState()
+{
+    for (int32 c = 0; c < kMaxChannels; ++c) {
+        fluxState[c] = 0.0;
+        transformerState[c][0] = transformerState[c][1] = 0.0;
+        detectorFilterState[c] = 0.0;
+        shapeState[c] = 0.0;
+        envelopeA[c] = envelopeB[c] = 0.0;
+        emphasisState[c] = deemphasisState[c] = 0.0;
+        gridState[c] = 0.0;
+        couplingState[c] = 0.0;
+    }
+}
+
+// g(v): how far the cathode value v is from the one its own plate current sets.
+double VantorEffect::operatingPointError(double cathode) const
+{
+    const double plate = curveLookup(kPlateCurve, 0.5 - cathode * kPlateCurve.inputScale);
+    return (kSupply - plate) * kCathodeResistance * (1.0 / kPlateResistance) - cathode;
+}
+
+// At most nine evaluations. Without a stop rule met (the curve never leads there) the cathode
+// is placed at 0 with its matching rest plate, so that the stage still starts settled.
+void VantorEffect::findOperatingPoint()
+{
+    double va = -kDoubleEpsilon;
+    double vb = kDoubleEpsilon;
+    double cathode = 0.0;
+    for (int32 evaluation = 1; evaluation <= 9; ++evaluation) {
+        const double ga = operatingPointError(va);
+        const double gb = operatingPointError(vb);
+        if (std::fabs(ga) < 1e-8 || va - vb == 0.0 || ga - gb == 0.0) {
+            cathode = va;
+            break;
+        }
+        const double next = va - (va - vb) * ga / (ga - gb);
+        vb = va;
+        va = next;
+    }
+    cathodeState[0] = cathodeState[1] = cathode;
+    restPlate = curveLookup(kPlateCurve, 0.5 - cathode * kPlateCurve.inputScale);
+}
+
+// In "Reduction" mode the needle starts at 0 dB, elsewhere at rest.
+void VantorEffect::placeNeedle()
+{
+    const int32 mode = std::min(static_cast<int32>(3.0 * normalized(kMeterModeId)), 2);
+    vuLevel = needlePosition = mode == 1 ? kVuZeroLevel : 0.0;
+    needleVelocity = 0.0;
+}
+
+//------------------------------------------------------------------------
+// Meters
+
+void PLUGIN_API VantorEffect::onTimerTick()
+{
+    setParamNormalized(kVuMeterId, needleValue(vuLevel));
+}
+
+double VantorEffect::needleValue(double level) const
+{
+    if (isBypassed())
+        return 0.0;
+    const double dB = 20.0 * std::log10(std::max(level / kVuZeroLevel, kDoubleEpsilon));
+    if (dB <= -20.0)
+        return 0.0;
+    double base = 0.0;
+    for (int32 i = 0; i + 1 < kVuScalePoints; ++i) {
+        if (dB < kVuMeterScale[i + 1])
+            return base + (dB - kVuMeterScale[i]) * kNinth / (kVuMeterScale[i + 1] - kVuMeterScale[i]);
+        base += kNinth;
+    }
+    return 1.0;
+}
+
+// A damped second-order follower of `drive`, kept within 0 to 1.
+void VantorEffect::moveNeedle(double drive)
+{
+    const double position = needlePosition + needleRate * needleVelocity;
+    needleVelocity = needleVelocity + ((drive - needleVelocity * needleDamping) - position) * needleRate;
+    needlePosition = vuLevel = std::min(std::max(position, 0.0), 1.0);
+}
+
+void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
+{
+    if (!data.outputParameterChanges || getWrapperType() == kAu)
+        return;
+    int32 index = 0;
+    IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGainReductionMeterId, index);
+    if (queue)
+        queue->addPoint(0, isBypassed() ? 0.0 : 1.0 - minGain, index);
+}
+
+//------------------------------------------------------------------------
+// Processing
+
+void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
+{
+    processBlock(data, inputsAndKeys, outputs, numSamples);
+}
+
+void PLUGIN_API VantorEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
+                                            int32 numSamples)
+{
+    processBlock(data, inputsAndKeys, outputs, numSamples);
+}
+
+template <typename Sample>
+void VantorEffect::processBlock(ProcessData& data, Sample** inputsAndKeys, Sample** outputs, int32 numSamples)
+{
+    // The state arrays hold two channels; the bus arrangements never offer more.
+    const int32 numChannels = std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, kMaxChannels});
+    double minGain = 1.0;
+    if (runsPassThrough())
+        passThrough(inputsAndKeys, outputs, numChannels, numSamples);
+    else
+        minGain = compress(inputsAndKeys, outputs, numChannels, numSamples);
+    publishGainReduction(data, minGain);
+}
+
+// Once "Power" is off (or bypassed) and the glide has reached zero, the output is the delayed dry
+// signal itself.
+bool VantorEffect::runsPassThrough() const
+{
+    return smoothTarget[kPower] != 1.0 && smoothCurrent[kPower] <= kDoubleEpsilon;
+}
+
+template <typename Sample>
+void VantorEffect::passThrough(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 numSamples)
+{
+    for (int32 n = 0; n < numSamples; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        for (int32 c = 0; c < numChannels; ++c)
+            outputs[c][n] = static_cast<Sample>(dryDelay->exchange(c, inputsAndKeys[c][n]));
+        moveNeedle(0.0);
+    }
+}
+
+template <typename Sample>
+double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 numSamples)
+{
+    const int32 C = numChannels;
+    const double invC = 1.0 / C;
+    const int32 F = oversampling;
+    double minGain = 1.0;
+    for (int32 n = 0; n < numSamples; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        const double power = smoothCurrent[kPower];
+        const double link = smoothCurrent[kLink];
+        const double listen = smoothCurrent[kListen];
+        const double torque = smoothCurrent[kTorque];
+        const double mix = smoothCurrent[kMix];
+        const double outputGain = smoothCurrent[kOutputGain];
+        double inPeak = 0.0;
+        double outPeak = 0.0;
+
+        // Transformer stage at the host rate, then upsampling of the program and the key.
+        double dry[kMaxChannels];
+        double up[kMaxChannels][kMaxOversampling];
+        double key[kMaxChannels][kMaxOversampling];
+        for (int32 c = 0; c < C; ++c) {
+            const double x = inputsAndKeys[c][n];
+            const double k = inputsAndKeys[C + c][n];
+            dry[c] = dryDelay->exchange(c, x);
+            const double y = transformerStage(c, x);
+            trackPeak(inPeak, y * meterScale);
+            interpolationHistory->interpolate(c, y, interpolationKernel, F, up[c]);
+            keyInterpolationHistory->interpolate(c, k, interpolationKernel, F, key[c]);
+        }
+
+        // Valve stage, side chain and gain computer at the oversampled rate.
+        double o[kMaxChannels][kMaxOversampling];
+        for (int32 p = 0; p < F; ++p) {
+            double program[kMaxChannels];
+            double side[kMaxChannels];
+            double env[kMaxChannels];
+            double sum = 0.0;
+            for (int32 c = 0; c < C; ++c) {
+                program[c] = valveStage(c, up[c][p]);
+                env[c] = sideChain(c, program[c], key[c][p], side[c]);
+                sum += env[c];
+            }
+            const double mean = sum * invC;
+            for (int32 c = 0; c < C; ++c) {
+                const double e = env[c] + (mean - env[c]) * link;
+                const double G = std::exp(gainExponent(e) * torque);
+                if (G <= minGain)
+                    minGain = G;
+                o[c][p] = G * program[c] + (side[c] - G * program[c]) * listen;
+            }
+        }
+
+        // Decimation and the mix against the delayed dry signal.
+        for (int32 c = 0; c < C; ++c) {
+            const double w = decimationHistory->decimate(c, o[c], decimationKernel, F);
+            const double out = ((w * outputGain - dry[c]) * mix) * power + dry[c];
+            trackPeak(outPeak, out * meterScale);
+            outputs[c][n] = static_cast<Sample>(out);
+        }
+
+        const double source = meterMode == 0 ? inPeak : meterMode == 1 ? kVuZeroLevel * minGain : outPeak;
+        moveNeedle(std::fabs(power * source));
+    }
+    return minGain;
+}
+
+// The flux integrates the high-passed signal, leaks back towards 0 with a one-second time
+// constant, and reduces the next input by 1 - s^4.
+double VantorEffect::transformerStage(int32 c, double x)
+{
+    const double s = fluxState[c];
+    const double u = x * (1.0 - s * s * s * s);
+    const double y = processBiquad(transformerFilter, u, transformerState[c]);
+    fluxState[c] = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
+    return y;
+}
+
+// The plate is read with the cathode value from before its update; "Density" sets how hard the
+// stage is driven but not the nominal level.
+double VantorEffect::valveStage(int32 c, double up)
+{
+    const double density = smoothCurrent[kDensity];
+    const double v = up * kGridDrive;
+    const double e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, emphasisState[c]);
+    gridState[c] = gridState[c] + (e * density - gridState[c]) * gridCoefficient;
+    const double plate = curveLookup(kPlateCurve, (gridState[c] - cathodeState[c]) * kPlateCurve.inputScale + 0.5);
+    cathodeState[c] = cathodeState[c] + ((kSupply - plate) * kCathodeResistance / kPlateResistance - cathodeState[c]) *
+                                            cathodeCoefficient;
+    double a = plate - restPlate;
+    a = processFirstOrder(couplingFilter, a, couplingState[c]);
+    a = a * (1.0 / density);
+    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, deemphasisState[c]);
+}
+
+double VantorEffect::sideChain(int32 c, double program, double key, double& side)
+{
+    const double s0 = program + (key - program) * smoothCurrent[kExternalKey];
+    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, shapeState[c]) + s0;
+    const double amp =
+        curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
+    const double m = processFirstOrder(detectorFilter, amp, detectorFilterState[c]);
+    double d = std::fabs(m) - (envelopeA[c] + envelopeB[c]);
+    if (d <= 0.0)
+        d = 0.0;
+    envelopeA[c] = (d * attackA - envelopeA[c] * releaseA) + envelopeA[c];
+    envelopeB[c] = (d * attackB - envelopeB[c] * releaseB) + envelopeB[c];
+    return envelopeB[c] + envelopeA[c];
+}
+
+// The exponent of the gain for a linked detector level, before the torque scales it.
+double VantorEffect::gainExponent(double level) const
+{
+    const double L = std::log(std::max(level, kLevelFloor));
+    const double* c = L >= kKnee ? kCurveAboveKnee : kCurveBelowKnee;
+    const double L2 = L * L;
+    const double L3 = L2 * L;
+    const double L4 = L3 * L;
+    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
+}
+
+} // namespace TarnLib

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "core/dsp/ResamplerDesign.h"
+#include "core/family/OskelEffect.h"
+
+namespace TarnLib {
+
+class DelayBuffer;
+
+// OSKEL VANTOR, the compressor: a transformer stage at the host rate, then at the oversampled
+// rate a valve stage between a pre-emphasis and its inverse, a side chain (optionally fed by the
+// external key) through a shape filter and an amplifier curve into a two-stage level detector
+// with stereo link, and a gain curve; decimated and mixed against the 32-sample delayed dry
+// signal. Publishes the gain reduction as "MtGR" and a VU needle as "MtVU".
+class VantorEffect : public OskelEffect
+{
+public:
+    // Slots of the smoothed values; the three sections take five slots each (b0, b1, a1, b2, a2).
+    enum SmoothedSlot : Steinberg::int32
+    {
+        kPower = 0,
+        kSidechainDrive = 1,
+        kShapeSection = 2,
+        kLink = 7,
+        kTorque = 8,
+        kListen = 9,
+        kDensity = 10,
+        kExternalKey = 11,
+        kEmphasisSection = 12,
+        kDeemphasisSection = 17,
+        kMix = 22,
+        kOutputGain = 23,
+        kSmoothedCount = 24
+    };
+
+    // Level calibration of the side-chain drive, the transformer flux and the emphasis section.
+    static constexpr double kLevelScale = 8.70142984443495;
+    // The meter level that reads 0 dB on the VU scale.
+    static constexpr double kVuZeroLevel = 0.7071067811865476;
+    static constexpr Steinberg::int32 kMaxChannels = 2;
+    // Delay of the oversampling chain, matched by the dry path.
+    static constexpr Steinberg::uint32 kLatencySamples = 32;
+
+    // `presets` is the null-terminated factory-preset list handed to the family layer.
+    explicit VantorEffect(const OskelPatch* const* presets);
+    ~VantorEffect() override;
+
+    // The factory's creation function: a new effect with the product's presets, or null.
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    // The needle position (0 to 1) that the VU scale gives a meter level; 0 while bypassed.
+    double needleValue(double level) const;
+
+    // The DSP's derived quantities, for inspection.
+    Steinberg::int32 getOversampling() const { return oversampling; }
+    double getSmoothingCoefficient() const { return smoothCoef; }
+    double getTarget(Steinberg::int32 slot) const { return smoothTarget[slot]; }
+    double getCurrent(Steinberg::int32 slot) const { return smoothCurrent[slot]; }
+    double getAttackA() const { return attackA; }
+    double getAttackB() const { return attackB; }
+    double getReleaseA() const { return releaseA; }
+    double getReleaseB() const { return releaseB; }
+    double getGridCoefficient() const { return gridCoefficient; }
+    double getCathodeCoefficient() const { return cathodeCoefficient; }
+    double getNeedleRate() const { return needleRate; }
+    double getCathodeState(Steinberg::int32 channel) const { return cathodeState[channel]; }
+    double getRestPlate() const { return restPlate; }
+    double getVuLevel() const { return vuLevel; }
+    Steinberg::int32 getMeterMode() const { return meterMode; }
+
+    //---IPluginBase
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+
+    //---IEditController
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
+                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+
+    //---IComponent
+    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
+
+    //---IAudioProcessor
+    Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
+    Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatencySamples; }
+
+    //---ITarnEffect
+    void PLUGIN_API onTimerTick() SMTG_OVERRIDE;
+    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
+                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
+    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
+                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
+
+private:
+    void addParameters();
+    void addMeters();
+
+    // The parameter's own normalised value (the selected bank's copy) and its plain value.
+    double normalized(Steinberg::Vst::ParamID id);
+    double plain(Steinberg::Vst::ParamID id);
+    double oversampledRate() const { return oversampling * getSampleRate(); }
+    void mapParameter(Steinberg::Vst::ParamID id);
+    void mapPower();
+    void mapListen();
+    void mapShape();
+    void mapEmphasis();
+    void mapDetector();
+
+    void replaceBuffers();
+    void designFixedFilters();
+    void clearState();
+    // The valve stage's cathode value with the grid at rest, found by the secant method.
+    void findOperatingPoint();
+    double operatingPointError(double cathode) const;
+    void placeNeedle();
+
+    template <typename Sample>
+    void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputsAndKeys, Sample** outputs,
+                      Steinberg::int32 numSamples);
+    bool runsPassThrough() const;
+    template <typename Sample>
+    void passThrough(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels,
+                     Steinberg::int32 numSamples);
+    // Returns the smallest gain of the block.
+    template <typename Sample>
+    double compress(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels,
+                    Steinberg::int32 numSamples);
+    double transformerStage(Steinberg::int32 channel, double x);
+    double valveStage(Steinberg::int32 channel, double up);
+    // Returns the detector level; `side` receives the shaped side-chain signal.
+    double sideChain(Steinberg::int32 channel, double program, double key, double& side);
+    // The gain computer's exponent for a linked detector level, before the torque scales it.
+    double gainExponent(double level) const;
+    void moveNeedle(double drive);
+    void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
+
+    bool powerSwitch {false};
+    Steinberg::int32 oversampling {0};
+    double interpolationKernel[kInterpolationKernelSize] {};
+    double decimationKernel[kDecimationKernelSize] {};
+    DelayBuffer* interpolationHistory {nullptr};
+    DelayBuffer* keyInterpolationHistory {nullptr};
+    DelayBuffer* decimationHistory {nullptr};
+    DelayBuffer* dryDelay {nullptr};
+    double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
+    double detectorFilterState[kMaxChannels] {};
+    double shapeState[kMaxChannels] {};
+    double attackA {0.0};
+    double attackB {0.0};
+    double releaseA {0.0};
+    double releaseB {0.0};
+    double envelopeA[kMaxChannels] {};
+    double envelopeB[kMaxChannels] {};
+    double emphasisState[kMaxChannels] {};
+    double deemphasisState[kMaxChannels] {};
+    double gridCoefficient {0.0};
+    double gridState[kMaxChannels] {};
+    double cathodeCoefficient {0.0};
+    double cathodeState[kMaxChannels] {};
+    double restPlate {0.0};
+    double couplingFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
+    double couplingState[kMaxChannels] {};
+    double samplePeriod {0.0};
+    double transformerFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
+    double fluxLeak {0.0};
+    double fluxGain {0.0};
+    double fluxState[kMaxChannels] {};
+    double transformerState[kMaxChannels][2] {};
+    Steinberg::int32 meterMode {0};
+    double meterScale {0.0};
+    double vuLevel {0.0};
+    double needleRate {0.0};
+    double needleDamping {0.0};
+    double needleVelocity {0.0};
+    double needlePosition {0.0};
+    Steinberg::int32 smoothCount {0};
+    double smoothCoef {0.0};
+    double smoothCurrent[kSmoothedCount] {};
+    double smoothTarget[kSmoothedCount] {};
+};
+
+} // namespace TarnLib
