@@ -17,6 +17,7 @@ tresult PLUGIN_API TestHostContext::getName(String128 hostName)
     if (nameFails || !hostName)
         return kResultFalse;
     String text(name.c_str());
+    text.toWideString(kCP_Utf8);
     text.copyTo16(hostName, 0, 127);
     return kResultOk;
 }

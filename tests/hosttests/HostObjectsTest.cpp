@@ -38,8 +38,8 @@ TEST(TestHostContext, AnswersItsNameUnlessToldToFail)
     tresult result = kResultFalse;
     EXPECT_EQ(hostName(context, result), "Oskel Test Host");
     EXPECT_EQ(result, kResultOk);
-    context.setName("Other Host");
-    EXPECT_EQ(hostName(context, result), "Other Host");
+    context.setName("Sänger Host");
+    EXPECT_EQ(hostName(context, result), "Sänger Host");
     context.setNameFails(true);
     hostName(context, result);
     EXPECT_EQ(result, kResultFalse);
