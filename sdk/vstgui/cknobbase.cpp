@@ -136,10 +136,9 @@ CMouseEventResult CKnobBase::onMouseCancel()
 
 void CKnobBase::stepValue(float steps, bool fine)
 {
-    float v = getValueNormalized();
-    v += (fine ? 0.1f : 1.f) * steps * getWheelInc();
-    setValueNormalized(v);
-    if (isDirty()) {
+    const float before = value;
+    setValueNormalized(getValueNormalized() + (fine ? 0.1f : 1.f) * steps * getWheelInc());
+    if (value != before) {
         invalid();
         beginEdit();
         valueChanged();
