@@ -37,6 +37,11 @@ test_sanitized() {
         ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
 }
 
+# The state reader under libFuzzer for a minute: any crash, leak or sanitizer report fails.
+test_fuzz() {
+    "$root/tests/fuzz/run-fuzz.sh" "$build/fuzz" 60
+}
+
 test_windows() {
     # One prefix for all test processes, made before they start in parallel.
     "$build/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
@@ -73,6 +78,7 @@ case "${1:-}" in
         build_windows
         test_windows
         test_sanitized
+        test_fuzz
         ;;
     *)
         echo "usage: $0 run|test" >&2
