@@ -269,4 +269,81 @@ TEST_F(RenderToolTest, RendersTheTestSignalThroughEveryPresetIntoTheProductFolde
     EXPECT_EQ(files, 5);
 }
 
+// The product modules: every factory preset listed, and with the master bypass on the rendering
+// is the input itself, which shows that the latency of the dry path is compensated.
+struct ProductModule
+{
+    const char* path;
+    const char* product;
+    size_t presets;
+};
+
+class RenderProductTest : public testing::TestWithParam<ProductModule>
+{
+};
+
+TEST_P(RenderProductTest, ListsEveryPresetAndRendersBypassedAudioInLine)
+{
+    const ProductModule& product = GetParam();
+    const std::string folder = TestEnvironment::makeFolder(std::string("product ") + product.product);
+    std::ostringstream listing;
+    std::string error;
+    ASSERT_EQ(RenderTool().run({"--module", product.path, "--list-presets"}, listing, error), 0) << error;
+    const std::string names = listing.str();
+    EXPECT_EQ(size_t(std::count(names.begin(), names.end(), '\n')), product.presets);
+    EXPECT_EQ(names.rfind("01 Default\n", 0), 0u);
+
+    const std::string output = folder + "/bypassed.wav";
+    ASSERT_EQ(RenderTool().run({"--module", product.path, "--output", output, "--set", "MByp=1", "--64", "--rate", "44100"},
+                               listing, error),
+              0)
+        << error;
+    AudioFile rendered;
+    ASSERT_TRUE(rendered.read(output, error)) << error;
+    const AudioFile signal = TestSignal::generate(44100.0);
+    ASSERT_EQ(rendered.countFrames(), signal.countFrames());
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(rendered.channel(c), signal.channel(c)) << c;
+}
+
+// With "External SC" on and the input drive up, a loud key compresses the programme hard and a
+// silent one not at all.
+TEST(RenderVantor, TakesItsKeyFromTheSidechainFileWhenExternalSidechainIsOn)
+{
+    const std::string folder = TestEnvironment::makeFolder("vantor sidechain");
+    const AudioFile signal = TestSignal::generate(44100.0);
+    AudioFile silentKey(44100.0, 2, signal.countFrames());
+    AudioFile loudKey(44100.0, 1, signal.countFrames());
+    for (size_t i = 0; i < signal.countFrames(); ++i)
+        loudKey.channel(0)[i] = std::sin(0.05 * double(i)) > 0.0 ? 0.99 : -0.99;
+    std::string error;
+    ASSERT_TRUE(signal.write(folder + "/in.wav", false, error)) << error;
+    ASSERT_TRUE(silentKey.write(folder + "/silent.wav", false, error)) << error;
+    ASSERT_TRUE(loudKey.write(folder + "/loud.wav", false, error)) << error;
+    std::ostringstream listing;
+    AudioFile rendered[2];
+    const char* keys[] = {"silent", "loud"};
+    for (int k = 0; k < 2; ++k) {
+        const std::string output = folder + "/" + keys[k] + "-out.wav";
+        ASSERT_EQ(RenderTool().run({"--module", VANTOR_MODULE_PATH, "--input", folder + "/in.wav", "--output", output,
+                                    "--sidechain", folder + "/" + keys[k] + ".wav", "--set", "ExSc=1", "--set", "Inpt=1"},
+                                   listing, error),
+                  0)
+            << error;
+        ASSERT_TRUE(rendered[k].read(output, error)) << error;
+    }
+    double silentEnergy = 0.0;
+    double loudEnergy = 0.0;
+    for (size_t i = 0; i < signal.countFrames(); ++i) {
+        silentEnergy += rendered[0].channel(0)[i] * rendered[0].channel(0)[i];
+        loudEnergy += rendered[1].channel(0)[i] * rendered[1].channel(0)[i];
+    }
+    EXPECT_LT(loudEnergy, 0.5 * silentEnergy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, RenderProductTest,
+                         testing::Values(ProductModule {VANTOR_MODULE_PATH, "OSKEL VANTOR", 70},
+                                         ProductModule {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 65},
+                                         ProductModule {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", 95}));
+
 } // namespace
