@@ -363,15 +363,41 @@ void HalvorskEffect::processBlock(ProcessData& data, Sample** inputs, Sample** o
     if (data.numInputs > 0 && data.numOutputs > 0)
         C = std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, kMaxChannels});
     double g = 1.0;
-    const bool processing = target[kPower] == 1.0 || current[kPower] > kPowerOffThreshold;
-    for (int32 n = 0; n < numSamples; ++n)
-    {
-        if (processing)
-            g = processSample(inputs, outputs, C, n);
-        else
+    if (target[kPower] == 1.0 || current[kPower] > kPowerOffThreshold)
+        g = processPath(inputs, outputs, C, numSamples);
+    else
+        for (int32 n = 0; n < numSamples; ++n)
             bypassSample(inputs, outputs, C, n);
-    }
     reportGainReduction(data, g);
+}
+
+template <typename Sample>
+double HalvorskEffect::processPath(Sample** inputs, Sample** outputs, int32 C, int32 numSamples)
+{
+    if (C == 2)
+        return processPathAtFactor<Sample, 2>(inputs, outputs, numSamples);
+    if (C == 1)
+        return processPathAtFactor<Sample, 1>(inputs, outputs, numSamples);
+    return processPathAtFactor<Sample, 0>(inputs, outputs, numSamples);
+}
+
+template <typename Sample, int32 C>
+double HalvorskEffect::processPathAtFactor(Sample** inputs, Sample** outputs, int32 numSamples)
+{
+    if (factor == 4)
+        return processSamples<Sample, C, 4>(inputs, outputs, numSamples);
+    if (factor == 2)
+        return processSamples<Sample, C, 2>(inputs, outputs, numSamples);
+    return processSamples<Sample, C, 1>(inputs, outputs, numSamples);
+}
+
+template <typename Sample, int32 C, int32 L>
+double HalvorskEffect::processSamples(Sample** inputs, Sample** outputs, int32 numSamples)
+{
+    double g = 1.0;
+    for (int32 n = 0; n < numSamples; ++n)
+        g = processSample<Sample, C, L>(inputs, outputs, n);
+    return g;
 }
 
 template <typename Sample>
@@ -383,8 +409,8 @@ void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, in
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
 }
 
-template <typename Sample>
-double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 C, int32 n)
+template <typename Sample, int32 C, int32 L>
+double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 n)
 {
     smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
 
@@ -399,18 +425,18 @@ double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 C,
 
     // Input stage: dry tap, input high-pass, interpolation.
     double dry[kMaxChannels];
-    double u[kMaxChannels][kMaxOversampling];
+    double u[kMaxChannels][L];
     for (int32 ch = 0; ch < C; ++ch)
     {
         const double x = inputs[ch][n];
         dry[ch] = dryDelay->exchange(ch, x);
         const double y = processBiquad(inputHighPass, x, inputHighPassState[ch]);
-        interpolationHistory->interpolate(ch, y, interpolationKernel, factor, u[ch]);
+        interpolationHistory->interpolate(ch, y, interpolationKernel, L, u[ch]);
     }
 
     double g = 1.0;
-    double v[kMaxChannels][kMaxOversampling];
-    for (int32 p = 0; p < factor; ++p)
+    double v[kMaxChannels][L];
+    for (int32 p = 0; p < L; ++p)
     {
         // Gain of the variable-mu stage from the control voltage.
         const double Vcc = std::min(controlVoltage, -0.1233);
@@ -459,7 +485,7 @@ double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 C,
     // Decimation, level, mix and power crossfade against the dry tap.
     for (int32 ch = 0; ch < C; ++ch)
     {
-        const double w = decimationHistory->decimate(ch, v[ch], decimationKernel, factor);
+        const double w = decimationHistory->decimate(ch, v[ch], decimationKernel, L);
         const double out = (w * wetGain - dry[ch]) * mix * power + dry[ch];
         if (!(std::abs(peakIn) > std::abs(dry[ch])))
             peakIn = dry[ch];

@@ -136,9 +136,17 @@ private:
                       Steinberg::int32 numSamples);
     template <typename Sample>
     void bypassSample(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 n);
-    // One sample of the processing path; returns the valve stage's gain of its last phase.
+    // The processing path over a block, compiled for the block's channel count and the factor;
+    // each returns the valve stage's gain of the last phase of the last sample.
     template <typename Sample>
-    double processSample(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 n);
+    double processPath(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 numSamples);
+    template <typename Sample, Steinberg::int32 C>
+    double processPathAtFactor(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
+    template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
+    double processSamples(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
+    // One sample of the processing path; returns the valve stage's gain of its last phase.
+    template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
+    double processSample(Sample** inputs, Sample** outputs, Steinberg::int32 n);
     // Adds the "GR Meter" point 1 - g (0 while bypassed) to the block's output changes.
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
