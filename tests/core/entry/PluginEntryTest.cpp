@@ -19,18 +19,39 @@ using TarnTest::TestFactory;
 using TarnTest::TestModule;
 
 namespace {
+void* findExport(const TestModule& module, const char* name)
+{
+#ifdef _WIN32
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module.getHandle()), name));
+#else
+    return dlsym(module.getHandle(), name);
+#endif
+}
+
 // Calls the loaded module's GetPluginFactory once more.
 IPluginFactory* askForFactory(const TestModule& module)
 {
-    using GetFactory = IPluginFactory*(PLUGIN_API*)();
-#ifdef _WIN32
-    auto entry = reinterpret_cast<GetFactory>(
-        reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module.getHandle()), "GetPluginFactory")));
-#else
-    auto entry = reinterpret_cast<GetFactory>(dlsym(module.getHandle(), "GetPluginFactory"));
-#endif
+    auto entry = reinterpret_cast<IPluginFactory*(PLUGIN_API*)()>(findExport(module, "GetPluginFactory"));
     return entry ? entry() : nullptr;
 }
+
+#ifdef _WIN32
+const char* const kEnterName = "InitDll";
+const char* const kExitName = "ExitDll";
+using EnterFunction = bool (*)();
+bool enter(void* entry, void*)
+{
+    return reinterpret_cast<EnterFunction>(entry)();
+}
+#else
+const char* const kEnterName = "ModuleEntry";
+const char* const kExitName = "ModuleExit";
+using EnterFunction = bool (*)(void*);
+bool enter(void* entry, void* handle)
+{
+    return reinterpret_cast<EnterFunction>(entry)(handle);
+}
+#endif
 } // namespace
 
 TEST(PluginClassId, SpellsVstTheVst2IdentifierAndTheLowerCaseName)
@@ -80,4 +101,18 @@ TEST(PluginFactory, OneFactoryWithOneAudioModuleClass)
     expected.fromString(TarnLib::makePluginClassIdString('OsTx', "OSKEL TESTFX").c_str());
     EXPECT_TRUE(FUID::fromTUID(info.cid) == expected);
     EXPECT_EQ(second->release(), 1u); // the module's first caller still holds it
+}
+
+TEST(ModuleEntry, CountsLoadsAndRefusesAnExitWithoutLoad)
+{
+    TestModule module(MODULE_PATH);
+    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
+    void* entry = findExport(module, kEnterName);
+    auto exit = reinterpret_cast<bool (*)()>(findExport(module, kExitName));
+    ASSERT_TRUE(entry && exit);
+    EXPECT_TRUE(enter(entry, module.getHandle())); // a second load
+    EXPECT_TRUE(exit());                           // back to the test host's load
+    EXPECT_TRUE(exit());                           // the last unload runs the shut-down
+    EXPECT_FALSE(exit());                          // nothing left to unload
+    EXPECT_TRUE(enter(entry, module.getHandle())); // balance the test host's own unload
 }
