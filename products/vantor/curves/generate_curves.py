@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Generates VantorCurves.cpp, the two 2048-point transfer curves of the compressor, from the
-rows in VantorCurveRows.csv.
+rows in VantorCurveRows.csv; run at build time.
 
 Every curve passes through its given rows; the entries between them come from monotone cubic
 (Fritsch-Carlson) interpolation, so each curve stays nondecreasing. The flat stretches (the

@@ -229,7 +229,7 @@ TEST_F(VantorMappingTest, OperatingPointOfTheValveStage)
 {
     VantorEffect* effect = makeEffect();
     start(effect, 44100.0);
-    EXPECT_NEAR(effect->getCathodeState(0), 0.48940527311978793, 1e-4);
+    EXPECT_NEAR(effect->getCathodeState(0), 0.48940527311978793, 1e-6);
     EXPECT_EQ(effect->getCathodeState(1), effect->getCathodeState(0));
     EXPECT_NEAR(effect->getRestPlate(), 147.6486817, 1e-4);
 }

@@ -1,5 +1,7 @@
 #include "tests/products/vantor/VantorFixture.h"
 
+#include "core/entry/ProductConstants.h"
+
 #include <cmath>
 
 using namespace Steinberg;
@@ -62,6 +64,16 @@ TEST_F(VantorMeterTest, GainReductionReportReadsTheMeter)
     EXPECT_EQ(effect->getGainReductionValueInDb(), 0.0);
     effect->setParamNormalized('MtGR', 0.9);
     EXPECT_NEAR(effect->getGainReductionValueInDb(), -20.0, 1e-9);
+}
+
+TEST_F(VantorMeterTest, MeterTableHoldsTheGainReductionMeterAlone)
+{
+    const AAX_Meter_Desc& meter = TarnLib::kMeterList[0];
+    EXPECT_STREQ(meter.mName, "GR Meter");
+    EXPECT_EQ(meter.mID, int32('MtGR'));
+    EXPECT_EQ(meter.mOrientation, 0);
+    EXPECT_EQ(meter.mType, 2);
+    EXPECT_EQ(TarnLib::kMeterList[1].mName, nullptr);
 }
 
 } // namespace
