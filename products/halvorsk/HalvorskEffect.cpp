@@ -284,7 +284,7 @@ void HalvorskEffect::replaceBuffers()
 
 void HalvorskEffect::designFixedFilters()
 {
-    designBiquad(inputHighPass, HighPass, getSampleRate(), 21.5, 1.05, 2.0 * kInputScale, -1.0);
+    designBiquad(inputHighPass, HighPass, getSampleRate(), 21.5, 1.05, 2.0 * kLevelScale, -1.0);
     biasA = kBiasA;
     biasB = kBiasB;
     designBiquad(plateHighPass, HighPass1, oversampledRate(), 3.3862753849339433, 1.0, 1.0, -1.0);

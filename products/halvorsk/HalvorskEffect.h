@@ -3,6 +3,8 @@
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
 
+#include <initializer_list>
+
 namespace TarnLib {
 
 class DelayBuffer;
@@ -54,8 +56,11 @@ public:
     static constexpr Steinberg::int32 kMaxChannels = 2;
     static constexpr Steinberg::int32 kBufferChannels = 8;
     static constexpr Steinberg::int32 kLatency = kOversamplingLatency;
-    static constexpr double kInputScale = 8.70142984443495;
-    static constexpr double kOutputBaseGain = 0.03091445944048386;
+    // The level constant of the family's compressors: the input is scaled by twice this value,
+    // the output by 0.269 over it.
+    static constexpr double kLevelScale = 8.70142984443495;
+    static constexpr double kOutputBaseGain = 0.269 / kLevelScale;
+    // The needle's rest position in "GR" mode (unity gain) and after a reset.
     static constexpr double kRestLevel = 0.674;
 
     HalvorskEffect();

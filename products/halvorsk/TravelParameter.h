@@ -12,4 +12,6 @@ public:
 
     // "Now" at exactly 0, "Then" at exactly 1, else the plain value followed by " %".
     void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE;
+
+    OBJ_METHODS(TravelParameter, RangeParameter)
 };
