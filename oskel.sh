@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the plug-ins.
 #   ./oskel.sh run    set up, build both platforms, install the modules into the user's VST3
-#                     folder and list what was installed
+#                     folder, list what was installed and render the built-in test signal
+#                     through every factory preset of every product into build/renders
 #   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -64,12 +65,24 @@ install_modules() {
     fi
 }
 
+render_presets() {
+    local out="$build/renders"
+    mkdir -p "$out"
+    for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so; do
+        [ -f "$module" ] || continue
+        "$build/linux/tools/render/oskel-render" --module "$module" --all-presets "$out"
+    done
+    echo "Rendered into $out:"
+    (cd "$out" && find . -name "*.wav" | sort | sed 's|^\./||' | awk -F/ '{print $1}' | uniq -c)
+}
+
 case "${1:-}" in
     run)
         setup
         build_linux
         build_windows
         install_modules
+        render_presets
         ;;
     test)
         setup

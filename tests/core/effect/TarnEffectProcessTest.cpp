@@ -1,3 +1,4 @@
+#include "tests/host/TestParameterChanges.h"
 #include "tests/testproduct/TestFxEffect.h"
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -16,40 +17,6 @@ using TarnTest::TestFxEffect;
 namespace {
 
 constexpr int32 kFrames = 16;
-
-// A queue of points for one parameter.
-class Queue : public IParamValueQueue
-{
-public:
-    Queue(ParamID id, std::vector<ParamValue> values) : id(id), values(std::move(values)) {}
-    ParamID PLUGIN_API getParameterId() override { return id; }
-    int32 PLUGIN_API getPointCount() override { return static_cast<int32>(values.size()); }
-    tresult PLUGIN_API getPoint(int32 index, int32& offset, ParamValue& value) override
-    {
-        if (index < 0 || index >= getPointCount())
-            return kResultFalse;
-        offset = index;
-        value = values[index];
-        return kResultOk;
-    }
-    tresult PLUGIN_API addPoint(int32, ParamValue, int32&) override { return kResultFalse; }
-    DECLARE_FUNKNOWN_METHODS
-private:
-    ParamID id;
-    std::vector<ParamValue> values;
-};
-IMPLEMENT_FUNKNOWN_METHODS(Queue, IParamValueQueue, IParamValueQueue::iid)
-
-class Changes : public IParameterChanges
-{
-public:
-    int32 PLUGIN_API getParameterCount() override { return static_cast<int32>(queues.size()); }
-    IParamValueQueue* PLUGIN_API getParameterData(int32 index) override { return queues.at(index).get(); }
-    IParamValueQueue* PLUGIN_API addParameterData(const ParamID&, int32&) override { return nullptr; }
-    DECLARE_FUNKNOWN_METHODS
-    std::vector<IPtr<Queue>> queues;
-};
-IMPLEMENT_FUNKNOWN_METHODS(Changes, IParameterChanges, IParameterChanges::iid)
 
 // Stereo main input and output (and a stereo key input) of one sample type.
 template <typename Sample>
@@ -186,9 +153,12 @@ TEST_F(ProcessFixture, OfflineAppliesTheLastPointOfEachQueueOnce)
 {
     setMode(kOffline);
     Block<float> block;
-    Changes changes;
-    changes.queues.push_back(owned(new Queue('Gain', {0.2, 0.5, 0.9})));
-    changes.queues.push_back(owned(new Queue('Mode', {})));
+    TarnTest::TestParameterChanges changes;
+    changes.addPoint('Gain', 0, 0.2);
+    changes.addPoint('Gain', 5, 0.5);
+    changes.addPoint('Gain', 9, 0.9);
+    int32 index = 0;
+    changes.addParameterData('Mode', index); // a queue without points
     block.data.inputParameterChanges = &changes;
     effect->mappedIds.clear();
     effect->process(block.data);
@@ -200,8 +170,8 @@ TEST_F(ProcessFixture, RealtimeIgnoresTheQueues)
 {
     setMode(kRealtime);
     Block<float> block;
-    Changes changes;
-    changes.queues.push_back(owned(new Queue('Gain', {0.9})));
+    TarnTest::TestParameterChanges changes;
+    changes.addPoint('Gain', 0, 0.9);
     block.data.inputParameterChanges = &changes;
     effect->mappedIds.clear();
     effect->process(block.data);
