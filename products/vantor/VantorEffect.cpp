@@ -483,6 +483,60 @@ void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
 //------------------------------------------------------------------------
 // Processing
 
+// The flux integrates the high-passed signal, leaks back towards 0 with a one-second time
+// constant, and reduces the next input by 1 - s^4.
+inline double VantorEffect::transformerStage(int32 c, double x)
+{
+    const double s = fluxState[c];
+    const double u = x * (1.0 - s * s * s * s);
+    const double y = processBiquad(transformerFilter, u, transformerState[c]);
+    fluxState[c] = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
+    return y;
+}
+
+// The plate is read with the cathode value from before its update; "Density" sets how hard the
+// stage is driven but not the nominal level.
+inline double VantorEffect::valveStage(int32 c, double up)
+{
+    const double density = smoothCurrent[kDensity];
+    const double v = up * kGridDrive;
+    const double e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, emphasisState[c]);
+    gridState[c] = gridState[c] + (e * density - gridState[c]) * gridCoefficient;
+    const double plate = curveLookup(kPlateCurve, (gridState[c] - cathodeState[c]) * kPlateCurve.inputScale + 0.5);
+    cathodeState[c] = cathodeState[c] + ((kSupply - plate) * kCathodeResistance / kPlateResistance - cathodeState[c]) *
+                                            cathodeCoefficient;
+    double a = plate - restPlate;
+    a = processFirstOrder(couplingFilter, a, couplingState[c]);
+    a = a * (1.0 / density);
+    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, deemphasisState[c]);
+}
+
+inline double VantorEffect::sideChain(int32 c, double program, double key, double& side)
+{
+    const double s0 = program + (key - program) * smoothCurrent[kExternalKey];
+    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, shapeState[c]) + s0;
+    const double amp =
+        curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
+    const double m = processFirstOrder(detectorFilter, amp, detectorFilterState[c]);
+    double d = std::fabs(m) - (envelopeA[c] + envelopeB[c]);
+    if (d <= 0.0)
+        d = 0.0;
+    envelopeA[c] = (d * attackA - envelopeA[c] * releaseA) + envelopeA[c];
+    envelopeB[c] = (d * attackB - envelopeB[c] * releaseB) + envelopeB[c];
+    return envelopeB[c] + envelopeA[c];
+}
+
+// The exponent of the gain for a linked detector level, before the torque scales it.
+inline double VantorEffect::gainExponent(double level) const
+{
+    const double L = std::log(std::max(level, kLevelFloor));
+    const double* c = L >= kKnee ? kCurveAboveKnee : kCurveBelowKnee;
+    const double L2 = L * L;
+    const double L3 = L2 * L;
+    const double L4 = L3 * L;
+    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
+}
+
 void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
 {
     processBlock(data, inputsAndKeys, outputs, numSamples);
@@ -591,60 +645,6 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
         moveNeedle(std::fabs(power * source));
     }
     return minGain;
-}
-
-// The flux integrates the high-passed signal, leaks back towards 0 with a one-second time
-// constant, and reduces the next input by 1 - s^4.
-double VantorEffect::transformerStage(int32 c, double x)
-{
-    const double s = fluxState[c];
-    const double u = x * (1.0 - s * s * s * s);
-    const double y = processBiquad(transformerFilter, u, transformerState[c]);
-    fluxState[c] = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
-    return y;
-}
-
-// The plate is read with the cathode value from before its update; "Density" sets how hard the
-// stage is driven but not the nominal level.
-double VantorEffect::valveStage(int32 c, double up)
-{
-    const double density = smoothCurrent[kDensity];
-    const double v = up * kGridDrive;
-    const double e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, emphasisState[c]);
-    gridState[c] = gridState[c] + (e * density - gridState[c]) * gridCoefficient;
-    const double plate = curveLookup(kPlateCurve, (gridState[c] - cathodeState[c]) * kPlateCurve.inputScale + 0.5);
-    cathodeState[c] = cathodeState[c] + ((kSupply - plate) * kCathodeResistance / kPlateResistance - cathodeState[c]) *
-                                            cathodeCoefficient;
-    double a = plate - restPlate;
-    a = processFirstOrder(couplingFilter, a, couplingState[c]);
-    a = a * (1.0 / density);
-    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, deemphasisState[c]);
-}
-
-double VantorEffect::sideChain(int32 c, double program, double key, double& side)
-{
-    const double s0 = program + (key - program) * smoothCurrent[kExternalKey];
-    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, shapeState[c]) + s0;
-    const double amp =
-        curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
-    const double m = processFirstOrder(detectorFilter, amp, detectorFilterState[c]);
-    double d = std::fabs(m) - (envelopeA[c] + envelopeB[c]);
-    if (d <= 0.0)
-        d = 0.0;
-    envelopeA[c] = (d * attackA - envelopeA[c] * releaseA) + envelopeA[c];
-    envelopeB[c] = (d * attackB - envelopeB[c] * releaseB) + envelopeB[c];
-    return envelopeB[c] + envelopeA[c];
-}
-
-// The exponent of the gain for a linked detector level, before the torque scales it.
-double VantorEffect::gainExponent(double level) const
-{
-    const double L = std::log(std::max(level, kLevelFloor));
-    const double* c = L >= kKnee ? kCurveAboveKnee : kCurveBelowKnee;
-    const double L2 = L * L;
-    const double L3 = L2 * L;
-    const double L4 = L3 * L;
-    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
 }
 
 } // namespace TarnLib
