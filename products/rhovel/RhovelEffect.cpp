@@ -356,7 +356,7 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
     const double biasOut = saturate(kSaturatorBias);
     double* current = smoothCurrent;
     double u[kMaxChannels][kMaxOversampling];
-    double w[kMaxOversampling];
+    double w[kMaxChannels][kMaxOversampling];
     double dry[kMaxChannels];
     TapeNoise noise = TapeNoise::resume();
 
@@ -409,10 +409,13 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
                 const double g = (a * current[kAgeGain] / current[kDrive] - slewState[ch]) / current[kAgeSlew];
                 slewState[ch] = slewState[ch] + saturate(g) * current[kAgeSlew];
                 const double lowCut = processBiquad(&current[kLowCut], slewState[ch], filterState[kLowCutSection][ch]);
-                w[j] = processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]);
+                w[ch][j] = processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]);
             }
-            // Back to the base rate; each channel right after its own oversampled stages.
-            const double y = decimationHistory->decimate(ch, w, decimationKernel, F);
+        }
+
+        // Back to the base rate, mix, level and power.
+        for (int32 ch = 0; ch < channels; ++ch) {
+            const double y = decimationHistory->decimate(ch, w[ch], decimationKernel, F);
             const double out = dry[ch] + p * (l * (dry[ch] + m * (y - dry[ch])) - dry[ch]);
             outputs[ch][s] = static_cast<Sample>(out);
         }

@@ -1,6 +1,8 @@
 #include "tests/products/rhovel/RhovelFixture.h"
 
+#include "core/dsp/DelayBuffer.h"
 #include "products/rhovel/TapeNoise.h"
+#include "products/rhovel/TapeSaturator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,19 @@ protected:
         return m;
     }
 };
+
+TEST(TapeSaturator, IsAnOddSoftCurveCloseToTanh)
+{
+    const struct
+    {
+        double x, y, tolerance;
+    } cases[] = {{1.0, 0.76184, 1e-5}, {2.0, 0.96372, 1e-5}, {1e9, 1.00808, 1e-5}, {0.0, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(TarnLib::saturate(c.x), c.y, c.tolerance) << c.x;
+        EXPECT_EQ(TarnLib::saturate(-c.x), -TarnLib::saturate(c.x)) << c.x;
+    }
+    EXPECT_NEAR(TarnLib::saturate(1e-9) / 1e-9, 1.00427, 1e-5);
+}
 
 TEST_F(RhovelDspTest, PowerOffPassesTheDelayedInputBitExactAndFreezesTheNoise)
 {
@@ -166,6 +181,34 @@ TEST_F(RhovelDspTest, ModulatedReadDelaysOnlyWithDepth)
             EXPECT_NEAR(at, 32 + 0.4 * 0.004 * kRate, 3.0);
         }
     }
+}
+
+// At low rates the 4 ms span is short enough that full wow and flutter reach its last sample;
+// the read stays inside the history.
+TEST_F(RhovelDspTest, FullModulationAtALowRateStaysInsideTheHistory)
+{
+    RhovelEffect* effect = makeEffect();
+    set(effect, 'WowP', 1.0);
+    set(effect, 'Fltt', 1.0);
+    set(effect, 'WwSp', 1.0);
+    set(effect, 'FlSp', 1.0);
+    start(effect, 4000.0);
+    EXPECT_EQ(effect->getModulationDelay()->length, 64);
+    const Channels input = testSignal(2, 4000, 4000.0);
+    for (int second = 0; second < 30; ++second) {
+        const Channels output = run(effect, input);
+        for (const std::vector<double>& channel : output) {
+            for (double sample : channel)
+                ASSERT_TRUE(std::isfinite(sample));
+        }
+    }
+}
+
+TEST_F(RhovelDspTest, BlockBeforeAnySetupPassesTheInput)
+{
+    RhovelEffect* effect = makeEffect();
+    const Channels input = testSignal(2, 256, kRate);
+    EXPECT_EQ(run(effect, input), input);
 }
 
 TEST_F(RhovelDspTest, FloatAndDoubleAgree)
