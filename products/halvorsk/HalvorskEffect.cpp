@@ -11,7 +11,6 @@
 #include "products/halvorsk/TravelParameter.h"
 #include "products/halvorsk/curves/HalvorskCurves.h"
 
-#include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
 #include <algorithm>
