@@ -318,7 +318,7 @@ template <typename Sample>
 void RhovelEffect::processBlock(ProcessData& data, Sample** inputs, Sample** outputs, int32 numSamples)
 {
     if (data.processContext)
-        transportRunning = (data.processContext->state & 0xA) != 0; // playing or recording
+        transportRunning = (data.processContext->state & (ProcessContext::kPlaying | ProcessContext::kRecording)) != 0;
     const int32 channels =
         std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, static_cast<int32>(kMaxChannels)});
     // Without a set-up there are no histories to run through: leave the signal as it is.
