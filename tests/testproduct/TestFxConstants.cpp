@@ -1,5 +1,6 @@
 #include "core/entry/ProductConstants.h"
 #include "tests/testproduct/TestFxEffect.h"
+#include "tests/testproduct/TestFxView.h"
 
 namespace TarnLib {
 
@@ -13,9 +14,9 @@ const bool kHasSidechain = true;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &TarnTest::TestFxEffect::createInstance;
 
-Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController* controller)
 {
-    return nullptr;
+    return static_cast<Steinberg::IPlugView*>(new TarnTest::TestFxView(controller));
 }
 
 } // namespace TarnLib
