@@ -1,3 +1,4 @@
+#include "core/entry/PresetExport.h"
 #include "sdk/vst3/ModuleEntry.h"
 
 #ifdef _WIN32
@@ -12,6 +13,7 @@ bool InitModule()
     if (FAILED(CoInitialize(nullptr)))
         return false;
 #endif
+    TarnLib::extractFactoryPresets();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "pluginterfaces/vst/vsttypes.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
