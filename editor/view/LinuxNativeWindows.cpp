@@ -1,0 +1,11 @@
+#include "editor/view/LinuxNativeWindows.h"
+
+namespace TarnLib {
+
+INativeWindows* getNativeWindows()
+{
+    static LinuxNativeWindows windows;
+    return &windows;
+}
+
+} // namespace TarnLib
