@@ -65,6 +65,15 @@ std::string loadedName(const std::string& path)
     return name;
 }
 
+// Creates `path` and the folders above it that are missing (on Linux the presets folder lies two
+// levels below the home folder); results are ignored, the product folder's creation decides.
+void makePresetsFolder(const std::string& path, const std::string& separator)
+{
+    for (size_t end = path.find(separator, 1); end != std::string::npos; end = path.find(separator, end + 1))
+        makeDirectory(path.substr(0, end));
+    makeDirectory(path);
+}
+
 void writePreset(const std::string& file, Steinberg::MemoryStream& componentState,
                  Steinberg::MemoryStream& controllerState)
 {
@@ -169,7 +178,7 @@ void extractFactoryPresets()
     std::string path = utils->getPath(kVst3PresetsFolder);
     if (path.empty())
         return;
-    makeDirectory(path);
+    makePresetsFolder(path, separator);
     path += kVendorName;
     makeDirectory(path);
     path += separator + kProductName;
