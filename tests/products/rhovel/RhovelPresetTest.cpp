@@ -4,6 +4,7 @@
 
 #include "public.sdk/source/common/memorystream.h"
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -182,8 +183,12 @@ TEST_F(RhovelPresetTest, LoFiBreakSelectsBankBAndKeepsAnotherSettingInBankA)
     EXPECT_NEAR(effect->getParameterObject('LoCt')->toPlain(effect->getParamNormalized('LoCt')), 515.6, 0.1);
     EXPECT_NEAR(effect->getParameterObject('HiCt')->toPlain(effect->getParamNormalized('HiCt')), 2.95, 0.01);
     EXPECT_NEAR(effect->getParameterObject('LoCQ')->toPlain(effect->getParamNormalized('LoCQ')), 1.41421, 1e-5);
+    EXPECT_EQ(effect->getTarget(RhovelEffect::kDrive), 10.0);
     set(effect, 'Bank', 0.0);
     EXPECT_EQ(effect->currentBank(), 0);
+    EXPECT_DOUBLE_EQ(effect->getTarget(RhovelEffect::kDrive),
+                     std::pow(10.0, 60.0 * effect->getParamNormalized('Dirt') * 0.05 - 2.0));
+    EXPECT_LT(effect->getTarget(RhovelEffect::kDrive), 10.0);
     int differences = 0;
     for (ParamID id : {'Dirt', 'AgeP', 'LoCt', 'HiCt', 'Nois', 'Levl'})
         differences += effect->getParamNormalized(id) != effect->getSnapshotBank(1).getParameter(id)->getNormalized();
@@ -202,6 +207,10 @@ TEST_F(RhovelPresetTest, HardClipperPlainValues)
     EXPECT_NEAR(plain('HiCt'), 5.06, 0.01);
     EXPECT_NEAR(plain('Levl'), 7.47, 0.02);
     EXPECT_EQ(plain('TpSp'), 0.0);
+    // The loaded values reach the DSP.
+    EXPECT_EQ(effect->getTarget(RhovelEffect::kDrive), 10.0);
+    EXPECT_DOUBLE_EQ(effect->getTarget(RhovelEffect::kAgeFeedback), 0.8);
+    EXPECT_NEAR(effect->getTarget(RhovelEffect::kNoiseGain), std::pow(10.0, -112.452 / 20.0), 1e-9);
 }
 
 } // namespace
