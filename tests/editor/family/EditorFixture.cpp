@@ -1,0 +1,134 @@
+#include "tests/editor/family/EditorFixture.h"
+
+#include "pluginterfaces/gui/iplugview.h"
+
+using namespace Steinberg;
+using namespace VSTGUI;
+
+namespace TarnTest {
+
+LayoutView::LayoutView(Vst::EditController* controller, int32 width, int productViews)
+: OskelView(controller), productViewCount(productViews)
+{
+    setBaseRect(ViewRect(0, 0, width, 222));
+}
+
+void LayoutView::createControls()
+{
+    queued.clear();
+    for (int i = 0; i < productViewCount; ++i) {
+        auto* view = new CView(CRect(0, 0, 24, 24));
+        queued.push_back(view);
+        addToolbarView(view);
+    }
+}
+
+void EditorFixture::SetUp()
+{
+    utils().reset();
+}
+
+void EditorFixture::TearDown()
+{
+    for (TarnLib::TarnView* view : views) {
+        if (view->isAttached())
+            detach(view);
+        view->release();
+    }
+    for (TestFxEffect* effect : effects) {
+        effect->terminate();
+        effect->release();
+    }
+}
+
+TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
+{
+    contexts.push_back(std::make_unique<TestHostContext>());
+    contexts.back()->setWrapper(wrapper);
+    auto* effect = new TestFxEffect(true);
+    effects.push_back(effect);
+    EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
+    effect->setComponentHandler(&handler);
+    return effect;
+}
+
+TestFxView* EditorFixture::openEditor(TestFxEffect* effect)
+{
+    IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
+    auto* view = dynamic_cast<TestFxView*>(plugView);
+    if (!view) {
+        ADD_FAILURE() << "createView gave no test product editor";
+        if (plugView)
+            plugView->release();
+        return nullptr;
+    }
+    views.push_back(view);
+    EXPECT_TRUE(attach(view));
+    return view;
+}
+
+LayoutView* EditorFixture::openLayoutView(TestFxEffect* effect, int32 width, int productViews)
+{
+    auto* view = new LayoutView(effect, width, productViews);
+    views.push_back(view);
+    EXPECT_TRUE(attach(view));
+    return view;
+}
+
+#ifdef _WIN32
+// Windows frames accept any parent window here, so the host's own path is taken.
+bool EditorFixture::attach(TarnLib::TarnView* view)
+{
+    static int parentWindow = 0;
+    return view->attached(&parentWindow, kPlatformTypeHWND) == kResultOk;
+}
+
+void EditorFixture::detach(TarnLib::TarnView* view)
+{
+    view->removed();
+}
+#else
+// An X11 parent needs a display: the frame is opened offscreen, then the view is attached as
+// the SDK's plug view attaches it (which registers it with the effect).
+bool EditorFixture::attach(TarnLib::TarnView* view)
+{
+    static int parentWindow = 0;
+    if (!view->open(nullptr, PlatformType::kOffscreen))
+        return false;
+    return view->CPluginView::attached(&parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk;
+}
+
+void EditorFixture::detach(TarnLib::TarnView* view)
+{
+    view->close();
+    view->CPluginView::removed();
+}
+#endif
+
+TarnLib::OskelPluginToolbarContainer* EditorFixture::familyToolbar(TarnLib::TarnView* view)
+{
+    std::vector<TarnLib::OskelPluginToolbarContainer*> found;
+    if (view->getFrame())
+        view->getFrame()->getChildViewsOfType<TarnLib::OskelPluginToolbarContainer>(found);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+TarnLib::OVPluginToolbarContainer* EditorFixture::distributorToolbar(TarnLib::TarnView* view)
+{
+    std::vector<TarnLib::OVPluginToolbarContainer*> found;
+    if (view->getFrame())
+        view->getFrame()->getChildViewsOfType<TarnLib::OVPluginToolbarContainer>(found);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+void EditorFixture::click(CControl* button)
+{
+    button->beginEdit();
+    button->setValue(button->getMax());
+    button->valueChanged();
+    button->setValue(button->getMin());
+    button->valueChanged();
+    button->endEdit();
+}
+
+} // namespace TarnTest

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "tests/editor/family/RecordingUtils.h"
+#include "tests/host/RecordingComponentHandler.h"
+#include "tests/host/TestHostContext.h"
+#include "tests/testproduct/TestFxEffect.h"
+#include "tests/testproduct/TestFxView.h"
+
+#include "editor/family/OVPluginToolbarContainer.h"
+#include "editor/family/OskelPluginToolbarContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace TarnTest {
+
+// A family editor with a panel of `width` x 222 whose createControls queues `productViews`
+// views of 24 x 24 for the family toolbar.
+class LayoutView : public TarnLib::OskelView
+{
+public:
+    LayoutView(Steinberg::Vst::EditController* controller, Steinberg::int32 width, int productViews);
+
+    void createControls() SMTG_OVERRIDE;
+
+    // The views queued by the last createControls, in order.
+    std::vector<VSTGUI::CView*> queued;
+
+private:
+    int productViewCount;
+};
+
+// Instances of the test product with their host contexts and one recording component handler,
+// and editors attached to them as a host attaches them (the frame opened offscreen); everything is
+// closed and released at the end of the test.
+class EditorFixture : public ::testing::Test
+{
+protected:
+    using Wrapper = TestHostContext::Wrapper;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    TestFxEffect* makeEffect(Wrapper wrapper = Wrapper::kNone);
+    // The product editor from the effect's createView, attached.
+    TestFxView* openEditor(TestFxEffect* effect);
+    // A layout editor, attached.
+    LayoutView* openLayoutView(TestFxEffect* effect, Steinberg::int32 width, int productViews);
+    // Attaches a view to a parent window; false when its frame did not open.
+    bool attach(TarnLib::TarnView* view);
+    void detach(TarnLib::TarnView* view);
+
+    static TarnLib::OskelPluginToolbarContainer* familyToolbar(TarnLib::TarnView* view);
+    static TarnLib::OVPluginToolbarContainer* distributorToolbar(TarnLib::TarnView* view);
+    // The first control of a tag and class below a container, at any depth.
+    template <class ControlClass>
+    static ControlClass* findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag);
+    // Presses and releases a momentary button as the mouse does.
+    static void click(VSTGUI::CControl* button);
+
+    RecordingUtils& utils() { return RecordingUtils::instance(); }
+
+    RecordingComponentHandler handler;
+
+private:
+    std::vector<std::unique_ptr<TestHostContext>> contexts;
+    std::vector<TestFxEffect*> effects;
+    std::vector<TarnLib::TarnView*> views;
+};
+
+template <class ControlClass>
+ControlClass* EditorFixture::findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag)
+{
+    std::vector<VSTGUI::CControl*> controls;
+    if (container)
+        container->getChildViewsOfType<VSTGUI::CControl>(controls, true);
+    for (VSTGUI::CControl* control : controls) {
+        auto* match = dynamic_cast<ControlClass*>(control);
+        if (match && control->getTag() == tag)
+            return match;
+    }
+    return nullptr;
+}
+
+} // namespace TarnTest
