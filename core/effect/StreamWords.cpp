@@ -22,6 +22,28 @@ tresult readBigEndianWord(IBStream* stream, uint32& word)
     return kResultOk;
 }
 
+tresult writeChunkHeader(IBStream* stream, uint32 magic, uint32 version, uint32 size, uint32 count)
+{
+    for (uint32 word : {magic, version, size, count}) {
+        if (writeBigEndianWord(stream, word) != kResultOk)
+            return kResultFalse;
+    }
+    return kResultOk;
+}
+
+tresult readChunkHeader(IBStream* stream, uint32 magic, int32& count)
+{
+    uint32 header[4];
+    for (uint32& word : header) {
+        if (readBigEndianWord(stream, word) != kResultOk)
+            return kResultFalse;
+    }
+    if (header[0] != magic)
+        return kResultFalse;
+    count = static_cast<int32>(header[3]);
+    return kResultOk;
+}
+
 uint32 floatToBits(float value)
 {
     uint32 bits;

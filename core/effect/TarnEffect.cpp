@@ -290,7 +290,7 @@ tresult PLUGIN_API TarnEffect::setActive(TBool)
 
 tresult PLUGIN_API TarnEffect::process(ProcessData& data)
 {
-    if (data.numInputs == 0 || data.numOutputs == 0 || !data.inputs || !data.outputs || data.numSamples <= 0)
+    if (data.numInputs == 0 || data.numOutputs == 0 || !data.inputs || !data.outputs || data.numSamples < 0)
         return kResultOk;
     if (data.symbolicSampleSize == kSample32)
         processBlock<float>(data);
@@ -421,11 +421,8 @@ tresult PLUGIN_API TarnEffect::getState(IBStream* stream)
     if (!stream)
         return kResultFalse;
     const int32 count = getParameterCount();
-    const uint32 header[4] = {kChunkMagic, kChunkVersion, uint32(16 + 8 * count), uint32(count)};
-    for (uint32 word : header) {
-        if (writeBigEndianWord(stream, word) != kResultOk)
-            return kResultFalse;
-    }
+    if (writeChunkHeader(stream, kChunkMagic, kChunkVersion, uint32(16 + 8 * count), uint32(count)) != kResultOk)
+        return kResultFalse;
     for (int32 i = 0; i < count; ++i) {
         ParameterInfo info {};
         if (getParameterInfo(i, info) == kResultFalse)
@@ -451,14 +448,9 @@ tresult PLUGIN_API TarnEffect::setState(IBStream* stream)
 {
     if (!stream)
         return kResultFalse;
-    uint32 header[4];
-    for (uint32& word : header) {
-        if (readBigEndianWord(stream, word) != kResultOk)
-            return kResultFalse;
-    }
-    if (header[0] != kChunkMagic)
+    int32 count = 0;
+    if (readChunkHeader(stream, kChunkMagic, count) != kResultOk)
         return kResultFalse;
-    const int32 count = static_cast<int32>(header[3]);
     for (int32 k = 0; k < count; ++k) {
         uint32 id = 0;
         uint32 word = 0;

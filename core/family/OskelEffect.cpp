@@ -248,11 +248,8 @@ tresult PLUGIN_API OskelEffect::getState(IBStream* stream)
 tresult OskelEffect::writeBanks(IBStream* stream)
 {
     const int32 entries = snapshotBanks[0].getParameterCount();
-    const uint32 header[4] = {kChunkMagic, kChunkVersion, uint32(16 + 32 * entries), uint32(entries)};
-    for (uint32 word : header) {
-        if (writeBigEndianWord(stream, word) != kResultOk)
-            return kResultFalse;
-    }
+    if (writeChunkHeader(stream, kChunkMagic, kChunkVersion, uint32(16 + 32 * entries), uint32(entries)) != kResultOk)
+        return kResultFalse;
     for (const ParameterContainer& bank : snapshotBanks) {
         for (int32 j = 0; j < entries; ++j) {
             const Parameter* copy = parameterAt(bank, j);
@@ -276,14 +273,9 @@ tresult OskelEffect::readSnapshotChunk(IBStream* stream)
 
 tresult OskelEffect::readBanks(IBStream* stream)
 {
-    uint32 header[4];
-    for (uint32& word : header) {
-        if (readBigEndianWord(stream, word) != kResultOk)
-            return kResultFalse;
-    }
-    if (header[0] != kChunkMagic)
+    int32 entries = 0;
+    if (readChunkHeader(stream, kChunkMagic, entries) != kResultOk)
         return kResultFalse;
-    const int32 entries = static_cast<int32>(header[3]);
     for (int32 bank = 0; bank < kBankCount; ++bank) {
         for (int32 j = 0; j < entries; ++j) {
             uint32 id = 0;

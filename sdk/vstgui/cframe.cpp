@@ -11,6 +11,13 @@ CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor) : CViewContaine
     parentFrame = this;
 }
 
+// Children leave while the frame is still whole (they report their removal to it).
+CFrame::~CFrame()
+{
+    setModalView(nullptr);
+    removeAll();
+}
+
 bool CFrame::open(void* parent, PlatformType type, IPlatformFrameConfig* config)
 {
     if (platformFrame)

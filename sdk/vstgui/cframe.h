@@ -14,6 +14,7 @@ class CFrame : public CViewContainer
 public:
     CFrame(const CRect& size, VSTGUIEditorInterface* editor);
     CFrame(const CFrame&) = delete;
+    ~CFrame() override;
 
     // Opens the frame on a parent of the platform type; false when that cannot be done.
     virtual bool open(void* parent, PlatformType type = PlatformType::kDefaultNative,

@@ -186,12 +186,16 @@ CMouseEventResult CViewContainer::onMouseDown(CPoint& where, const CButtonState&
     // A view that does not handle the click passes it on only when it is transparent.
     for (size_t below = children.size(); CView* child = mouseTargetAt(local, buttons, below);) {
         CPoint childWhere = local;
+        // The handler may remove the child (closing the frame removes every view).
+        const SharedPointer<CView> alive(child);
         const CMouseEventResult result = child->onMouseDown(childWhere, buttons);
         if (result != kMouseEventNotHandled && result != kMouseEventNotImplemented) {
-            if (result == kMouseEventHandled)
+            if (result == kMouseEventHandled && child->getParentView() == this)
                 mouseDownView = child;
             return result;
         }
+        if (child->getParentView() != this)
+            return result;
         if (!child->getTransparency())
             return result;
         below = static_cast<size_t>(std::find(children.begin(), children.end(), child) - children.begin());
@@ -206,10 +210,8 @@ CMouseEventResult CViewContainer::onMouseUp(CPoint& where, const CButtonState& b
         return kMouseEventNotHandled;
     CPoint local = where;
     toLocal(local);
-    target->remember();
-    const CMouseEventResult result = target->onMouseUp(local, buttons);
-    target->forget();
-    return result;
+    const SharedPointer<CView> alive(target);
+    return target->onMouseUp(local, buttons);
 }
 
 CMouseEventResult CViewContainer::onMouseMoved(CPoint& where, const CButtonState& buttons)
@@ -218,7 +220,8 @@ CMouseEventResult CViewContainer::onMouseMoved(CPoint& where, const CButtonState
         return kMouseEventNotHandled;
     CPoint local = where;
     toLocal(local);
-    const CMouseEventResult result = mouseDownView->onMouseMoved(local, buttons);
+    const SharedPointer<CView> target(mouseDownView);
+    const CMouseEventResult result = target->onMouseMoved(local, buttons);
     if (result == kMouseMoveEventHandledButDontNeedMoreEvents || result == kMouseEventNotHandled)
         mouseDownView = nullptr;
     return result;

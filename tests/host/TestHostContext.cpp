@@ -1,5 +1,7 @@
 #include "tests/host/TestHostContext.h"
 
+#include "tests/host/TestAaxHighlights.h"
+
 #include "base/source/fstring.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -56,6 +58,8 @@ tresult PLUGIN_API TestHostContext::queryInterface(const TUID iid, void** obj)
         answer = static_cast<IHostApplication*>(this);
     else
         answer = wrapperInterface(iid);
+    if (!answer && wrapper == Wrapper::kAax && aaxHighlights && FUnknownPrivate::iidEqual(iid, IAaxWrapperColors::iid))
+        return aaxHighlights->queryInterface(iid, obj);
 #ifndef _WIN32
     if (!answer && runLoop && FUnknownPrivate::iidEqual(iid, Linux::IRunLoop::iid))
         return runLoop->queryInterface(iid, obj);

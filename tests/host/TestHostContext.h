@@ -8,6 +8,7 @@
 
 namespace TarnTest {
 
+class TestAaxHighlights;
 #ifndef _WIN32
 class TestRunLoop;
 #endif
@@ -38,6 +39,8 @@ public:
     // While set, getName answers kResultFalse.
     void setNameFails(bool fails) { nameFails = fails; }
     void setWrapper(Wrapper identity) { wrapper = identity; }
+    // The control highlights the AAX identity reports (IAaxWrapperColors); null offers none.
+    void setAaxHighlights(TestAaxHighlights* highlights) { aaxHighlights = highlights; }
 #ifndef _WIN32
     // The run loop that queries for Linux::IRunLoop answer; null offers none.
     void setRunLoop(TestRunLoop* loop) { runLoop = loop; }
@@ -64,6 +67,7 @@ private:
     std::string name;
     bool nameFails {false};
     Wrapper wrapper {Wrapper::kNone};
+    TestAaxHighlights* aaxHighlights {nullptr};
 #ifndef _WIN32
     TestRunLoop* runLoop {nullptr};
 #endif

@@ -104,8 +104,9 @@ class Table:
 
 class Preset:
     def __init__(self, table, row, where):
-        self.name = row[0].strip()
-        if not self.name or len(self.name.encode("ascii")) > MAX_NAME:
+        # Names are taken exactly as written: a blank that ends a name belongs to it.
+        self.name = row[0]
+        if not self.name.strip() or len(self.name.encode("ascii")) > MAX_NAME:
             raise TableError(f"{where}: the name must have 1 to {MAX_NAME} characters")
         self.live = [(identifier, single(parse_value(row[table.columns[identifier]], f"{where} {identifier}")))
                      for identifier, _ in table.parameters]

@@ -162,7 +162,9 @@ TEST_F(EffectFixture, CreateViewAnswersOnlyTheEditorName)
 {
     EXPECT_EQ(effect->createView("Editor"), nullptr);
     EXPECT_EQ(effect->createView(nullptr), nullptr);
-    EXPECT_EQ(effect->createView("editor"), nullptr); // the test product has no editor
+    IPlugView* editor = effect->createView("editor");
+    ASSERT_NE(editor, nullptr);
+    editor->release();
 }
 
 TEST_F(EffectFixture, KnobModeIsAlwaysLinear)

@@ -1,5 +1,7 @@
 #include "tests/core/family/FamilyFixture.h"
 
+#include "tests/host/TestViewAttachment.h"
+
 #include "pluginterfaces/gui/iplugview.h"
 #include "public.sdk/source/common/memorystream.h"
 
@@ -53,7 +55,7 @@ Bytes bankChunk(const std::vector<std::vector<Entry>>& banks)
 void FamilyFixture::TearDown()
 {
     for (CountingFamilyView* view : views) {
-        view->removed();
+        TestViewAttachment::detach(view);
         view->release();
     }
     for (TestFxEffect* effect : effects) {
@@ -76,8 +78,8 @@ TestFxEffect* FamilyFixture::makeEffect(Wrapper wrapper, const TarnLib::OskelPat
 CountingFamilyView* FamilyFixture::openView(TestFxEffect* effect)
 {
     auto* view = new CountingFamilyView(effect);
-    static int parentWindow = 0;
-    view->attached(&parentWindow, kPlatformTypeX11EmbedWindowID);
+    EXPECT_TRUE(TestViewAttachment::attach(view));
+    view->refreshes = 0; // opening draws every parameter once; the tests count what follows
     views.push_back(view);
     return view;
 }

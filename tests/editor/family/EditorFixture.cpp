@@ -1,5 +1,7 @@
 #include "tests/editor/family/EditorFixture.h"
 
+#include "tests/host/TestViewAttachment.h"
+
 #include "pluginterfaces/gui/iplugview.h"
 
 using namespace Steinberg;
@@ -32,7 +34,7 @@ void EditorFixture::TearDown()
 {
     for (TarnLib::TarnView* view : views) {
         if (view->isAttached())
-            detach(view);
+            TestViewAttachment::detach(view);
         view->release();
     }
     for (TestFxEffect* effect : effects) {
@@ -63,7 +65,7 @@ TestFxView* EditorFixture::openEditor(TestFxEffect* effect)
         return nullptr;
     }
     views.push_back(view);
-    EXPECT_TRUE(attach(view));
+    EXPECT_TRUE(TestViewAttachment::attach(view));
     return view;
 }
 
@@ -71,39 +73,9 @@ LayoutView* EditorFixture::openLayoutView(TestFxEffect* effect, int32 width, int
 {
     auto* view = new LayoutView(effect, width, productViews);
     views.push_back(view);
-    EXPECT_TRUE(attach(view));
+    EXPECT_TRUE(TestViewAttachment::attach(view));
     return view;
 }
-
-#ifdef _WIN32
-// Windows frames accept any parent window here, so the host's own path is taken.
-bool EditorFixture::attach(TarnLib::TarnView* view)
-{
-    static int parentWindow = 0;
-    return view->attached(&parentWindow, kPlatformTypeHWND) == kResultOk;
-}
-
-void EditorFixture::detach(TarnLib::TarnView* view)
-{
-    view->removed();
-}
-#else
-// An X11 parent needs a display: the frame is opened offscreen, then the view is attached as
-// the SDK's plug view attaches it (which registers it with the effect).
-bool EditorFixture::attach(TarnLib::TarnView* view)
-{
-    static int parentWindow = 0;
-    if (!view->open(nullptr, PlatformType::kOffscreen))
-        return false;
-    return view->CPluginView::attached(&parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk;
-}
-
-void EditorFixture::detach(TarnLib::TarnView* view)
-{
-    view->close();
-    view->CPluginView::removed();
-}
-#endif
 
 TarnLib::OskelPluginToolbarContainer* EditorFixture::familyToolbar(TarnLib::TarnView* view)
 {

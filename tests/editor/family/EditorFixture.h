@@ -48,9 +48,6 @@ protected:
     TestFxView* openEditor(TestFxEffect* effect);
     // A layout editor, attached.
     LayoutView* openLayoutView(TestFxEffect* effect, Steinberg::int32 width, int productViews);
-    // Attaches a view to a parent window; false when its frame did not open.
-    bool attach(TarnLib::TarnView* view);
-    void detach(TarnLib::TarnView* view);
 
     static TarnLib::OskelPluginToolbarContainer* familyToolbar(TarnLib::TarnView* view);
     static TarnLib::OVPluginToolbarContainer* distributorToolbar(TarnLib::TarnView* view);

@@ -1,4 +1,5 @@
 #include "tests/editor/family/EditorFixture.h"
+#include "tests/host/TestViewAttachment.h"
 
 #include "editor/controls/TarnAnimKnob.h"
 #include "editor/controls/TarnCallout.h"
@@ -114,7 +115,7 @@ TEST_F(TestProductEditorTest, SizePreferenceZoomsTheEditor)
     sizeMenu->setValue(2.f);
     EXPECT_DOUBLE_EQ(view->zoom(), 1.25);
     EXPECT_DOUBLE_EQ(view->getFrame()->getZoom(), 1.25);
-    detach(view);
+    TestViewAttachment::detach(view);
     EXPECT_FALSE(sizeMenu->isPolling());
     // A second editor of the product opens at the stored size.
     TestFxView* second = openEditor(makeEffect());

@@ -1,4 +1,5 @@
 #include "tests/editor/family/EditorFixture.h"
+#include "tests/host/TestViewAttachment.h"
 
 #include "editor/controls/TarnOnOffButton.h"
 #include "editor/family/OskelHorizontalSwitch.h"
@@ -122,8 +123,8 @@ TEST_F(ToolbarTest, DistributorStripHoldsTheLogoLeftAndTheHelpMenuRight)
 {
     LayoutView* view = openLayoutView(makeEffect(), 700, 0);
     view->setBaseRect(ViewRect(0, 0, 700, 400));
-    detach(view);
-    ASSERT_TRUE(attach(view));
+    TestViewAttachment::detach(view);
+    ASSERT_TRUE(TestViewAttachment::attach(view));
     TarnLib::OVPluginToolbarContainer* strip = distributorToolbar(view);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->getViewSize(), CRect(0, 424, 700, 448));
@@ -169,8 +170,8 @@ TEST_F(ToolbarTest, PowerButtonWithoutPowerTagControlsNothing)
 TEST_F(ToolbarTest, EveryOpenBuildsNewToolbarsAndTakesTheQueuedViewsAgain)
 {
     LayoutView* view = openLayoutView(makeEffect(), 700, 1);
-    detach(view);
-    ASSERT_TRUE(attach(view));
+    TestViewAttachment::detach(view);
+    ASSERT_TRUE(TestViewAttachment::attach(view));
     TarnLib::OskelPluginToolbarContainer* toolbar = familyToolbar(view);
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->getView(1), view->queued[0]);

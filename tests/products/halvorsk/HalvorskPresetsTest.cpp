@@ -127,9 +127,7 @@ TEST_F(HalvorskPresets, HoldsTheNinetyFiveNamedRecordsInOrder)
     ASSERT_EQ(presetCount(), kPresetCount);
     for (int32 i = 0; i < kPresetCount; ++i)
     {
-        // The preset generator trims every name cell, so this record has lost its trailing blank.
-        const std::string expected = i == 61 ? "Overheads - Hot Sauce" : kNames[i];
-        EXPECT_EQ(decode(*kFactoryPresets[i]).name, expected) << i;
+        EXPECT_EQ(decode(*kFactoryPresets[i]).name, kNames[i]) << i;
         EXPECT_EQ(kFactoryPresets[i]->size(), 584u) << i;
         EXPECT_EQ(std::memcmp(kFactoryPresets[i]->state(), "TnCk", 4), 0) << i;
         EXPECT_EQ(std::memcmp(kFactoryPresets[i]->state() + 152, "OsCk", 4), 0) << i;

@@ -130,6 +130,21 @@ TEST(CDrawContextTest, BitmapsAtScaleTwoFillTheirLogicalSizeAtEveryZoom)
     }
 }
 
+TEST(CDrawContextTest, TheFramesInterpolationQualityDecidesHowBitmapsAreScaled)
+{
+    const auto bitmap = memoryBitmap(makePng(2, 1, [](uint32 x, uint32) { return x == 0 ? kRedCColor : kBlueCColor; }));
+    TestFrame frame(CRect(0, 0, 2, 1));
+    auto* view = new CView(CRect(0, 0, 2, 1));
+    view->setBackground(bitmap);
+    frame->addView(view);
+    frame->setBitmapInterpolationQuality(BitmapInterpolationQuality::kLow);
+    EXPECT_EQ(kRedCColor, COffscreenImage::render(frame.get(), 8.).getPixel(7, 4));
+    frame->setBitmapInterpolationQuality(BitmapInterpolationQuality::kHigh);
+    const CColor blended = COffscreenImage::render(frame.get(), 8.).getPixel(7, 4);
+    EXPECT_LT(blended.red, 255);
+    EXPECT_GT(blended.blue, 0);
+}
+
 TEST(CDrawContextTest, AlphaBlendsBitmapsAndColours)
 {
     const auto white = memoryBitmap(makePng(2, 2, [](uint32, uint32) { return kWhiteCColor; }));

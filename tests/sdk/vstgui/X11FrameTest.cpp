@@ -6,8 +6,10 @@
 // Xlib's macros (None, Bool, ...) must come after GoogleTest.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +50,12 @@ public:
             return;
         pid = fork();
         if (pid == 0) {
+            // The server ends with the test even when the test crashes, and never holds the
+            // test's output open.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
             close(ready[0]);
             const std::string name = ":" + std::to_string(display);
             const std::string fd = std::to_string(ready[1]);
@@ -134,7 +142,12 @@ public:
 class Listener : public IControlListener
 {
 public:
-    void valueChanged(CControl* control) override { values.push_back(control->getValue()); }
+    void valueChanged(CControl* control) override
+    {
+        values.push_back(control->getValue());
+        if (control->getTag() == 2)
+            control->getFrame()->close();
+    }
     std::vector<float> values;
 };
 
@@ -151,6 +164,10 @@ Window onlyChild(Display* display, Window parent)
 
 unsigned long pixelAt(Display* display, Window window, int x, int y)
 {
+    // Reading a window that the frame's own connection has not mapped yet is an X error.
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return 0;
     XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image)
         return 0;
@@ -233,7 +250,14 @@ TEST(X11FrameTest, OpensInTheHostWindowDrawsAndTakesAClick)
     EXPECT_EQ(200, attributes.width);
     EXPECT_EQ(120, attributes.height);
 
-    frame->close();
+    // A click whose handling closes the frame ends the window within the event handler.
+    frame->addView(new COnOffButton(CRect(50, 10, 90, 40), &listener, 2, nullptr, 0));
+    sendButton(host, child, ButtonPress, 2 * 60, 2 * 20);
+    for (tries = 0; tries < kMaxTries && !runLoop.handlers.empty(); ++tries) {
+        XSync(host, False);
+        runLoop.turn();
+    }
+    EXPECT_EQ(std::vector<float>({1.f, 1.f}), listener.values);
     EXPECT_TRUE(runLoop.handlers.empty());
     EXPECT_TRUE(runLoop.timers.empty());
     XSync(host, False);

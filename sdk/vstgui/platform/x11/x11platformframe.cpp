@@ -175,15 +175,25 @@ void* X11PlatformFrame::getPlatformRepresentation() const
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(window));
 }
 
+// An event may close the frame, which drops this window; both stay alive until the handler ends.
 void PLUGIN_API X11PlatformFrame::onFDIsSet(Steinberg::Linux::FileDescriptor)
 {
+    remember();
+    frame->remember();
     processEvents();
+    frame->forget();
+    forget();
 }
 
 void PLUGIN_API X11PlatformFrame::onTimer()
 {
+    remember();
+    frame->remember();
     processEvents();
-    redraw();
+    if (frame->getPlatformFrame() == this)
+        redraw();
+    frame->forget();
+    forget();
 }
 
 void X11PlatformFrame::onTimer(Steinberg::Timer*)
@@ -212,15 +222,12 @@ Steinberg::tresult PLUGIN_API X11PlatformFrame::queryInterface(const Steinberg::
 
 void X11PlatformFrame::processEvents()
 {
-    // An event may close the frame (and so this window); keep the frame alive meanwhile.
-    frame->remember();
-    while (window && XPending(display) > 0) {
+    while (frame->getPlatformFrame() == this && XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.xany.window == window)
             handleEvent(event);
     }
-    frame->forget();
 }
 
 void X11PlatformFrame::handleEvent(XEvent& event)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "editor/view/TarnView.h"
+
+namespace TarnTest {
+
+// Attaches editors as a host does, on every platform the tests run on. Windows frames accept
+// any parent window here, so the host's own path is taken; an X11 parent needs a display, so
+// there the frame is opened offscreen and the view attached as the SDK's plug view attaches it
+// (which registers it with the effect).
+class TestViewAttachment
+{
+public:
+    // False when the view's frame did not open.
+    static bool attach(TarnLib::TarnView* view);
+    static void detach(TarnLib::TarnView* view);
+};
+
+} // namespace TarnTest
