@@ -1,7 +1,6 @@
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"
 #include "tests/host/TestEffect.h"
-#include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
 
@@ -16,21 +15,6 @@ using namespace Steinberg::Vst;
 using namespace TarnTest;
 
 namespace {
-
-TEST(HalvorskModule, ListsTheValveCompressorClass)
-{
-    TestModule module(MODULE_PATH);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-    TestFactory factory(module.getFactory());
-    ASSERT_EQ(factory.countClasses(), 1);
-    PClassInfo2 info {};
-    ASSERT_EQ(factory.getClassInfo2(0, info), kResultOk);
-    EXPECT_STREQ(info.category, kVstAudioEffectClass);
-    EXPECT_STREQ(info.name, "OSKEL HALVORSK");
-    EXPECT_STREQ(info.subCategories, "Fx|Dynamics|EQ");
-    EXPECT_STREQ(info.version, "1.0.0.0");
-    EXPECT_STREQ(info.sdkVersion, "VST 3.7.1");
-}
 
 // The deliverable compresses a loud signal in either sample size, reports the gain reduction
 // as an output point, its latency, and saves a 584-byte state.

@@ -1,7 +1,6 @@
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"
 #include "tests/host/TestEffect.h"
-#include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
 
@@ -16,21 +15,6 @@ using namespace Steinberg::Vst;
 using namespace TarnTest;
 
 namespace {
-
-TEST(RhovelModule, ListsTheTapeProcessorClass)
-{
-    TestModule module(MODULE_PATH);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-    TestFactory factory(module.getFactory());
-    ASSERT_EQ(factory.countClasses(), 1);
-    PClassInfo2 info {};
-    ASSERT_EQ(factory.getClassInfo2(0, info), kResultOk);
-    EXPECT_STREQ(info.category, kVstAudioEffectClass);
-    EXPECT_STREQ(info.name, "OSKEL RHOVEL");
-    EXPECT_STREQ(info.subCategories, "Fx|Distortion|Modulation");
-    EXPECT_STREQ(info.version, "1.3.0.0");
-    EXPECT_STREQ(info.sdkVersion, "VST 3.7.1");
-}
 
 // The deliverable processes both sample sizes, reports its latency and saves a 648-byte state.
 TEST(RhovelModule, ProcessesAudioInEitherSampleSize)

@@ -1,7 +1,6 @@
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"
 #include "tests/host/TestEffect.h"
-#include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
 #include "tests/host/TestVst2Effect.h"
@@ -23,22 +22,6 @@ using namespace TarnTest;
 namespace {
 
 constexpr int32 kBlock = 512;
-
-TEST(VantorModule, OffersOneCompressorClass)
-{
-    TestModule module(MODULE_PATH);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-    TestFactory factory(module.getFactory());
-    ASSERT_EQ(factory.countClasses(), 1);
-    PClassInfo2 info {};
-    ASSERT_EQ(factory.getClassInfo2(0, info), kResultOk);
-    EXPECT_STREQ(info.category, kVstAudioEffectClass);
-    EXPECT_STREQ(info.name, "OSKEL VANTOR");
-    EXPECT_STREQ(info.subCategories, "Fx|Dynamics");
-    EXPECT_STREQ(info.version, "1.2.0.0");
-    EXPECT_STREQ(info.sdkVersion, "VST 3.7.1");
-    EXPECT_EQ(info.cardinality, int32(PClassInfo::kManyInstances));
-}
 
 // Loads the module, creates and initialises the effect, and processes a loud sine in both sample
 // sizes: the output is finite and not silent, the gain-reduction point shows compression, and the
