@@ -2,7 +2,8 @@
 # Sets up, builds and runs the plug-ins.
 #   ./oskel.sh run    set up, build both platforms, install the modules into the user's VST3
 #                     folder, list what was installed and render the built-in test signal
-#                     through every factory preset of every product into build/renders
+#                     through every factory preset of every product into build/renders, with
+#                     the editor images of every installed module that has an editor
 #   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,6 +36,7 @@ test_linux() {
 test_sanitized() {
     configure_and_build "$build/sanitize" -DOSKEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS="suppressions=$root/tests/support/lsan-suppressions.txt" \
         ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
 }
 
@@ -76,6 +78,25 @@ render_presets() {
     (cd "$out" && find . -name "*.wav" | sort | sed 's|^\./||' | awk -F/ '{print $1}' | uniq -c)
 }
 
+# The editor of every installed module at its three sizes, beside the module's renderings; a
+# module without an editor is skipped.
+render_editor_images() {
+    local out="$build/renders"
+    local message
+    mkdir -p "$out"
+    for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so; do
+        [ -f "$module" ] || continue
+        if ! message="$("$build/linux/tools/render/oskel-render" --module "$module" --editor-images "$out" 2>&1)"; then
+            case "$message" in
+                *"offers no editor"*) continue ;;
+                *) echo "$message" >&2; return 1 ;;
+            esac
+        fi
+    done
+    echo "Editor images in $out:"
+    (cd "$out" && find . -name "editor-*.png" | sort | sed 's|^\./||')
+}
+
 case "${1:-}" in
     run)
         setup
@@ -83,6 +104,7 @@ case "${1:-}" in
         build_windows
         install_modules
         render_presets
+        render_editor_images
         ;;
     test)
         setup

@@ -147,6 +147,12 @@ ParamValue TarnEffect::quantize(ParamValue value, int32 stepCount)
     return static_cast<double>(floored) / stepCount;
 }
 
+double TarnEffect::plainValue(ParamID id)
+{
+    Parameter* parameter = getParameterObject(id);
+    return parameter ? parameter->toPlain(getParamNormalized(id)) : 0.0;
+}
+
 ParamValue TarnEffect::quantizeFor(ParamID id, ParamValue value)
 {
     Parameter* parameter = getParameterObject(id);

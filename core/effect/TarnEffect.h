@@ -116,6 +116,8 @@ protected:
     void setProgramCount(Steinberg::int32 count) { programCount = count; }
     // The editors currently attached to a parent window.
     const std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>>& getViews() const { return views; }
+    // The plain value of parameter `id` (0 when it does not exist).
+    double plainValue(Steinberg::Vst::ParamID id);
     // Quantises `value` when parameter `id` exists and has steps.
     Steinberg::Vst::ParamValue quantizeFor(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
 

@@ -162,11 +162,19 @@ tresult PLUGIN_API OskelEffect::setParamNormalized(ParamID id, ParamValue value)
 {
     const ParamValue old = getParamNormalized(id);
     const tresult result = TarnEffect::setParamNormalized(id, value);
-    if (result != kResultOk || switchingBank)
+    if (result != kResultOk)
         return result;
+    if (!switchingBank)
+        followBanks(id, value, old);
+    mapParameter(id);
+    return result;
+}
+
+void OskelEffect::followBanks(ParamID id, ParamValue value, ParamValue old)
+{
     const int32 bank = currentBank();
     if (bank < 0)
-        return result;
+        return;
     if (id == kBankId)
         switchToBank(bank);
     else if (id == kProgramId) {
@@ -174,7 +182,6 @@ tresult PLUGIN_API OskelEffect::setParamNormalized(ParamID id, ParamValue value)
             loadProgram(value);
     } else
         mirrorIntoBank(bank, id);
-    return result;
 }
 
 void OskelEffect::switchToBank(int32 bank)

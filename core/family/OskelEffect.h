@@ -85,11 +85,18 @@ public:
     // The factory presets offered as programs (null outside the VST2 wrapper after initialize).
     const OskelPatch* const* getFactoryPresets() const { return factoryPresets; }
 
+protected:
+    // Derives the product's processing quantities from parameter `id` once its value has been
+    // stored (and mirrored or switched); the family layer itself maps nothing.
+    virtual void mapParameter(Steinberg::Vst::ParamID) {}
+
 private:
     // Whether a parameter with these flags and identifier gets bank copies.
     static bool isSnapshotParameter(const Steinberg::Vst::ParameterInfo& info);
     void addFactoryPrograms();
     void addBankParameter();
+    // Mirrors a stored value into the selected bank, or switches banks or loads a program.
+    void followBanks(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value, Steinberg::Vst::ParamValue old);
     void switchToBank(Steinberg::int32 bank);
     void loadProgram(Steinberg::Vst::ParamValue value);
     void mirrorIntoBank(Steinberg::int32 bank, Steinberg::Vst::ParamID id);

@@ -129,21 +129,6 @@ void HalvorskEffect::addMeterParameter(const TChar* title, ParamID id)
     parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, id);
 }
 
-double HalvorskEffect::plainValue(ParamID id)
-{
-    Parameter* parameter = getParameterObject(id);
-    return parameter ? parameter->toPlain(getParamNormalized(id)) : 0.0;
-}
-
-tresult PLUGIN_API HalvorskEffect::setParamNormalized(ParamID id, ParamValue value)
-{
-    const tresult result = OskelEffect::setParamNormalized(id, value);
-    if (result != kResultOk)
-        return result;
-    mapParameter(id);
-    return kResultOk;
-}
-
 //------------------------------------------------------------------------
 // Mapping
 

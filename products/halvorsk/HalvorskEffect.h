@@ -72,10 +72,6 @@ public:
     //---IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
 
-    //---IEditController
-    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
-                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
-
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
 
@@ -119,11 +115,10 @@ private:
                           Steinberg::Vst::ParamValue defaultNormalized);
     void addRangeParameter(Steinberg::Vst::RangeParameter* parameter);
     void addMeterParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id);
-    double plainValue(Steinberg::Vst::ParamID id);
     double oversampledRate() const { return getSampleRate() * factor; }
 
     // Mapping of each parameter to the DSP.
-    void mapParameter(Steinberg::Vst::ParamID id);
+    void mapParameter(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
     void mapPower();
     void mapTravel();
     void mapCompressor();

@@ -133,23 +133,8 @@ void RhovelEffect::addRangeParameter(RangeParameter* parameter, int32 precision)
     addParameter(parameter);
 }
 
-double RhovelEffect::plainValue(ParamID id)
-{
-    Parameter* parameter = getParameterObject(id);
-    return parameter ? parameter->toPlain(getParamNormalized(id)) : 0.0;
-}
-
 //------------------------------------------------------------------------
 // Mapping
-
-tresult PLUGIN_API RhovelEffect::setParamNormalized(ParamID id, ParamValue value)
-{
-    const tresult result = OskelEffect::setParamNormalized(id, value);
-    if (result != kResultOk)
-        return result;
-    mapParameter(id);
-    return kResultOk;
-}
 
 void RhovelEffect::mapParameter(ParamID id)
 {

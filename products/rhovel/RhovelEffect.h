@@ -81,10 +81,6 @@ public:
     //---IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
 
-    //---IEditController
-    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
-                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
-
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
 
@@ -120,11 +116,10 @@ private:
     void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
                           const Steinberg::Vst::TChar* off, const Steinberg::Vst::TChar* on);
     void addRangeParameter(Steinberg::Vst::RangeParameter* parameter, Steinberg::int32 precision);
-    double plainValue(Steinberg::Vst::ParamID id);
     double oversampledRate() const { return getSampleRate() * oversampling; }
 
     // Mapping of each parameter to the targets.
-    void mapParameter(Steinberg::Vst::ParamID id);
+    void mapParameter(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
     void mapPower();
     void mapDirt();
     void mapAge();

@@ -183,24 +183,9 @@ void VantorEffect::addMeters()
     parameters.addParameter(STR16("VU Meter"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, kVuMeterId);
 }
 
-tresult PLUGIN_API VantorEffect::setParamNormalized(ParamID id, ParamValue value)
-{
-    const tresult result = OskelEffect::setParamNormalized(id, value);
-    if (result != kResultOk)
-        return result;
-    mapParameter(id);
-    return result;
-}
-
 double VantorEffect::normalized(ParamID id)
 {
     return getParamNormalized(id);
-}
-
-double VantorEffect::plain(ParamID id)
-{
-    Parameter* parameter = getParameterObject(id);
-    return parameter ? parameter->toPlain(normalized(id)) : 0.0;
 }
 
 // Every quantity is derived afresh from the parameters' current values.
@@ -218,7 +203,7 @@ void VantorEffect::mapParameter(ParamID id)
         mapEmphasis();
         break;
     case kInputId:
-        smoothTarget[kSidechainDrive] = std::pow(10.0, plain(kInputId) * 0.05 - 3.6) * kLevelScale;
+        smoothTarget[kSidechainDrive] = std::pow(10.0, plainValue(kInputId) * 0.05 - 3.6) * kLevelScale;
         break;
     case kTorqueId:
         smoothTarget[kTorque] = normalized(kTorqueId) * 2.5 + 0.5;
@@ -265,7 +250,7 @@ void VantorEffect::mapListen()
         smoothTarget[kMix] = 1.0;
         smoothTarget[kOutputGain] = 1.0;
     } else {
-        smoothTarget[kOutputGain] = std::pow(10.0, plain(kOutputId) * 0.05);
+        smoothTarget[kOutputGain] = std::pow(10.0, plainValue(kOutputId) * 0.05);
         smoothTarget[kMix] = normalized(kMixId);
     }
 }
@@ -274,7 +259,7 @@ void VantorEffect::mapListen()
 // a low-pass shape at k = 1, flat at 0 and a high-pass shape at -1.
 void VantorEffect::mapShape()
 {
-    designBiquad(&smoothTarget[kShapeSection], AllPass1, oversampledRate(), plain(kFrequencyId), 1.0,
+    designBiquad(&smoothTarget[kShapeSection], AllPass1, oversampledRate(), plainValue(kFrequencyId), 1.0,
                  (normalized(kShapeId) - 0.5) * -2.0, -1.0);
 }
 
@@ -304,8 +289,8 @@ void VantorEffect::mapEmphasis()
 void VantorEffect::mapDetector()
 {
     const double rate = oversampledRate();
-    const double ta = plain(kAttackId) * 0.001;
-    const double tr = plain(kReleaseId) * 0.001;
+    const double ta = plainValue(kAttackId) * 0.001;
+    const double tr = plainValue(kReleaseId) * 0.001;
     const bool autoAttack = normalized(kAttackId) == 1.0;
     const bool autoRelease = normalized(kReleaseId) == 1.0;
     const bool isAuto = autoAttack || autoRelease;

@@ -71,10 +71,6 @@ public:
     //---IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
 
-    //---IEditController
-    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
-                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
-
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
 
@@ -93,11 +89,10 @@ private:
     void addParameters();
     void addMeters();
 
-    // The parameter's own normalised value (the selected bank's copy) and its plain value.
+    // The parameter's own normalised value (the selected bank's copy).
     double normalized(Steinberg::Vst::ParamID id);
-    double plain(Steinberg::Vst::ParamID id);
     double oversampledRate() const { return oversampling * getSampleRate(); }
-    void mapParameter(Steinberg::Vst::ParamID id);
+    void mapParameter(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
     void mapPower();
     void mapListen();
     void mapShape();

@@ -3,22 +3,26 @@
 namespace VSTGUI {
 namespace {
 
-// The standard fonts live as long as the module; their single reference is never dropped.
-CFontRef standardFont(CCoord size)
-{
-    static const char* const family = "Arial";
-    return new CFontDesc(family, size);
-}
+// The standard fonts live as long as the module and are destroyed with it; the reference each
+// holds from its construction is never dropped, so no user's forget can free them.
+CFontDesc systemFont("Arial", 12);
+CFontDesc normalFontVeryBig("Arial", 18);
+CFontDesc normalFontBig("Arial", 14);
+CFontDesc normalFont("Arial", 12);
+CFontDesc normalFontSmall("Arial", 11);
+CFontDesc normalFontSmaller("Arial", 10);
+CFontDesc normalFontVerySmall("Arial", 9);
+CFontDesc symbolFont("Symbol", 12);
 
 } // namespace
 
-const CFontRef kSystemFont = standardFont(12);
-const CFontRef kNormalFontVeryBig = standardFont(18);
-const CFontRef kNormalFontBig = standardFont(14);
-const CFontRef kNormalFont = standardFont(12);
-const CFontRef kNormalFontSmall = standardFont(11);
-const CFontRef kNormalFontSmaller = standardFont(10);
-const CFontRef kNormalFontVerySmall = standardFont(9);
-const CFontRef kSymbolFont = new CFontDesc("Symbol", 12);
+const CFontRef kSystemFont = &systemFont;
+const CFontRef kNormalFontVeryBig = &normalFontVeryBig;
+const CFontRef kNormalFontBig = &normalFontBig;
+const CFontRef kNormalFont = &normalFont;
+const CFontRef kNormalFontSmall = &normalFontSmall;
+const CFontRef kNormalFontSmaller = &normalFontSmaller;
+const CFontRef kNormalFontVerySmall = &normalFontVerySmall;
+const CFontRef kSymbolFont = &symbolFont;
 
 } // namespace VSTGUI

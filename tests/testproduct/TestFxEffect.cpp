@@ -41,15 +41,11 @@ tresult PLUGIN_API TestFxEffect::initialize(FUnknown* context)
     return kResultOk;
 }
 
-tresult PLUGIN_API TestFxEffect::setParamNormalized(ParamID id, ParamValue value)
+void TestFxEffect::mapParameter(ParamID id)
 {
-    const tresult result = OskelEffect::setParamNormalized(id, value);
-    if (result == kResultOk) {
-        mappedIds.push_back(id);
-        if (id == 'Gain')
-            gain = std::pow(10.0, (48.0 * getParamNormalized('Gain') - 24.0) / 20.0);
-    }
-    return result;
+    mappedIds.push_back(id);
+    if (id == 'Gain')
+        gain = std::pow(10.0, (48.0 * getParamNormalized('Gain') - 24.0) / 20.0);
 }
 
 template <typename Sample>

@@ -20,8 +20,7 @@ public:
     static Steinberg::FUnknown* createInstance(void* context);
 
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
-    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID id,
-                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+    void mapParameter(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
     void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
     void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
