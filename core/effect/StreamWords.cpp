@@ -1,6 +1,7 @@
 #include "core/effect/StreamWords.h"
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace Steinberg;
 

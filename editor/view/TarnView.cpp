@@ -7,6 +7,7 @@
 #include "editor/controls/TarnControlHighlight.h"
 #include "editor/view/HostWindowWalk.h"
 #include "sdk/aax/IAaxWrapperColors.h"
+#include "sdk/vstgui/coffscreenimage.h"
 #include "sdk/vstgui/ctextlabel.h"
 
 #include "base/source/fstring.h"
@@ -416,10 +417,28 @@ void TarnView::resizeNativeWindows(const CRect& newSize)
                 static_cast<int32>(newSize.bottom - newSize.top));
 }
 
+//---IEditorImage
+
+// An editor attached to a host window is drawn as it stands; a closed one is opened offscreen
+// for the picture (which binds its controls to the current parameter values) and closed again.
+tresult PLUGIN_API TarnView::writePng(double scale, const char8* path)
+{
+    if (!(scale > 0) || !path)
+        return kInvalidArgument;
+    const bool openedHere = !frame;
+    bool written = false;
+    if (!openedHere || open(nullptr, PlatformType::kOffscreen))
+        written = COffscreenImage::render(frame, scale).writePng(path);
+    if (openedHere)
+        close();
+    return written ? kResultOk : kResultFalse;
+}
+
 //---FUnknown
 
 tresult PLUGIN_API TarnView::queryInterface(const TUID iid, void** obj)
 {
+    QUERY_INTERFACE(iid, obj, IEditorImage::iid, IEditorImage)
     QUERY_INTERFACE(iid, obj, IPlugViewContentScaleSupport::iid, IPlugViewContentScaleSupport)
     QUERY_INTERFACE(iid, obj, IPlugView::iid, IPlugView)
     return VSTGUIEditor::queryInterface(iid, obj);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/view/IEditorImage.h"
 #include "sdk/vst3/VSTGUIEditor.h"
 #include "sdk/vstgui/ccontrol.h"
 #include "sdk/vstgui/icontrollistener.h"
@@ -20,7 +21,8 @@ inline double kToolbarHeight() { return 24.0; }
 // AAX host's automation highlight, zooms by user and content scale and resizes the host window.
 class TarnView : public Steinberg::Vst::VSTGUIEditor,
                  public VSTGUI::IControlListener,
-                 public Steinberg::IPlugViewContentScaleSupport
+                 public Steinberg::IPlugViewContentScaleSupport,
+                 public IEditorImage
 {
 public:
     // `size` is the SDK view's initial rectangle; setBaseRect replaces it.
@@ -67,6 +69,9 @@ public:
 
     //---IPlugViewContentScaleSupport
     Steinberg::tresult PLUGIN_API setContentScaleFactor(ScaleFactor factor) SMTG_OVERRIDE;
+
+    //---IEditorImage
+    Steinberg::tresult PLUGIN_API writePng(double userScale, const Steinberg::char8* path) SMTG_OVERRIDE;
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 using namespace Steinberg;
@@ -267,6 +268,90 @@ TEST_F(RenderToolTest, RendersTheTestSignalThroughEveryPresetIntoTheProductFolde
     for (const auto& entry : std::filesystem::directory_iterator(path("all") + "/OSKEL TESTFX"))
         files += entry.path().extension() == ".wav";
     EXPECT_EQ(files, 5);
+}
+
+// The bytes of a file; empty when it cannot be read.
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+uint32 bigEndianWord(const std::string& bytes, size_t offset)
+{
+    uint32 word = 0;
+    for (size_t i = offset; i < offset + 4; ++i)
+        word = (word << 8) | static_cast<unsigned char>(bytes[i]);
+    return word;
+}
+
+// A PNG file of that pixel size: the signature, then the header chunk with width and height.
+void expectPng(const std::string& path, uint32 width, uint32 height)
+{
+    const std::string bytes = fileBytes(path);
+    ASSERT_GE(bytes.size(), 24u) << path;
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << path;
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR") << path;
+    EXPECT_EQ(bigEndianWord(bytes, 16), width) << path;
+    EXPECT_EQ(bigEndianWord(bytes, 20), height) << path;
+}
+
+// The test editor's base rectangle is its 400 x 200 panel with two toolbar strips: 400 x 248,
+// rounded to whole pixels at each user scale.
+TEST_F(RenderToolTest, RendersTheEditorAtItsThreeSizesIntoTheProductFolder)
+{
+    ASSERT_EQ(render({"--editor-images", path("images")}), 0) << error;
+    const struct
+    {
+        const char* file;
+        uint32 width;
+        uint32 height;
+    } sizes[] = {{"editor-100.png", 400, 248}, {"editor-110.png", 440, 273}, {"editor-125.png", 500, 310}};
+    for (const auto& size : sizes)
+        expectPng(path("images") + "/OSKEL TESTFX/" + size.file, size.width, size.height);
+}
+
+// The editor shows the state the effect was given: the same state draws the same picture, the
+// value text of another gain a different one.
+TEST_F(RenderToolTest, DrawsTheEditorWithThePreparedParameterValues)
+{
+    const std::vector<std::string> renderings[] = {{"--editor-images", path("first")},
+                                                   {"--editor-images", path("again")},
+                                                   {"--editor-images", path("louder"), "--set", "Gain=0.75"}};
+    for (const auto& arguments : renderings)
+        ASSERT_EQ(render(arguments), 0) << error;
+    const std::string image = "/OSKEL TESTFX/editor-100.png";
+    const std::string first = fileBytes(path("first") + image);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(fileBytes(path("again") + image), first);
+    EXPECT_NE(fileBytes(path("louder") + image), first);
+}
+
+// Without an editor, a module or a place to write into the tool ends with one line, and with no
+// editor or module it writes nothing.
+TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
+{
+    std::ofstream(path("file")) << "not a folder";
+    const struct
+    {
+        std::string module;
+        std::string folder;
+        std::string mentioned;
+    } cases[] = {{VANTOR_MODULE_PATH, path("vantor"), "no editor"},
+                 {RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
+                 {HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
+                 {path("none.so"), path("none"), "none.so"},
+                 {MODULE_PATH, path("file") + "/images", "cannot create"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RenderTool().run({"--module", c.module, "--editor-images", c.folder}, listing, error), 1) << c.module;
+        EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(c.folder)) << c.folder;
+    }
+    // An image that cannot be written fails the rendering.
+    std::filesystem::create_directories(path("blocked") + "/OSKEL TESTFX/editor-110.png");
+    EXPECT_EQ(render({"--editor-images", path("blocked")}), 1);
+    EXPECT_NE(error.find("editor-110.png"), std::string::npos) << error;
 }
 
 // The product modules: every factory preset listed, and with the master bypass on the rendering

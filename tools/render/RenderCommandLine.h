@@ -26,6 +26,8 @@ struct RenderOptions
     bool listPresets {false};
     // Non-empty: render every factory preset into this folder.
     std::string allPresetsFolder;
+    // Non-empty: render the editor at its three sizes into this folder.
+    std::string editorImagesFolder;
 };
 
 // Reads the render tool's command line.

@@ -1,5 +1,6 @@
 #include "tools/render/RenderTool.h"
 
+#include "editor/view/IEditorImage.h"
 #include "tests/host/TestEffect.h"
 #include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
@@ -10,6 +11,7 @@
 #include "tools/render/SafeFileName.h"
 #include "tools/render/TestSignal.h"
 
+#include "pluginterfaces/gui/iplugview.h"
 #include "public.sdk/source/common/memorystream.h"
 
 #include <filesystem>
@@ -22,6 +24,13 @@ using namespace Steinberg::Vst;
 namespace TarnTest {
 
 namespace {
+// The editor sizes of the products, with the percentages that name their images.
+const struct
+{
+    double userScale;
+    const char* percent;
+} kEditorSizes[] = {{1.0, "100"}, {1.1, "110"}, {1.25, "125"}};
+
 std::string fourCharacters(ParamID id)
 {
     std::string code;
@@ -56,6 +65,8 @@ int RenderTool::run(const std::vector<std::string>& arguments, std::ostream& out
         done = listPresets(module, out, error);
     else if (!options.allPresetsFolder.empty())
         done = loadMaterial(error) && renderAllPresets(module, error);
+    else if (!options.editorImagesFolder.empty())
+        done = renderEditorImages(module, error);
     else
         done = loadMaterial(error) && renderTo(module, options.presetName, options.outputPath, error);
     return done ? 0 : 1;
@@ -115,13 +126,9 @@ bool RenderTool::renderAllPresets(TestModule& module, std::string& error)
         error = "the module offers no factory presets";
         return false;
     }
-    const std::filesystem::path folder = std::filesystem::path(options.allPresetsFolder) / SafeFileName::make(productName(module));
-    std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    if (failure) {
-        error = "cannot create " + folder.string() + ": " + failure.message();
+    std::filesystem::path folder;
+    if (!makeProductFolder(module, options.allPresetsFolder, folder, error))
         return false;
-    }
     for (const std::string& name : names) {
         if (!renderTo(module, name, (folder / (SafeFileName::make(name) + ".wav")).string(), error))
             return false;
@@ -129,11 +136,53 @@ bool RenderTool::renderAllPresets(TestModule& module, std::string& error)
     return true;
 }
 
+bool RenderTool::makeProductFolder(TestModule& module, const std::string& parent, std::filesystem::path& folder,
+                                   std::string& error)
+{
+    folder = std::filesystem::path(parent) / SafeFileName::make(productName(module));
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) {
+        error = "cannot create " + folder.string() + ": " + failure.message();
+        return false;
+    }
+    return true;
+}
+
+// The editor lives inside the module with its own copy of the drawing code; it draws itself
+// through the IEditorImage side of its view.
+bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
+{
+    TestHostContext context;
+    TestEffect effect(module.getFactory());
+    if (!prepare(effect, context, options.presetName, error))
+        return false;
+    IPtr<IPlugView> view = owned(effect.getController()->createView(ViewType::kEditor));
+    if (!view) {
+        error = "the module offers no editor";
+        return false;
+    }
+    FUnknownPtr<TarnLib::IEditorImage> image(view);
+    if (!image) {
+        error = "the module's editor cannot draw itself offscreen";
+        return false;
+    }
+    std::filesystem::path folder;
+    if (!makeProductFolder(module, options.editorImagesFolder, folder, error))
+        return false;
+    for (const auto& size : kEditorSizes) {
+        const std::string path = (folder / (std::string("editor-") + size.percent + ".png")).string();
+        if (image->writePng(size.userScale, path.c_str()) != kResultOk) {
+            error = "cannot render the editor into " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool RenderTool::renderTo(TestModule& module, const std::string& preset, const std::string& outputPath, std::string& error)
 {
     TestHostContext context;
-    if (!preset.empty())
-        context.setWrapper(TestHostContext::Wrapper::kVst2);
     TestEffect effect(module.getFactory());
     if (!prepare(effect, context, preset, error))
         return false;
@@ -144,8 +193,11 @@ bool RenderTool::renderTo(TestModule& module, const std::string& preset, const s
     return output.write(outputPath, options.doublePrecision, error);
 }
 
+// The factory presets are a program list only under the VST2 wrapper.
 bool RenderTool::prepare(TestEffect& effect, TestHostContext& context, const std::string& preset, std::string& error)
 {
+    if (!preset.empty())
+        context.setWrapper(TestHostContext::Wrapper::kVst2);
     if (!effect.isValid()) {
         error = "the module offers no audio effect";
         return false;

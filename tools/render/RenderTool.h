@@ -3,6 +3,7 @@
 #include "tools/render/AudioFile.h"
 #include "tools/render/RenderCommandLine.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ class TestModule;
 
 // The render tool: loads a module, prepares one effect instance per rendering (factory preset
 // or saved state, then parameter overrides) and renders a WAV file or the built-in test signal
-// into WAV files; or lists the factory presets.
+// into WAV files, or the effect's editor into PNG files at its three sizes; or lists the factory
+// presets.
 class RenderTool
 {
 public:
@@ -27,6 +29,10 @@ private:
     bool presetNames(TestModule& module, std::vector<std::string>& names, std::string& error);
     bool listPresets(TestModule& module, std::ostream& out, std::string& error);
     bool renderAllPresets(TestModule& module, std::string& error);
+    bool renderEditorImages(TestModule& module, std::string& error);
+    // Creates <parent>/<product name> for the files of one module.
+    bool makeProductFolder(TestModule& module, const std::string& parent, std::filesystem::path& folder,
+                           std::string& error);
     bool renderTo(TestModule& module, const std::string& preset, const std::string& outputPath, std::string& error);
     bool prepare(TestEffect& effect, TestHostContext& context, const std::string& preset, std::string& error);
     bool loadState(TestEffect& effect, std::string& error);
