@@ -39,16 +39,23 @@ public:
     // `kernel` holds `factor` rows of kInterpolationTaps taps (designPolyphaseLowpass).
     inline void interpolate(Steinberg::int32 channel, double x, const double* kernel, Steinberg::int32 factor,
                             double* phases);
-    // Decimation by `factor` (1, 2 or 4) in a history of decimationTapsFor(factor) samples:
-    // forms the base-rate output from the stored values, then stores the `factor` values of
-    // `phases` in time order. `kernel` is the windowed-sinc kernel of as many taps.
-    inline double decimate(Steinberg::int32 channel, const double* phases, const double* kernel,
-                           Steinberg::int32 factor);
+    // Decimation by `factor` (1, 2 or 4) of channels 0 .. count - 1 in a history of
+    // decimationTapsFor(factor) samples: forms each channel's base-rate output in `outputs` from
+    // the stored values, then stores the channel's `factor` values, which start at
+    // phases + channel * stride, in time order. `kernel` is the windowed-sinc kernel of as many
+    // taps. Each channel's sum runs in kernel order; channels are summed in pairs side by side,
+    // so that the two chains of additions overlap.
+    inline void decimate(Steinberg::int32 count, const double* phases, Steinberg::int32 stride, const double* kernel,
+                         Steinberg::int32 factor, double* outputs);
 
     Steinberg::int32 length;      // samples kept per channel
     Steinberg::int32 numChannels;
     double** channels;            // per channel 2 * length doubles, mirrored
     Steinberg::int32* positions;  // per channel the write position, 0 <= position < length
+
+private:
+    template <int Factor>
+    inline void decimationSums(Steinberg::int32 count, const double* kernel, double* outputs) const;
 };
 
 namespace DelayBufferDetail {
@@ -76,6 +83,24 @@ inline double decimationSum(const double* history, Steinberg::int32 position, co
     for (int j = 1; j < taps; ++j)
         y += kernel[j] * afterNewest[-j];
     return y;
+}
+
+// The sums of decimationSum for two channels, formed side by side.
+template <int Factor>
+inline void decimationSumPair(const double* const* histories, const Steinberg::int32* positions, const double* kernel,
+                              double* outputs)
+{
+    constexpr int taps = 2 * kResamplerHalfLength * Factor + 1;
+    const double* afterNewest0 = histories[0] + positions[0] + taps;
+    const double* afterNewest1 = histories[1] + positions[1] + taps;
+    double y0 = kernel[0] * histories[0][positions[0]];
+    double y1 = kernel[0] * histories[1][positions[1]];
+    for (int j = 1; j < taps; ++j) {
+        y0 += kernel[j] * afterNewest0[-j];
+        y1 += kernel[j] * afterNewest1[-j];
+    }
+    outputs[0] = y0;
+    outputs[1] = y1;
 }
 
 } // namespace DelayBufferDetail
@@ -119,21 +144,28 @@ inline void DelayBuffer::interpolate(Steinberg::int32 channel, double x, const d
     positions[channel] = position + 1 == length ? 0 : position + 1;
 }
 
-inline double DelayBuffer::decimate(Steinberg::int32 channel, const double* phases, const double* kernel,
-                                    Steinberg::int32 factor)
+template <int Factor>
+inline void DelayBuffer::decimationSums(Steinberg::int32 count, const double* kernel, double* outputs) const
 {
-    const double* history = channels[channel];
-    const Steinberg::int32 position = positions[channel];
-    double y;
+    Steinberg::int32 channel = 0;
+    for (; channel + 1 < count; channel += 2)
+        DelayBufferDetail::decimationSumPair<Factor>(channels + channel, positions + channel, kernel, outputs + channel);
+    if (channel < count)
+        outputs[channel] = DelayBufferDetail::decimationSum<Factor>(channels[channel], positions[channel], kernel);
+}
+
+inline void DelayBuffer::decimate(Steinberg::int32 count, const double* phases, Steinberg::int32 stride,
+                                  const double* kernel, Steinberg::int32 factor, double* outputs)
+{
     if (factor == 4)
-        y = DelayBufferDetail::decimationSum<4>(history, position, kernel);
+        decimationSums<4>(count, kernel, outputs);
     else if (factor == 2)
-        y = DelayBufferDetail::decimationSum<2>(history, position, kernel);
+        decimationSums<2>(count, kernel, outputs);
     else
-        y = DelayBufferDetail::decimationSum<1>(history, position, kernel);
-    for (Steinberg::int32 p = 0; p < factor; ++p)
-        push(channel, phases[p]);
-    return y;
+        decimationSums<1>(count, kernel, outputs);
+    for (Steinberg::int32 channel = 0; channel < count; ++channel)
+        for (Steinberg::int32 p = 0; p < factor; ++p)
+            push(channel, phases[channel * stride + p]);
 }
 
 } // namespace TarnLib

@@ -467,10 +467,11 @@ double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 n)
     }
 
     // Decimation, level, mix and power crossfade against the dry tap.
+    double w[kMaxChannels];
+    decimationHistory->decimate(C, v[0], L, decimationKernel, L, w);
     for (int32 ch = 0; ch < C; ++ch)
     {
-        const double w = decimationHistory->decimate(ch, v[ch], decimationKernel, L);
-        const double out = (w * wetGain - dry[ch]) * mix * power + dry[ch];
+        const double out = (w[ch] * wetGain - dry[ch]) * mix * power + dry[ch];
         if (!(std::abs(peakIn) > std::abs(dry[ch])))
             peakIn = dry[ch];
         if (!(std::abs(peakOut) > std::abs(out)))

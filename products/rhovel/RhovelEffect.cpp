@@ -399,9 +399,10 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
         }
 
         // Back to the base rate, mix, level and power.
+        double y[kMaxChannels];
+        decimationHistory->decimate(channels, w[0], kMaxOversampling, decimationKernel, F, y);
         for (int32 ch = 0; ch < channels; ++ch) {
-            const double y = decimationHistory->decimate(ch, w[ch], decimationKernel, F);
-            const double out = dry[ch] + p * (l * (dry[ch] + m * (y - dry[ch])) - dry[ch]);
+            const double out = dry[ch] + p * (l * (dry[ch] + m * (y[ch] - dry[ch])) - dry[ch]);
             outputs[ch][s] = static_cast<Sample>(out);
         }
     }

@@ -619,9 +619,10 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
         }
 
         // Decimation and the mix against the delayed dry signal.
+        double w[kMaxChannels];
+        decimationHistory->decimate(C, o[0], kMaxOversampling, decimationKernel, F, w);
         for (int32 c = 0; c < C; ++c) {
-            const double w = decimationHistory->decimate(c, o[c], decimationKernel, F);
-            const double out = ((w * outputGain - dry[c]) * mix) * power + dry[c];
+            const double out = ((w[c] * outputGain - dry[c]) * mix) * power + dry[c];
             trackPeak(outPeak, out * meterScale);
             outputs[c][n] = static_cast<Sample>(out);
         }

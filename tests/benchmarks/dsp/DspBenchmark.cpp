@@ -43,12 +43,12 @@ void oversamplingChain(benchmark::State& state)
     {
         for (int32 n = 0; n < kBlock; ++n)
         {
+            double phases[kChannels][kMaxOversampling];
             for (int32 c = 0; c < kChannels; ++c)
-            {
-                double phases[kMaxOversampling];
-                up.interpolate(c, in[n], interpolationKernel, factor, phases);
-                out[n] = down.decimate(c, phases, decimationKernel, factor);
-            }
+                up.interpolate(c, in[n], interpolationKernel, factor, phases[c]);
+            double outputs[kChannels];
+            down.decimate(kChannels, phases[0], kMaxOversampling, decimationKernel, factor, outputs);
+            out[n] = outputs[0];
         }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();

@@ -29,7 +29,9 @@ public:
     {
         double phases[kMaxOversampling];
         interpolationHistory.interpolate(0, x, interpolationKernel, factor, phases);
-        return decimationHistory.decimate(0, phases, decimationKernel, factor);
+        double y = 0.0;
+        decimationHistory.decimate(1, phases, kMaxOversampling, decimationKernel, factor, &y);
+        return y;
     }
 
     const int32 factor;
@@ -224,20 +226,23 @@ TEST(Oversampling, ChannelsOfOneHistoryAreIndependent)
     double interpolation[kInterpolationKernelSize] = {};
     double decimation[kDecimationKernelSize] = {};
     designResamplingKernels(interpolation, decimation, 4);
-    DelayBuffer up(2, kInterpolationHistoryLength);
-    DelayBuffer down(2, decimationTapsFor(4));
+    // Three channels: a pair summed side by side and one summed alone, each as a single chain.
+    constexpr double kGains[] = {1.0, -3.0, 0.5};
+    DelayBuffer up(3, kInterpolationHistoryLength);
+    DelayBuffer down(3, decimationTapsFor(4));
     Chain reference(4);
     for (int32 n = 0; n < 200; ++n)
     {
         const double x = std::sin(0.05 * n);
-        double phases[2][kMaxOversampling];
-        up.interpolate(0, x, interpolation, 4, phases[0]);
-        up.interpolate(1, -3.0 * x, interpolation, 4, phases[1]);
-        const double left = down.decimate(0, phases[0], decimation, 4);
-        const double right = down.decimate(1, phases[1], decimation, 4);
+        double phases[3][kMaxOversampling];
+        for (int32 c = 0; c < 3; ++c)
+            up.interpolate(c, kGains[c] * x, interpolation, 4, phases[c]);
+        double outputs[3];
+        down.decimate(3, phases[0], kMaxOversampling, decimation, 4, outputs);
         const double expected = reference.process(x);
-        ASSERT_EQ(left, expected);
-        ASSERT_NEAR(right, -3.0 * expected, 1e-12);
+        ASSERT_EQ(outputs[0], expected);
+        ASSERT_NEAR(outputs[1], -3.0 * expected, 1e-12);
+        ASSERT_NEAR(outputs[2], 0.5 * expected, 1e-12);
     }
 }
 
