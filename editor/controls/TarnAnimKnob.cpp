@@ -48,7 +48,9 @@ CPoint TarnAnimKnob::imageOrigin() const
     CPoint where(0, 0);
     const float v = getValueNormalized();
     const CCoord h = getHeightOfOneImage();
-    if (v < 0.f || h <= 0)
+    // Images less than one pixel high count as no image height: the whole-pixel remainder
+    // below would divide by zero.
+    if (v < 0.f || h < 1.)
         return where;
     const double span = h * (getNumSubPixmaps() - 1);
     const double f = getInverseBitmap() ? kBelowOne - v : static_cast<double>(v + kFloatEpsilon);
