@@ -321,8 +321,10 @@ void HalvorskEffect::reportGainReduction(ProcessData& data, double g)
     IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGrMeterId, queueIndex);
     if (!queue)
         return;
+    // At rest the valve gain lies a hair above 1; no reduction is then reported as 0, never as a
+    // value outside the normalised range (which hosts would read as a positive reduction).
     int32 pointIndex = 0;
-    queue->addPoint(0, isBypassed() ? 0.0 : 1.0 - g, pointIndex);
+    queue->addPoint(0, isBypassed() ? 0.0 : std::clamp(1.0 - g, 0.0, 1.0), pointIndex);
 }
 
 //------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 
+#include "core/entry/ProductConstants.h"
+#include "sdk/presonus/ipslgainreduction.h"
+
 #include <cmath>
 
 using namespace Steinberg;
@@ -88,8 +91,9 @@ TEST_F(HalvorskDsp, CompOffLetsTheControlVoltageDecayAndTheGainRiseToItsMaximum)
     EXPECT_GT(previous, -0.1233);
     double point = 0.0;
     ASSERT_TRUE(grMeterPoint(point));
-    EXPECT_DOUBLE_EQ(point, 1.0 - kMaxGain);
+    // The valve gain at rest lies above 1; the meter point stays inside the normalised range.
     EXPECT_NEAR(kMaxGain, 1.00003, 1e-5);
+    EXPECT_EQ(point, 0.0);
 }
 
 TEST_F(HalvorskDsp, AMonoBusGivesTheSameAsAStereoBusWithEqualChannels)
@@ -172,6 +176,28 @@ TEST_F(HalvorskDsp, ReportsOneMinusTheGainAtTheEndOfEveryBlock)
     run(noise(512, 0.9));
     ASSERT_TRUE(grMeterPoint(point));
     EXPECT_EQ(point, 0.0);
+}
+
+TEST_F(HalvorskDsp, HostsReadTheGainMeterOfItsOneMeterRowInDecibels)
+{
+    EXPECT_STREQ(kMeterList[0].mName, "GR Meter");
+    EXPECT_EQ(kMeterList[0].mID, int32(kGrMeterId));
+    EXPECT_EQ(kMeterList[0].mOrientation, 0);
+    EXPECT_EQ(kMeterList[0].mType, 2);
+    EXPECT_EQ(kMeterList[1].mName, nullptr);
+
+    FUnknownPtr<Presonus::IGainReductionInfo> report(static_cast<IAudioProcessor*>(effect.get()));
+    ASSERT_TRUE(report);
+    const struct
+    {
+        double meter;
+        double decibels;
+    } cases[] = {{0.0, 0.0}, {0.5, -6.020599913279624}, {0.9, -20.0}};
+    for (const auto& c : cases)
+    {
+        setNormalized(kGrMeterId, c.meter);
+        EXPECT_NEAR(report->getGainReductionValueInDb(), c.decibels, 1e-9) << c.meter;
+    }
 }
 
 TEST_F(HalvorskDsp, WritesNoGainPointUnderTheAuWrapper)

@@ -1,6 +1,10 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 
+#include "core/entry/ProductConstants.h"
+
 #include "public.sdk/source/common/memorystream.h"
+
+#include <string>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -102,6 +106,28 @@ TEST_F(HalvorskParameters, KeepsTheMetersOutOfTheSnapshotBanksButInTheState)
     IPtr<MemoryStream> stream = owned(new MemoryStream);
     ASSERT_EQ(effect->getState(stream), kResultOk);
     EXPECT_EQ(stream->getSize(), 584);
+}
+
+TEST_F(HalvorskParameters, HasOneMainBusEachWayNoTailAndTheProductsIdentity)
+{
+    EXPECT_EQ(effect->getBusCount(kAudio, kInput), 1);
+    EXPECT_EQ(effect->getBusCount(kAudio, kOutput), 1);
+    EXPECT_EQ(effect->getTailSamples(), 0u);
+    EXPECT_FALSE(kHasSidechain);
+    EXPECT_EQ(std::string(kProductName), "OSKEL HALVORSK");
+    EXPECT_EQ(std::string(kProductDisplayVersion), "1.0.0");
+    EXPECT_EQ(kVst2UniqueId, int32('OsHk'));
+    EXPECT_EQ(kAaxManufacturerId, int32('Oske'));
+    EXPECT_EQ(kCreateInstance, &HalvorskEffect::createInstance);
+}
+
+TEST(HalvorskInstance, CreatesAnEffectAndAnswersWithItsAudioProcessor)
+{
+    FUnknown* created = HalvorskEffect::createInstance(nullptr);
+    ASSERT_NE(created, nullptr);
+    FUnknownPtr<IAudioProcessor> processor(created);
+    EXPECT_EQ(static_cast<FUnknown*>(processor.getInterface()), created);
+    created->release();
 }
 
 TEST(HalvorskInitialize, AFailingFamilyLayerLeavesTheProductsParametersUncreated)
