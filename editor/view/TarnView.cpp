@@ -338,9 +338,10 @@ void TarnView::applyBaseRectToView()
     setRect(base);
 }
 
+// A scale that is not above 0 (NaN included) is ignored: it would break the frame's size.
 void TarnView::setUserScale(double scale)
 {
-    if (scale <= 0 || scale == userScale)
+    if (!(scale > 0) || scale == userScale)
         return;
     userScale = scale;
     if (frame)
@@ -349,7 +350,7 @@ void TarnView::setUserScale(double scale)
 
 tresult PLUGIN_API TarnView::setContentScaleFactor(ScaleFactor factor)
 {
-    if (factor <= 0)
+    if (!(factor > 0))
         return kResultOk;
     contentScale = factor;
     if (frame)
@@ -377,11 +378,12 @@ bool TarnView::resizeContent(const CPoint& size)
     const bool result = frame->setSize(width, height);
     if (toolbarStrip) {
         // The strip is placed by the bottom divided by the zoom, not by the bottom itself.
+        const CPoint stripOrigin(0, base.bottom / z - kToolbarHeight());
         CRect strip = toolbarStrip->getViewSize();
-        strip.moveTo(CPoint(0, base.bottom / z - kToolbarHeight()));
+        strip.moveTo(stripOrigin);
         toolbarStrip->setViewSize(strip, true);
         CRect area = toolbarStrip->getMouseableArea();
-        area.moveTo(CPoint(0, base.bottom / z - kToolbarHeight()));
+        area.moveTo(stripOrigin);
         toolbarStrip->setMouseableArea(area);
     }
     return result;

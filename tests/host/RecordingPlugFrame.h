@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/host/ObservedReferences.h"
+
+#include "pluginterfaces/gui/iplugview.h"
+
+#include <functional>
+#include <vector>
+
+namespace TarnTest {
+
+// The host's frame around a plug-in view: records every resizeView request and answers it as the
+// test sets (kResultOk by default). A test may act during a request, as a host that resizes the
+// view while it is asked. Owned by the test; the plug-in's references are only counted.
+class RecordingPlugFrame : public Steinberg::IPlugFrame
+{
+public:
+    RecordingPlugFrame() = default;
+    virtual ~RecordingPlugFrame() = default;
+
+    void setAnswer(Steinberg::tresult result) { answer = result; }
+    // Called inside every resizeView, after it was recorded.
+    void setDuringResize(std::function<void()> action) { duringResize = std::move(action); }
+    const std::vector<Steinberg::ViewRect>& getRequests() const { return requests; }
+    Steinberg::uint32 referenceCount() const { return references.count(); }
+
+    //---IPlugFrame
+    Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) SMTG_OVERRIDE;
+
+    //---FUnknown
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE
+    {
+        return ObservedReferences::answerQuery<IPlugFrame>(this, iid, obj);
+    }
+    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
+    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
+
+private:
+    ObservedReferences references;
+    Steinberg::tresult answer {Steinberg::kResultOk};
+    std::function<void()> duringResize;
+    std::vector<Steinberg::ViewRect> requests;
+};
+
+} // namespace TarnTest
