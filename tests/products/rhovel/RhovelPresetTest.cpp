@@ -158,6 +158,20 @@ TEST_F(RhovelPresetTest, TellingPresetsHoldTheirValues)
     }
 }
 
+// "Default" keeps one setting in all four banks; every other preset offers further settings in
+// a bank besides the selected one.
+TEST_F(RhovelPresetTest, OnlyDefaultKeepsOneSettingInAllFourBanks)
+{
+    for (const OskelPatch* const* p = TarnLib::kFactoryPresets; *p; ++p) {
+        const DecodedPreset preset(**p);
+        const int selected = preset.selectedBank();
+        bool further = false;
+        for (int b = 0; b < 4; ++b)
+            further = further || preset.banks[b] != preset.banks[selected];
+        EXPECT_EQ(further, p != TarnLib::kFactoryPresets) << (*p)->name;
+    }
+}
+
 TEST_F(RhovelPresetTest, DefaultRestoresEveryDefaultInEveryBank)
 {
     RhovelEffect* effect = makeEffect();
