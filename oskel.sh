@@ -3,7 +3,7 @@
 #   ./oskel.sh run    set up, build both platforms, install the modules into the user's VST3
 #                     folder, list what was installed and render the built-in test signal
 #                     through every factory preset of every product into build/renders, with
-#                     the editor images of every installed module that has an editor
+#                     the editor images of every built module that has an editor
 #   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -78,13 +78,15 @@ render_presets() {
     (cd "$out" && find . -name "*.wav" | sort | sed 's|^\./||' | awk -F/ '{print $1}' | uniq -c)
 }
 
-# The editor of every installed module at its three sizes, beside the module's renderings; a
+# The editor of every built module at its three sizes, beside the module's renderings; a
 # module without an editor is skipped.
 render_editor_images() {
     local out="$build/renders"
     local message
     mkdir -p "$out"
-    for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so; do
+    # The products' modules, and the test-only module whose editor shows the family toolbars.
+    for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so \
+                  "$build/linux/testmodules"/*.vst3/Contents/x86_64-linux/*.so; do
         [ -f "$module" ] || continue
         if ! message="$("$build/linux/tools/render/oskel-render" --module "$module" --editor-images "$out" 2>&1)"; then
             case "$message" in
