@@ -353,6 +353,8 @@ void zeroOutputs(AudioBusBuffers& in, AudioBusBuffers& out, int32 numSamples)
 
 uint64 allChannelsMask(int32 channels)
 {
+    if (channels <= 0)
+        return 0;
     return channels >= 64 ? ~uint64(0) : (uint64(1) << channels) - 1;
 }
 } // namespace

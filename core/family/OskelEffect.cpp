@@ -237,7 +237,7 @@ void OskelEffect::refreshViews()
 {
     for (const IPtr<EditorView>& view : getViews()) {
         auto* familyView = FCast<OskelView>(view.get());
-        if (familyView && familyView->isAttached())
+        if (familyView && familyView->getFrame())
             familyView->refreshAllParameters();
     }
 }
@@ -289,8 +289,12 @@ tresult OskelEffect::readBanks(IBStream* stream)
             uint32 bits = 0;
             if (readBigEndianWord(stream, id) != kResultOk || readBigEndianWord(stream, bits) != kResultOk)
                 return kResultFalse;
-            if (Parameter* copy = bankCopy(bank, id))
-                copy->setNormalized(bitsToFloat(bits));
+            // A value that is not a number is skipped like an unknown identifier: a bank switch
+            // would carry it into the live parameter, which then ignores every later value.
+            const float value = bitsToFloat(bits);
+            Parameter* copy = bankCopy(bank, id);
+            if (copy && !std::isnan(value))
+                copy->setNormalized(value);
         }
     }
     return kResultOk;

@@ -77,6 +77,60 @@ TEST(DesignBiquad, ResponsesMatchTheirTypes)
             << "type " << c.type << " gain " << c.gain << " at " << c.probe;
 }
 
+// Every design is the bilinear transform, prewarped at its frequency, of its analogue prototype;
+// the second-order ones are written in s / w0, so that their Q, gain and second Q all take part.
+TEST(DesignBiquad, EveryTypeIsTheBilinearTransformOfItsAnaloguePrototype)
+{
+    const double f = 1500.0;
+    const double w = kTwoPi * f;
+    const double u = 1.0 / w; // s / w0 = u s
+    const double q = 0.8;
+    const double q2 = 1.3;
+    const double boost = 2.5, cut = 0.4;
+    const double a = std::sqrt(boost), b = std::sqrt(cut); // the cookbook's A of the boost and the cut
+    const double ra = std::sqrt(a), rb = std::sqrt(b);
+    const struct
+    {
+        int32 type;
+        double gain;
+        double q2;
+        double n[3];
+        double d[3];
+    } cases[] = {
+        {LowPass1, 0.7, -1.0, {0.7 * w, 0.0, 0.0}, {w, 1.0, 0.0}},
+        {HighPass1, 1.3, -1.0, {0.0, 1.3, 0.0}, {w, 1.0, 0.0}},
+        {LowShelf1, 3.0, -1.0, {3.0 * w, 1.0, 0.0}, {w, 1.0, 0.0}},
+        {LowShelf1, 0.25, -1.0, {w, 1.0, 0.0}, {4.0 * w, 1.0, 0.0}},
+        {HighShelf1, 3.0, -1.0, {w, 3.0, 0.0}, {w, 1.0, 0.0}},
+        {HighShelf1, 0.25, -1.0, {w, 1.0, 0.0}, {w, 4.0, 0.0}},
+        {AllPass1, 0.9, -1.0, {0.9 * w, -0.9, 0.0}, {w, 1.0, 0.0}},
+        {LowPass, 1.2, -1.0, {1.2, 0.0, 0.0}, {1.0, u / q, u * u}},
+        {HighPass, 0.8, -1.0, {0.0, 0.0, 0.8 * u * u}, {1.0, u / q, u * u}},
+        {BandPass, 2.0, -1.0, {0.0, 2.0 * u / q, 0.0}, {1.0, u / q, u * u}},
+        {Notch, 0.5, -1.0, {0.5, 0.0, 0.5 * u * u}, {1.0, u / q, u * u}},
+        {AllPass, 1.1, -1.0, {1.1, -1.1 * u / q, 1.1 * u * u}, {1.0, u / q, u * u}},
+        {Peak, boost, -1.0, {1.0, u * a / q, u * u}, {1.0, u / (a * q), u * u}},
+        {Peak, cut, -1.0, {1.0, u * b / q, u * u}, {1.0, u / (b * q), u * u}},
+        // Shelves: a boost has q in its poles and q2 in its zeros, a cut the reverse.
+        {LowShelf, boost, q2, {a * a, a * ra * u / q2, a * u * u}, {1.0, ra * u / q, a * u * u}},
+        {LowShelf, boost, -1.0, {a * a, a * ra * u / q, a * u * u}, {1.0, ra * u / q, a * u * u}},
+        {LowShelf, cut, q2, {b * b, b * rb * u / q, b * u * u}, {1.0, rb * u / q2, b * u * u}},
+        {LowShelf, cut, -1.0, {b * b, b * rb * u / q, b * u * u}, {1.0, rb * u / q, b * u * u}},
+        {HighShelf, boost, q2, {a, a * ra * u / q2, a * a * u * u}, {a, ra * u / q, u * u}},
+        {HighShelf, cut, q2, {b, b * rb * u / q, b * b * u * u}, {b, rb * u / q2, u * u}},
+        {HighShelf, cut, -1.0, {b, b * rb * u / q, b * b * u * u}, {b, rb * u / q, u * u}},
+    };
+    for (const auto& c : cases)
+    {
+        Record expected;
+        bilinearTransform(expected.data(), kRate, f, c.n, c.d);
+        const Record designed = design(c.type, f, q, c.gain, c.q2);
+        for (int32 i = 0; i < kBiquadCoefficientCount; ++i)
+            EXPECT_NEAR(designed[i], expected[i], 1e-12)
+                << "type " << c.type << " gain " << c.gain << " q2 " << c.q2 << " coefficient " << i;
+    }
+}
+
 TEST(DesignBiquad, FirstOrderAllPassTurnsBy90DegreesAtItsFrequency)
 {
     const Record r = design(AllPass1, 2500.0, 1.0, 1.0);

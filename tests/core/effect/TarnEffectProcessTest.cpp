@@ -197,6 +197,7 @@ TEST_F(ProcessFixture, InconsistentBlocksNeverReachTheProduct)
     };
     const Case cases[] = {
         {"no input channels", [](Block<float>& b) { b.buses[0].numChannels = 0; }},
+        {"a negative input channel count", [](Block<float>& b) { b.buses[0].numChannels = -1; }},
         {"more channels than any arrangement", [](Block<float>& b) { b.buses[0].numChannels = 9; }},
         {"more outputs than inputs", [](Block<float>& b) { b.buses[0].numChannels = 1; }},
         {"null channel array", [](Block<float>& b) { b.buses[0].channelBuffers32 = nullptr; }},

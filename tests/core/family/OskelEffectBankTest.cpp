@@ -73,6 +73,17 @@ TEST_F(BankTest, SelectingTheSelectedBankCopiesItAgain)
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.75);
 }
 
+TEST_F(BankTest, OnlyFamilyEditorsWithAnOpenFrameAreRefreshed)
+{
+    TestFxEffect* effect = makeEffect();
+    CountingFamilyView* open = openView(effect);
+    CountingFamilyView* closed = openView(effect);
+    closed->close(); // still attached to its parent window, but without a frame
+    selectBank(effect, 2);
+    EXPECT_EQ(open->refreshes, 1);
+    EXPECT_EQ(closed->refreshes, 0);
+}
+
 TEST_F(BankTest, ResyncKeepsEveryBankAndNeverSwitches)
 {
     TestFxEffect* effect = makeEffect();

@@ -126,6 +126,39 @@ TEST_F(StateTest, UnknownBankEntriesAreSkipped)
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.875);
 }
 
+// A bank value that is not a number would be copied into the live parameter by a bank switch and
+// then block every later change of it (a new value is never equal to the current one).
+TEST_F(StateTest, BankEntriesThatAreNotNumbersAreSkipped)
+{
+    const struct
+    {
+        const char* name;
+        uint32 bits;
+    } cases[] = {{"quiet NaN", 0x7FC00000u}, {"negative NaN", 0xFFFFFFFFu}, {"signalling NaN", 0x7F800001u}};
+    for (const auto& c : cases) {
+        TestFxEffect* effect = makeEffect();
+        const Bytes nan = word(c.bits);
+        const Bytes state = concat({parameterChunk({{'Bank', 0.0f}, {'Gain', 0.25f}}), word('OsCk'), word(1),
+                                    word(16 + 32 * 2), word(2),
+                                    word('Gain'), nan, word('Mode'), nan,
+                                    word('Gain'), nan, word('Mode'), floatWord(1.0f),
+                                    word('Gain'), floatWord(0.75f), word('Mode'), nan,
+                                    word('Gain'), nan, word('Mode'), nan});
+        EXPECT_EQ(load(effect, state), kResultOk) << c.name;
+        EXPECT_EQ(bankValue(effect, 0, 'Gain'), 0.25) << c.name;
+        EXPECT_EQ(bankValue(effect, 0, 'Mode'), 0.0) << c.name;
+        EXPECT_EQ(bankValue(effect, 1, 'Gain'), 0.5) << c.name;
+        EXPECT_EQ(bankValue(effect, 1, 'Mode'), 1.0) << c.name;
+        EXPECT_EQ(bankValue(effect, 2, 'Gain'), 0.75) << c.name;
+        EXPECT_EQ(bankValue(effect, 3, 'Mode'), 0.0) << c.name;
+        selectBank(effect, 1);
+        EXPECT_EQ(effect->getParamNormalized('Gain'), 0.5) << c.name;
+        EXPECT_DOUBLE_EQ(effect->gain, 1.0) << c.name;
+        effect->setParamNormalized('Gain', 0.625);
+        EXPECT_EQ(effect->getParamNormalized('Gain'), 0.625) << c.name;
+    }
+}
+
 TEST_F(StateTest, AnEmptyBankChunkStillRunsTheSecondPass)
 {
     TestFxEffect* effect = makeEffect();
