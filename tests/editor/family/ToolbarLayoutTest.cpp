@@ -38,6 +38,10 @@ const std::vector<LayoutCase> kLayoutCases = {
     // No product views: both ends are the power button's 24.
     {"NoProductViews", 700, 0,
      {{'Undo', 176, 200}, {'Redo', 200, 224}, {'Bank', 248, 344}, {'Copy', 368, 408}, {'Pste', 420, 460}, {'Rset', 484, 524}}},
+    // Four product views (96) at W = 540: two ends of 96 and the group would not fit, so each end
+    // keeps its own width (24 and 96) and the gaps stay 24: slack 12, x = 60.
+    {"UnequalEndsWhenEqualOnesDoNotFit", 540, 4,
+     {{'Undo', 60, 84}, {'Redo', 84, 108}, {'Bank', 132, 228}, {'Copy', 252, 292}, {'Pste', 304, 344}, {'Rset', 368, 408}}},
     // Too narrow for gaps of 24 (slack -22): the gap shrinks to 24 - 0.4 * 22 = 15.2, x = 41.4.
     {"NarrowStripShrinksTheGaps", 400, 0,
      {{'Undo', 41, 65}, {'Redo', 65, 89}, {'Bank', 105, 201}, {'Copy', 216, 256}, {'Pste', 263, 303}, {'Rset', 319, 359}}},
