@@ -151,9 +151,9 @@ void OskelView::chooseHelpEntry(CControl* control)
     if (title == OVPluginToolbarContainer::kOpenManual)
         openManual();
     else if (title == OVPluginToolbarContainer::kProductInfo)
-        getUtils()->openUrl(productInfoUrl(kProductName));
+        getUtils()->openUrl(kProductInfoUrl);
     else if (title == OVPluginToolbarContainer::kDownloadUpdates)
-        getUtils()->openUrl(productDownloadUrl(kProductName));
+        getUtils()->openUrl(kProductDownloadUrl);
     else if (title == OVPluginToolbarContainer::kLegalInfo)
         getUtils()->showMessage(platformWindow(), kLegalInfoTitle, kLegalInfoText);
     else if (title == OVPluginToolbarContainer::kVendorWebsite)

@@ -1,4 +1,5 @@
 #include "core/entry/ProductConstants.h"
+#include "editor/family/OskelWebAddresses.h"
 #include "products/halvorsk/HalvorskEffect.h"
 
 namespace TarnLib {
@@ -7,6 +8,8 @@ const char* const kProductName = "OSKEL HALVORSK";
 const char* const kProductVersion = "1.0.0.0";
 const char* const kProductDisplayVersion = "1.0.0";
 const char* const kSubCategories = "Fx|Dynamics|EQ";
+const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-halvorsk/";
+const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-halvorsk/";
 const Steinberg::int32 kVst2UniqueId = 'OsHk';
 const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = false;

@@ -1,4 +1,5 @@
 #include "core/entry/ProductConstants.h"
+#include "editor/family/OskelWebAddresses.h"
 #include "products/rhovel/RhovelEffect.h"
 
 namespace TarnLib {
@@ -7,6 +8,8 @@ const char* const kProductName = "OSKEL RHOVEL";
 const char* const kProductVersion = "1.3.0.0";
 const char* const kProductDisplayVersion = "1.3.0";
 const char* const kSubCategories = "Fx|Distortion|Modulation";
+const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-rhovel/";
+const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-rhovel/";
 const Steinberg::int32 kVst2UniqueId = 'OsRv';
 const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = false;

@@ -1,4 +1,5 @@
 #include "core/entry/ProductConstants.h"
+#include "editor/family/OskelWebAddresses.h"
 #include "products/vantor/VantorEffect.h"
 
 namespace TarnLib {
@@ -7,6 +8,8 @@ const char* const kProductName = "OSKEL VANTOR";
 const char* const kProductVersion = "1.2.0.0";
 const char* const kProductDisplayVersion = "1.2.0";
 const char* const kSubCategories = "Fx|Dynamics";
+const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-vantor/";
+const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-vantor/";
 const Steinberg::int32 kVst2UniqueId = 'OsVt';
 const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = true;

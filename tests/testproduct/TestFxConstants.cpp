@@ -1,4 +1,5 @@
 #include "core/entry/ProductConstants.h"
+#include "editor/family/OskelWebAddresses.h"
 #include "tests/testproduct/TestFxEffect.h"
 #include "tests/testproduct/TestFxView.h"
 
@@ -8,6 +9,8 @@ const char* const kProductName = "OSKEL TESTFX";
 const char* const kProductVersion = "0.1.0.0";
 const char* const kProductDisplayVersion = "0.1.0";
 const char* const kSubCategories = "Fx|Dynamics";
+const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-testfx/";
+const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-testfx/";
 const Steinberg::int32 kVst2UniqueId = 'OsTx';
 const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = true;
