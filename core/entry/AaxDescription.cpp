@@ -6,6 +6,7 @@
 
 #include "sdk/aax/aaxwrapper_description.h"
 #include "sdk/vst2/AudioEffectX.h"
+#include "sdk/vst3/ModuleEntry.h"
 
 #include <cctype>
 #include <cstring>
@@ -112,6 +113,10 @@ VstIntPtr aaxProbeHostCallback(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, v
 AAX_Effect_Desc* AAXWrapper_GetDescription()
 {
     using namespace TarnLib;
+    // Deleting the probe's wrapper undoes one module start-up (COM initialisation); start the
+    // module for it, so that the caller's own initialisation of this thread survives.
+    if (!InitModule())
+        return nullptr;
     std::unique_ptr<AudioEffectX> probe(
         static_cast<AudioEffectX*>(createEffectInstance(&aaxProbeHostCallback)));
     if (!probe)

@@ -5,8 +5,8 @@
 #include <objbase.h>
 #endif
 
-// Start-up of the module: the first InitDll or ModuleEntry, every VST2 entry and every AAX
-// parameters object come here.
+// Start-up of the module: the first InitDll or ModuleEntry, every VST2 entry, every AAX
+// parameters object and every AAX description (for its probe instance) come here.
 bool InitModule()
 {
 #ifdef _WIN32

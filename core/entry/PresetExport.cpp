@@ -65,12 +65,18 @@ std::string loadedName(const std::string& path)
     return name;
 }
 
-// Creates `path` and the folders above it that are missing (on Linux the presets folder lies two
-// levels below the home folder); results are ignored, the product folder's creation decides.
-void makePresetsFolder(const std::string& path, const std::string& separator)
+// Creates the presets folder `path` (ending with the separator); results are ignored, the product
+// folder's creation decides. On Linux it lies two levels below the home folder, so the level
+// between is made too; the user's own folder above is never created.
+void makePresetsFolder(const std::string& path, [[maybe_unused]] const std::string& separator)
 {
-    for (size_t end = path.find(separator, 1); end != std::string::npos; end = path.find(separator, end + 1))
-        makeDirectory(path.substr(0, end));
+#ifndef _WIN32
+    const size_t parentEnd = path.size() > separator.size()
+                                 ? path.rfind(separator, path.size() - separator.size() - 1)
+                                 : std::string::npos;
+    if (parentEnd != std::string::npos && parentEnd > 0)
+        makeDirectory(path.substr(0, parentEnd));
+#endif
     makeDirectory(path);
 }
 

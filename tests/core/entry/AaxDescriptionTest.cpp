@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <objbase.h>
+#endif
+
 // Built once with the sidechain test product and once with a product without a sidechain.
 
 using namespace TarnLib;
@@ -129,3 +133,19 @@ TEST(AaxDescription, ProbeCallbackAnswersOnlyTheVersion)
     EXPECT_EQ(aaxProbeHostCallback(nullptr, 33, 0, 0, nullptr, 0.f), 0);
     EXPECT_EQ(aaxProbeHostCallback(nullptr, 0, 0, 0, nullptr, 0.f), 0);
 }
+
+#ifdef _WIN32
+// The probe's wrapper undoes one module start-up when it is deleted; the call must leave the COM
+// initialisation of the host's thread as it found it.
+TEST(AaxDescription, LeavesTheCallersComInitialisationInPlace)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    ASSERT_NE(AAXWrapper_GetDescription(), nullptr);
+    ASSERT_NE(AAXWrapper_GetDescription(), nullptr);
+    const HRESULT again = CoInitialize(nullptr);
+    EXPECT_EQ(again, S_FALSE) << "COM was uninitialised on this thread";
+    if (SUCCEEDED(again))
+        CoUninitialize();
+    CoUninitialize();
+}
+#endif

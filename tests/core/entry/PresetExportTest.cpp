@@ -175,6 +175,18 @@ TEST(PresetExport, ModuleLoadedAsVst2WritesNothing)
     EXPECT_FALSE(fs::exists(productFolder().parent_path()));
 }
 
+TEST(PresetExport, MissingUserFolderIsNotCreated)
+{
+    // Only the presets, vendor and product folders are made; a user folder that is missing stays
+    // missing, and nothing is written.
+    const fs::path missing = fs::path(TestEnvironment::makeFolder("export-missing")) / "no such user";
+    TestEnvironment::setVariable("HOME", missing.string().c_str());
+    TestEnvironment::setVariable("APPDATA", missing.string().c_str());
+    TarnTest::TestModule module(copyModule(true));
+    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
+    EXPECT_FALSE(fs::exists(missing));
+}
+
 TEST(PresetExport, FileNamesStayInsideTheProductFolder)
 {
     struct Case
