@@ -78,22 +78,32 @@ render_presets() {
     (cd "$out" && find . -name "*.wav" | sort | sed 's|^\./||' | awk -F/ '{print $1}' | uniq -c)
 }
 
-# The editor of every built module at its three sizes, beside the module's renderings; a
-# module without an editor is skipped.
+# The editor of one module at its three sizes, beside the module's renderings; a module without
+# an editor is skipped.
+render_editor_image() {
+    local module="$1" out="$2" message
+    if ! message="$("$build/linux/tools/render/oskel-render" --module "$module" --editor-images "$out" 2>&1)"; then
+        case "$message" in
+            *"offers no editor"*) return 0 ;;
+            *) echo "$message" >&2; return 1 ;;
+        esac
+    fi
+}
+
+# The editors of the products' modules, and of the test-only module whose editor shows the
+# family toolbars. Loaded as VST3, a module writes its factory presets into the user's preset
+# folder; the test-only module is never installed, so it runs with a home folder of the build's.
 render_editor_images() {
     local out="$build/renders"
-    local message
-    mkdir -p "$out"
-    # The products' modules, and the test-only module whose editor shows the family toolbars.
-    for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so \
-                  "$build/linux/testmodules"/*.vst3/Contents/x86_64-linux/*.so; do
+    local module
+    mkdir -p "$out" "$build/testmodules-home"
+    for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so; do
         [ -f "$module" ] || continue
-        if ! message="$("$build/linux/tools/render/oskel-render" --module "$module" --editor-images "$out" 2>&1)"; then
-            case "$message" in
-                *"offers no editor"*) continue ;;
-                *) echo "$message" >&2; return 1 ;;
-            esac
-        fi
+        render_editor_image "$module" "$out" || return 1
+    done
+    for module in "$build/linux/testmodules"/*.vst3/Contents/x86_64-linux/*.so; do
+        [ -f "$module" ] || continue
+        HOME="$build/testmodules-home" render_editor_image "$module" "$out" || return 1
     done
     echo "Editor images in $out:"
     (cd "$out" && find . -name "editor-*.png" | sort | sed 's|^\./||')
