@@ -26,6 +26,13 @@ DelayBuffer::~DelayBuffer()
     delete[] ownedPositions;
 }
 
+void DelayBuffer::replace(DelayBuffer*& buffer, int32 numChannels, int32 length)
+{
+    DelayBuffer* previous = buffer;
+    buffer = new DelayBuffer(numChannels, length);
+    delete previous;
+}
+
 void DelayBuffer::clear()
 {
     if (!channels)

@@ -20,6 +20,10 @@ public:
     DelayBuffer(const DelayBuffer&) = delete;
     DelayBuffer& operator=(const DelayBuffer&) = delete;
 
+    // Replaces `buffer` (null or a buffer of its own) by a new silent one of the given size; the
+    // previous buffer is deleted only once the new one exists.
+    static void replace(DelayBuffer*& buffer, Steinberg::int32 numChannels, Steinberg::int32 length);
+
     // Silence every channel and rewind its write position.
     void clear();
 

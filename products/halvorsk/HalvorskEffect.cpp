@@ -252,18 +252,11 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
     return kResultOk;
 }
 
-// Each new buffer exists before its predecessor is destroyed.
 void HalvorskEffect::replaceBuffers()
 {
-    DelayBuffer* previous = interpolationHistory;
-    interpolationHistory = new DelayBuffer(kBufferChannels, kInterpolationHistoryLength);
-    delete previous;
-    previous = decimationHistory;
-    decimationHistory = new DelayBuffer(kBufferChannels, decimationTapsFor(factor));
-    delete previous;
-    previous = dryDelay;
-    dryDelay = new DelayBuffer(kBufferChannels, kLatency);
-    delete previous;
+    DelayBuffer::replace(interpolationHistory, kBufferChannels, kInterpolationHistoryLength);
+    DelayBuffer::replace(decimationHistory, kBufferChannels, decimationTapsFor(factor));
+    DelayBuffer::replace(dryDelay, kBufferChannels, kLatency);
 }
 
 void HalvorskEffect::designFixedFilters()

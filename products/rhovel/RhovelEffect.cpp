@@ -67,7 +67,10 @@ RhovelEffect::RhovelEffect(const OskelPatch* const* presets)
 
 RhovelEffect::~RhovelEffect()
 {
-    destroyHistories();
+    delete interpolationHistory;
+    delete decimationHistory;
+    delete dryDelay;
+    delete modulationDelay;
 }
 
 FUnknown* RhovelEffect::createInstance(void*)
@@ -245,19 +248,10 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
 
 void RhovelEffect::createHistories()
 {
-    destroyHistories();
-    interpolationHistory = new DelayBuffer(kHistoryChannels, kInterpolationHistoryLength);
-    decimationHistory = new DelayBuffer(kHistoryChannels, decimationTapsFor(oversampling));
-    dryDelay = new DelayBuffer(kHistoryChannels, kOversamplingLatency);
-    modulationDelay = new DelayBuffer(kMaxChannels, static_cast<int32>(std::ceil(modulationLength)));
-}
-
-void RhovelEffect::destroyHistories()
-{
-    for (DelayBuffer** history : {&interpolationHistory, &decimationHistory, &dryDelay, &modulationDelay}) {
-        delete *history;
-        *history = nullptr;
-    }
+    DelayBuffer::replace(interpolationHistory, kHistoryChannels, kInterpolationHistoryLength);
+    DelayBuffer::replace(decimationHistory, kHistoryChannels, decimationTapsFor(oversampling));
+    DelayBuffer::replace(dryDelay, kHistoryChannels, kLatency);
+    DelayBuffer::replace(modulationDelay, kMaxChannels, static_cast<int32>(std::ceil(modulationLength)));
 }
 
 tresult PLUGIN_API RhovelEffect::setActive(TBool state)

@@ -128,7 +128,6 @@ private:
     void mapTapeSpeed();
 
     void createHistories();
-    void destroyHistories();
     void resetState();
 
     template <typename Sample>

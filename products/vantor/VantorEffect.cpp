@@ -327,21 +327,12 @@ tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
     return result;
 }
 
-// Each new buffer is stored before the previous one is deleted.
 void VantorEffect::replaceBuffers()
 {
-    DelayBuffer* previous = interpolationHistory;
-    interpolationHistory = new DelayBuffer(kMaxChannels, kInterpolationHistoryLength);
-    delete previous;
-    previous = keyInterpolationHistory;
-    keyInterpolationHistory = new DelayBuffer(kMaxChannels, kInterpolationHistoryLength);
-    delete previous;
-    previous = decimationHistory;
-    decimationHistory = new DelayBuffer(kMaxChannels, decimationTapsFor(oversampling));
-    delete previous;
-    previous = dryDelay;
-    dryDelay = new DelayBuffer(kMaxChannels, kOversamplingLatency);
-    delete previous;
+    DelayBuffer::replace(interpolationHistory, kMaxChannels, kInterpolationHistoryLength);
+    DelayBuffer::replace(keyInterpolationHistory, kMaxChannels, kInterpolationHistoryLength);
+    DelayBuffer::replace(decimationHistory, kMaxChannels, decimationTapsFor(oversampling));
+    DelayBuffer::replace(dryDelay, kMaxChannels, kLatency);
 }
 
 void VantorEffect::designFixedFilters()

@@ -39,7 +39,7 @@ public:
     static constexpr double kVuZeroLevel = 0.7071067811865476;
     static constexpr Steinberg::int32 kMaxChannels = 2;
     // Delay of the oversampling chain, matched by the dry path.
-    static constexpr Steinberg::uint32 kLatencySamples = 32;
+    static constexpr Steinberg::int32 kLatency = kOversamplingLatency;
 
     // `presets` is the null-terminated factory-preset list handed to the family layer.
     explicit VantorEffect(const OskelPatch* const* presets);
@@ -76,7 +76,7 @@ public:
 
     //---IAudioProcessor
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatencySamples; }
+    Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
 
     //---ITarnEffect
     void PLUGIN_API onTimerTick() SMTG_OVERRIDE;

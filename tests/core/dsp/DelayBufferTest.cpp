@@ -111,3 +111,16 @@ TEST(DelayBuffer, IsCreatedAndDeletedByItsOwner)
     EXPECT_EQ(buffer->past(7, 0), 1.0);
     EXPECT_EQ(buffer->past(0, 0), 0.0);
 }
+
+TEST(DelayBuffer, ReplaceGivesASilentBufferOfTheNewSize)
+{
+    DelayBuffer* buffer = nullptr;
+    DelayBuffer::replace(buffer, 2, 33);
+    ASSERT_NE(buffer, nullptr);
+    buffer->push(1, 1.0);
+    DelayBuffer::replace(buffer, 8, 129);
+    EXPECT_EQ(buffer->numChannels, 8);
+    EXPECT_EQ(buffer->length, 129);
+    EXPECT_EQ(buffer->past(1, 0), 0.0);
+    delete buffer;
+}
