@@ -45,6 +45,16 @@ tresult readChunkHeader(IBStream* stream, uint32 magic, int32& count)
     return kResultOk;
 }
 
+bool isEmptyStream(IBStream* stream)
+{
+    int64 position = 0;
+    int64 end = 0;
+    if (stream->tell(&position) != kResultOk || stream->seek(0, IBStream::kIBSeekEnd, &end) != kResultOk)
+        return false;
+    stream->seek(position, IBStream::kIBSeekSet, nullptr);
+    return end == 0;
+}
+
 uint32 floatToBits(float value)
 {
     uint32 bits;

@@ -17,6 +17,9 @@ Steinberg::tresult writeChunkHeader(Steinberg::IBStream* stream, Steinberg::uint
 // Reads the four header words of a chunk; kResultFalse on a failed read or another magic.
 // Version and size are not looked at; the count comes back as a signed number.
 Steinberg::tresult readChunkHeader(Steinberg::IBStream* stream, Steinberg::uint32 magic, Steinberg::int32& count);
+// True when the stream holds no byte at all; false when it holds some (its position is kept) or
+// cannot tell, so that such a stream is read and judged by its content.
+bool isEmptyStream(Steinberg::IBStream* stream);
 // The IEEE-754 single-precision bits of a value and back.
 Steinberg::uint32 floatToBits(float value);
 float bitsToFloat(Steinberg::uint32 bits);

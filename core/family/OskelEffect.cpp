@@ -302,6 +302,10 @@ tresult OskelEffect::readBanks(IBStream* stream)
 
 tresult PLUGIN_API OskelEffect::setState(IBStream* stream)
 {
+    // Component and controller share this operation; hosts hand the controller side the empty
+    // controller state of a saved project or preset, which holds nothing to restore.
+    if (stream && isEmptyStream(stream))
+        return kResultOk;
     loadingState = true;
     tresult result = readSnapshotChunk(stream);
     loadingState = false;

@@ -186,6 +186,45 @@ TEST_F(StateTest, ABankChunkLongerThanTheStreamEndsAtTheStreamEnd)
     EXPECT_EQ(effect->setState(nullptr), kResultFalse);
 }
 
+// Hosts hand the controller side the empty controller state of a project or preset: it loads and
+// changes nothing, while a stream that holds bytes is still judged by them.
+TEST_F(StateTest, AnEmptyStreamLoadsWithoutChangeWhileUnreadableBytesFail)
+{
+    const Bytes saved = concat({parameterChunk({{'Bank', float(2.0 / 3.0)}, {'Gain', 0.75f}}), bankChunk(kBanks)});
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+        tresult result;
+    } cases[] = {
+        {"empty", {}, kResultOk},
+        {"one byte", {'T'}, kResultFalse},
+        {"header cut short", Bytes(saved.begin(), saved.begin() + 12), kResultFalse},
+        {"another magic", concat({word('TnCj'), word(1), word(16), word(0)}), kResultFalse},
+    };
+    for (const auto& c : cases) {
+        TestFxEffect* effect = makeEffect();
+        CountingFamilyView* view = openView(effect);
+        ASSERT_EQ(load(effect, saved), kResultOk);
+        const Bytes before = stateOf(effect);
+        effect->mappedIds.clear();
+        view->refreshes = 0;
+        EXPECT_EQ(load(effect, c.bytes), c.result) << c.name;
+        EXPECT_EQ(stateOf(effect), before) << c.name;
+        EXPECT_TRUE(effect->mappedIds.empty()) << c.name;
+        EXPECT_EQ(view->refreshes, 0) << c.name;
+    }
+    // A stream holding a state but standing at its end is not empty: it is read and fails.
+    TestFxEffect* effect = makeEffect();
+    MemoryStream stream;
+    stream.write(const_cast<uint8*>(saved.data()), static_cast<int32>(saved.size()), nullptr);
+    EXPECT_EQ(effect->setState(&stream), kResultFalse);
+    // A stream whose bytes cannot be read fails too.
+    IPtr<FailingStream> failing = owned(new FailingStream(saved.data(), static_cast<int32>(saved.size()), 0));
+    EXPECT_EQ(effect->setState(failing), kResultFalse);
+    EXPECT_EQ(effect->getParamNormalized('Gain'), 0.5);
+}
+
 TEST_F(StateTest, GetStateStopsAtTheFirstFailedWrite)
 {
     TestFxEffect* effect = makeEffect();
