@@ -16,6 +16,14 @@ bool vst2WrapperFullParameterPath = true;
 
 namespace {
 constexpr uint32 kTimerMilliseconds = 50;
+// Windows hosts dispatch their UI thread's messages, so the wrapper's timer ticks there. VST2
+// hosts on Linux give a plug-in no run loop, so a timer would never tick: the wrapper has none
+// and hands host changes over at once.
+#ifdef _WIN32
+constexpr bool kTimerTicks = true;
+#else
+constexpr bool kTimerTicks = false;
+#endif
 constexpr int64 kChunkHeaderSize = 16;
 
 // VST3 arrangements of the VST2 arrangement types 0 to 15.
@@ -137,7 +145,7 @@ bool Vst2Wrapper::init()
     setupParameters();
     setupBuses();
     setupPrograms();
-    timer = Timer::create(this, kTimerMilliseconds);
+    timer = kTimerTicks ? Timer::create(this, kTimerMilliseconds) : nullptr;
     return true;
 }
 
@@ -305,7 +313,7 @@ void Vst2Wrapper::setBlockSize(VstInt32 newBlockSize)
     setupProcessing();
 }
 
-// The program becomes a queued value of the program-change parameter: index / steps.
+// The program becomes a value of the program-change parameter: index / steps.
 void Vst2Wrapper::setProgram(VstInt32 program)
 {
     ParameterInfo info {};
@@ -313,7 +321,7 @@ void Vst2Wrapper::setProgram(VstInt32 program)
         info.stepCount <= 0 || program > info.stepCount)
         return;
     AudioEffectX::setProgram(program);
-    queueChange(programId, static_cast<ParamValue>(program) / static_cast<ParamValue>(info.stepCount));
+    handOver(programId, static_cast<ParamValue>(program) / static_cast<ParamValue>(info.stepCount));
 }
 
 void Vst2Wrapper::getProgramName(char* text)
@@ -373,7 +381,7 @@ VstInt32 Vst2Wrapper::setChunk(void* data, VstInt32 byteSize, bool)
 
 void Vst2Wrapper::setParameter(VstInt32 index, float value)
 {
-    queueChange(vst2Parameters[static_cast<size_t>(index)].id, value);
+    handOver(vst2Parameters[static_cast<size_t>(index)].id, value);
 }
 
 float Vst2Wrapper::getParameter(VstInt32 index)
@@ -595,7 +603,7 @@ bool Vst2Wrapper::setBypass(bool on)
 {
     if (bypassId == kNoParamId)
         return false;
-    queueChange(bypassId, on ? 1.0 : 0.0);
+    handOver(bypassId, on ? 1.0 : 0.0);
     return true;
 }
 
@@ -650,7 +658,17 @@ VstInt32 Vst2Wrapper::canDo(char* text)
     return 0;
 }
 
-//---timer
+//---host changes
+
+// With a timer the change waits for its next tick; without one it reaches the controller at once,
+// on the host's calling thread.
+void Vst2Wrapper::handOver(ParamID id, ParamValue value)
+{
+    if (timer)
+        pendingChanges.add(id, value);
+    else if (controller)
+        controller->setParamNormalized(id, value);
+}
 
 void Vst2Wrapper::onTimer(Timer*)
 {

@@ -26,8 +26,9 @@ extern bool vst2WrapperFullParameterPath;
 // object). It initialises the component with itself as host context (answering IHostApplication
 // and IVst3ToVst2Wrapper) and component handler, offers the writable parameters except the bypass
 // and program-change ones as VST2 parameters, the root unit's program list as VST2 programs and
-// the states as one chunk. Parameter and program changes of the host are queued and handed to
-// the controller by the wrapper's timer. Deleting the wrapper terminates the component and undoes
+// the states as one chunk. Parameter, program and bypass changes of the host are queued and
+// handed to the controller by the wrapper's timer where the platform lets it tick (Windows), and
+// handed over at once where it has none (Linux, whose VST2 hosts offer no run loop). Deleting the wrapper terminates the component and undoes
 // one module start-up (DeinitModule).
 class Vst2Wrapper : public AudioEffectX,
                     public IHostApplication,
@@ -81,7 +82,7 @@ public:
     VstInt32 startProcess() override;
     VstInt32 stopProcess() override;
 
-    //---ITimerCallback: hands the queued changes to the controller
+    //---ITimerCallback: hands the queued changes to the controller (nothing without a timer)
     void onTimer(Timer* timer) override;
 
     //---IHostApplication
@@ -118,7 +119,9 @@ private:
     bool parameterInfo(VstInt32 index, ParameterInfo& info);
     VstInt32 vst2IndexOf(ParamID id) const;
     std::string unitPath(UnitID unit);
-    void queueChange(ParamID id, ParamValue value) { pendingChanges.add(id, value); }
+    // A host change of a parameter, the program or the bypass: queued for the timer when there is
+    // one, else applied at once.
+    void handOver(ParamID id, ParamValue value);
     template <typename Sample>
     void process(Sample** inputs, Sample** outputs, VstInt32 sampleFrames, int32 sampleSize);
     static void describeArrangement(SpeakerArrangement arrangement, VstSpeakerArrangement& target);

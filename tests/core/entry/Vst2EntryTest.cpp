@@ -35,6 +35,14 @@ Vst::Vst2Wrapper* wrapperOf(const TestVst2Effect& effect)
     return dynamic_cast<Vst::Vst2Wrapper*>(static_cast<AudioEffect*>(effect.get()->object));
 }
 
+// Windows hosts dispatch messages, so the wrapper's timer hands host changes over; VST2 hosts on
+// Linux offer no run loop, so there the wrapper hands them over at once.
+#ifdef _WIN32
+constexpr bool kChangesWaitForTheTimer = true;
+#else
+constexpr bool kChangesWaitForTheTimer = false;
+#endif
+
 float gainOf(TestVst2Effect& effect)
 {
     return effect.get()->getParameter(effect.get(), kGainIndex);
@@ -120,17 +128,18 @@ TEST(Vst2Entry, ProgramListNamesTheFactoryPresets)
     EXPECT_EQ(effect->dispatch(effGetProgramNameIndexed, -1, 0, nullptr), 0);
 }
 
-TEST(Vst2Entry, ProgramSelectionWaitsForTheTimer)
+TEST(Vst2Entry, ProgramSelectionReachesTheEffectThroughTheTimerOrAtOnce)
 {
     auto effect = openEffect();
     TestVst2Host& host = TestVst2Host::instance();
     effect->dispatch(effSetProgram, 0, 2);
     EXPECT_EQ(effect->dispatch(effGetProgram), 2);
     EXPECT_EQ(effect->programName(), "03 Hot Drive");
-    EXPECT_FLOAT_EQ(gainOf(*effect), 0.5f);
-    EXPECT_EQ(host.count(audioMasterUpdateDisplay), 0);
-
-    wrapperOf(*effect)->onTimer(nullptr);
+    if (kChangesWaitForTheTimer) {
+        EXPECT_FLOAT_EQ(gainOf(*effect), 0.5f);
+        EXPECT_EQ(host.count(audioMasterUpdateDisplay), 0);
+        wrapperOf(*effect)->onTimer(nullptr);
+    }
     EXPECT_FLOAT_EQ(gainOf(*effect), 0.75f);
     EXPECT_FLOAT_EQ(effect->get()->getParameter(effect->get(), kModeIndex), 1.f);
     EXPECT_FLOAT_EQ(effect->get()->getParameter(effect->get(), kBankIndex), 1.f / 3.f);
@@ -142,18 +151,33 @@ TEST(Vst2Entry, ProgramSelectionWaitsForTheTimer)
     EXPECT_EQ(effect->dispatch(effGetProgram), 2);
 }
 
-TEST(Vst2Entry, ParameterChangesAreShownAtOnceAndAppliedByTheTimer)
+TEST(Vst2Entry, ParameterChangesAreShownAtOnceAndReachTheEffectThroughTheTimerOrAtOnce)
 {
     auto effect = openEffect();
     const std::string before = effect->parameterText(effGetParamDisplay, kGainIndex);
     effect->get()->setParameter(effect->get(), kGainIndex, 1.f);
     effect->get()->setParameter(effect->get(), 3, 1.f); // no such parameter: ignored
-    EXPECT_FLOAT_EQ(gainOf(*effect), 0.5f);
-    const std::string pending = effect->parameterText(effGetParamDisplay, kGainIndex);
-    EXPECT_NE(pending, before);
-    wrapperOf(*effect)->onTimer(nullptr);
+    const std::string shown = effect->parameterText(effGetParamDisplay, kGainIndex);
+    EXPECT_NE(shown, before);
+    if (kChangesWaitForTheTimer) {
+        EXPECT_FLOAT_EQ(gainOf(*effect), 0.5f);
+        wrapperOf(*effect)->onTimer(nullptr);
+    }
     EXPECT_FLOAT_EQ(gainOf(*effect), 1.f);
-    EXPECT_EQ(effect->parameterText(effGetParamDisplay, kGainIndex), pending);
+    EXPECT_EQ(effect->parameterText(effGetParamDisplay, kGainIndex), shown);
+}
+
+TEST(Vst2Entry, BypassReachesTheEffectThroughTheTimerOrAtOnce)
+{
+    // The chunk's first entry is 'MByp' with its value as single-precision bits.
+    const auto bypassBits = [](TestVst2Effect& effect) { return bigEndian32(effect.chunk(), 36); };
+    auto effect = openEffect();
+    EXPECT_EQ(effect->dispatch(effSetBypass, 0, 1), 1);
+    if (kChangesWaitForTheTimer) {
+        EXPECT_EQ(bypassBits(*effect), 0u);
+        wrapperOf(*effect)->onTimer(nullptr);
+    }
+    EXPECT_EQ(bypassBits(*effect), 0x3F800000u);
 }
 
 TEST(Vst2Entry, ChunkHoldsBothStateSizesAndTheStates)
