@@ -15,6 +15,10 @@
 #include <iterator>
 #include <set>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace Steinberg;
 using TarnTest::TestEnvironment;
 namespace fs = std::filesystem;
@@ -136,6 +140,30 @@ TEST(PresetExport, FirstVst3StartUpWritesEveryProgram)
         EXPECT_EQ(bigEndian32(state, 16 + 8 * entries), uint32_t('OsCk'));
     }
 }
+
+#ifndef _WIN32
+// The folders the export makes can be opened by others, as the user's other folders can: the
+// usual mode less the umask.
+TEST(PresetExport, FoldersTakeTheUsualModeLessTheUmask)
+{
+    const struct
+    {
+        mode_t umask;
+        fs::perms expected;
+    } cases[] = {{022, fs::perms(0755)}, {002, fs::perms(0775)}, {077, fs::perms(0700)}};
+    for (const auto& c : cases) {
+        freshUserFolders();
+        const mode_t previous = umask(c.umask);
+        TarnTest::TestModule module(copyModule(true));
+        umask(previous);
+        ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
+        const fs::path product = productFolder();
+        for (const fs::path& folder : {product, product.parent_path(), product.parent_path().parent_path(),
+                                       product.parent_path().parent_path().parent_path()})
+            EXPECT_EQ(fs::status(folder).permissions(), c.expected) << folder << " umask " << c.umask;
+    }
+}
+#endif
 
 TEST(PresetExport, LaterStartUpsOfTheSameModuleWriteNothing)
 {
