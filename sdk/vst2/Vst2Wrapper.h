@@ -28,8 +28,8 @@ extern bool vst2WrapperFullParameterPath;
 // and program-change ones as VST2 parameters, the root unit's program list as VST2 programs and
 // the states as one chunk. Parameter, program and bypass changes of the host are queued and
 // handed to the controller by the wrapper's timer where the platform lets it tick (Windows), and
-// handed over at once where it has none (Linux, whose VST2 hosts offer no run loop). Deleting the wrapper terminates the component and undoes
-// one module start-up (DeinitModule).
+// handed over at once where it has none (Linux, whose VST2 hosts offer no run loop). Deleting the
+// wrapper terminates the component and undoes one module start-up (DeinitModule).
 class Vst2Wrapper : public AudioEffectX,
                     public IHostApplication,
                     public IComponentHandler,
