@@ -13,6 +13,10 @@ class VantorMappingTest : public VantorFixture
 {
 };
 
+// The level calibration in the emphasis numerator, and the meter level that reads 0 dB.
+constexpr double kLevelScale = 8.70142984443495;
+constexpr double kVuZeroLevel = 0.7071067811865476;
+
 // The one-pole coefficient with a 10 % to 90 % rise time of `seconds` at 4 x 44100 Hz.
 double riseTime(double seconds)
 {
@@ -87,8 +91,8 @@ TEST_F(VantorMappingTest, EmphasisIsALevelScaledShelfAndItsExactInverse)
     const int32 emphasis = VantorEffect::kEmphasisSection;
     const int32 deemphasis = VantorEffect::kDeemphasisSection;
     // At the centre the shelf is flat: b0 = 1 and b1 = a1 before the level scale.
-    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis), VantorEffect::kLevelScale);
-    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis + 1), effect->getTarget(emphasis + 2) * VantorEffect::kLevelScale);
+    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis), kLevelScale);
+    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis + 1), effect->getTarget(emphasis + 2) * kLevelScale);
     const struct
     {
         double value;
@@ -97,7 +101,7 @@ TEST_F(VantorMappingTest, EmphasisIsALevelScaledShelfAndItsExactInverse)
     for (const auto& c : cases) {
         set(effect, 'Emph', c.value);
         SCOPED_TRACE(c.value);
-        EXPECT_NEAR(dcGain(effect, emphasis) / VantorEffect::kLevelScale, c.shelfGain, 1e-12);
+        EXPECT_NEAR(dcGain(effect, emphasis) / kLevelScale, c.shelfGain, 1e-12);
         const double r = 1.0 / effect->getTarget(emphasis);
         EXPECT_EQ(effect->getTarget(deemphasis), r);
         EXPECT_EQ(effect->getTarget(deemphasis + 1), effect->getTarget(emphasis + 2) * r);
@@ -156,13 +160,13 @@ TEST_F(VantorMappingTest, MeterModeAndItsRestingNeedle)
     VantorEffect* effect = makeEffect();
     start(effect, 44100.0);
     EXPECT_EQ(effect->getMeterMode(), 1);
-    EXPECT_EQ(effect->getVuLevel(), VantorEffect::kVuZeroLevel);
+    EXPECT_EQ(effect->getVuLevel(), kVuZeroLevel);
     const struct
     {
         double value;
         int32 mode;
         double restingLevel;
-    } cases[] = {{0.33, 0, 0.0}, {1.0, 2, 0.0}, {0.5, 1, VantorEffect::kVuZeroLevel}};
+    } cases[] = {{0.33, 0, 0.0}, {1.0, 2, 0.0}, {0.5, 1, kVuZeroLevel}};
     for (const auto& c : cases) {
         set(effect, 'Metr', c.value);
         EXPECT_EQ(effect->getMeterMode(), c.mode) << c.value;
@@ -198,7 +202,7 @@ TEST_F(VantorMappingTest, MonitoringTheSidechainForcesMixAndOutputToUnity)
     VantorEffect* effect = makeEffect();
     set(effect, 'DrWt', 0.3);
     set(effect, 'Outp', 0.75);
-    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), std::pow(10.0, 12.0 * 0.05));
+    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), 3.981071705534973);
     set(effect, 'Lstn', 1.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kListen), 1.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kMix), 1.0);
@@ -208,7 +212,7 @@ TEST_F(VantorMappingTest, MonitoringTheSidechainForcesMixAndOutputToUnity)
     set(effect, 'Lstn', 0.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kListen), 0.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kMix), 0.2);
-    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), std::pow(10.0, 12.0 * 0.05));
+    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), 3.981071705534973);
 }
 
 TEST_F(VantorMappingTest, PowerTargetFollowsPowerAndBypass)
@@ -247,7 +251,7 @@ TEST_F(VantorMappingTest, ActivationSnapsTheGlideAndDeactivationResetsAlike)
     ASSERT_EQ(effect->setActive(false), kResultOk);
     for (int32 slot = 0; slot < VantorEffect::kSmoothedCount; ++slot)
         EXPECT_EQ(effect->getCurrent(slot), effect->getTarget(slot)) << slot;
-    EXPECT_EQ(effect->getVuLevel(), VantorEffect::kVuZeroLevel);
+    EXPECT_EQ(effect->getVuLevel(), kVuZeroLevel);
     EXPECT_NEAR(effect->getCathodeState(0), 0.48940527311978793, 1e-4);
 }
 

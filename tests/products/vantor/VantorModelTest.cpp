@@ -86,6 +86,8 @@ struct Differences
     double needle {0.0};
     double largestOutput {0.0};
     double largestReduction {0.0};
+    double needleLow {1.0};
+    double needleHigh {0.0};
 };
 
 // Block lengths that vary, so that block boundaries fall anywhere (one of a single sample).
@@ -204,8 +206,10 @@ Differences VantorModelTest::compare(const ModelCase& c, double sampleRate, int3
             std::max(differences.gainReduction, std::fabs(gainReductionPoint(outputChanges) - expectedReduction));
         differences.largestReduction = std::max(differences.largestReduction, expectedReduction);
         differences.vuLevel = std::max(differences.vuLevel, std::fabs(effect->getVuLevel() - model.vuLevel()));
-        differences.needle =
-            std::max(differences.needle, std::fabs(effect->getParamNormalized('MtVU') - model.needleValue()));
+        const double needle = effect->getParamNormalized('MtVU');
+        differences.needle = std::max(differences.needle, std::fabs(needle - model.needleValue()));
+        differences.needleLow = std::min(differences.needleLow, needle);
+        differences.needleHigh = std::max(differences.needleHigh, needle);
         at += length;
     }
     return differences;
@@ -306,6 +310,22 @@ TEST_F(VantorModelTest, EveryFactoryPreset)
         const double rate = kSampleRates[size_t(i) % std::size(kSampleRates)];
         expectAgreement(compare(asSaved, rate, 2, kSample64, 1200, TarnLib::kFactoryPresets[i]),
                         std::string(TarnLib::kFactoryPresets[i]->name) + " at " + std::to_string(rate));
+    }
+}
+
+// The needle follows its source with about a second's swing; half a second of loud signal takes
+// it across the scale in each meter mode.
+TEST_F(VantorModelTest, TheNeedleAcrossItsScale)
+{
+    const ModelCase modes[] = {
+        {"Input", {{'Metr', 0.0}, {'Inpt', 0.6}}, false, {}},
+        {"Reduction", {{'Inpt', 1.0}, {'Torq', 0.8}}, false, {}},
+        {"Output", {{'Metr', 1.0}, {'Outp', 0.7}}, false, {}},
+    };
+    for (const ModelCase& c : modes) {
+        const Differences d = compare(c, 44100.0, 2, kSample64, 22050);
+        expectAgreement(d, c.name);
+        EXPECT_GT(d.needleHigh - d.needleLow, 0.3) << c.name;
     }
 }
 
