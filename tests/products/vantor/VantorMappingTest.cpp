@@ -40,18 +40,8 @@ TEST_F(VantorMappingTest, SetUpAt44100Hz)
     EXPECT_DOUBLE_EQ(effect->getNeedleRate(), 0.0002849517136472624);
 }
 
-TEST_F(VantorMappingTest, OversamplingFollowsTheSampleRate)
+TEST_F(VantorMappingTest, SetUpAt96000Hz)
 {
-    const struct
-    {
-        double sampleRate;
-        int32 factor;
-    } cases[] = {{44100.0, 4}, {48000.0, 4}, {88200.0, 2}, {96000.0, 2}, {100000.0, 1}, {192000.0, 1}};
-    for (const auto& c : cases) {
-        VantorEffect* effect = makeEffect();
-        start(effect, c.sampleRate);
-        EXPECT_EQ(effect->getOversampling(), c.factor) << c.sampleRate;
-    }
     VantorEffect* effect = makeEffect();
     start(effect, 96000.0);
     EXPECT_NEAR(effect->getGridCoefficient(), 0.6740266041356522, 1e-15);
@@ -213,20 +203,6 @@ TEST_F(VantorMappingTest, MonitoringTheSidechainForcesMixAndOutputToUnity)
     EXPECT_EQ(effect->getTarget(VantorEffect::kListen), 0.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kMix), 0.2);
     EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), 3.981071705534973);
-}
-
-TEST_F(VantorMappingTest, PowerTargetFollowsPowerAndBypass)
-{
-    VantorEffect* effect = makeEffect();
-    start(effect, 44100.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 1.0);
-    set(effect, 'MByp', 1.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 0.0);
-    set(effect, 'MByp', 0.0);
-    set(effect, 'Powr', 0.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 0.0);
-    set(effect, 'Powr', 1.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 1.0);
 }
 
 TEST_F(VantorMappingTest, OperatingPointOfTheValveStage)

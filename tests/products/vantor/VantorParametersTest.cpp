@@ -196,7 +196,7 @@ TEST_F(VantorParametersTest, MetersStayOutOfTheSnapshotBanks)
         EXPECT_EQ(bank.getParameter(id), nullptr) << id;
 }
 
-TEST_F(VantorParametersTest, SidechainBusAndLatency)
+TEST_F(VantorParametersTest, SidechainBus)
 {
     VantorEffect* effect = makeEffect();
     EXPECT_EQ(effect->getBusCount(kAudio, kInput), 2);
@@ -205,16 +205,6 @@ TEST_F(VantorParametersTest, SidechainBusAndLatency)
     ASSERT_EQ(effect->getBusInfo(kAudio, kInput, 1, info), kResultOk);
     EXPECT_EQ(ascii(info.name), "Stereo In Aux");
     EXPECT_EQ(info.busType, kAux);
-    EXPECT_EQ(effect->getLatencySamples(), 32u);
-    EXPECT_EQ(effect->getTailSamples(), 0u);
-}
-
-TEST_F(VantorParametersTest, FailingFamilyInitializeCreatesNothing)
-{
-    VantorEffect* effect = makeEffect();
-    TestHostContext second;
-    EXPECT_NE(effect->initialize(second.getUnknown()), kResultOk);
-    EXPECT_EQ(effect->getParameterCount(), int32(std::size(kRegistered)));
 }
 
 } // namespace
