@@ -241,7 +241,7 @@ const ModelCase kSettings[] = {
       {'ScSh', 0.85}, {'ScFq', 0.8}, {'Link', 0.0}, {'Metr', 1.0}},
      false,
      {}},
-    {"Automatic attack", {{'Attk', 1.0}, {'Rels', 0.6}, {'Inpt', 0.6}, {'Emph', 0.0}, {'Dens', 1.0}}, false, {}},
+    {"Automatic attack", {{'Attk', 1.0}, {'Rels', 0.7}, {'Inpt', 0.6}, {'Emph', 0.0}, {'Dens', 1.0}}, false, {}},
     {"Monitoring the side chain", {{'Lstn', 1.0}, {'ScSh', 0.1}, {'ScFq', 0.2}, {'Inpt', 0.5}, {'DrWt', 0.3}},
      false,
      {}},
@@ -301,6 +301,14 @@ TEST_F(VantorModelTest, ParameterChangesDuringProcessing)
         for (double rate : {44100.0, 96000.0, 192000.0})
             for (int32 size : {kSample64, kSample32})
                 expectAgreement(compare(c, rate, 2, size, 4000), std::string(c.name) + " at " + std::to_string(rate));
+}
+
+// Switching "Power" off glides the wet path out over almost two seconds; only below the double
+// epsilon does the block take the pass-through path.
+TEST_F(VantorModelTest, PowerOffGlidesIntoThePassThrough)
+{
+    const ModelCase glide {"Power off glide", {{'Inpt', 0.6}}, false, {{1, 'Powr', 0.0}}};
+    expectAgreement(compare(glide, 44100.0, 2, kSample64, 82000), glide.name);
 }
 
 TEST_F(VantorModelTest, EveryFactoryPreset)

@@ -129,6 +129,7 @@ TEST_F(VantorParametersTest, ValueTexts)
         {'Rels', 0.0, "50.0 ms"},
         {'Rels', 0.6249, "999.6 ms"},
         {'Rels', 0.625, "1.0 s"},
+        {'Rels', (4.0 + 499.95 / 500.0) / 8.0, "1.0 s"},
         {'Rels', 0.75, "2.0 s"},
         {'Rels', 1.0, "Auto"},
         {'ScFq', 0.0, "80.0 Hz"},
