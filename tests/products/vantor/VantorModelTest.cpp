@@ -75,6 +75,7 @@ struct ModelCase
     std::vector<Setting> settings;
     bool externalKey; // the sidechain bus is active and carries its own signal
     std::vector<Change> changes;
+    bool underVst2 {false}; // the host loads the product through its VST2 entry
 };
 
 // The largest differences between the product and the model over one run.
@@ -123,8 +124,8 @@ void applyPresetToModel(const TarnLib::OskelPatch* preset, VantorReferenceModel&
 Differences VantorModelTest::compare(const ModelCase& c, double sampleRate, int32 numChannels, int32 sampleSize,
                                      int32 count, const TarnLib::OskelPatch* preset)
 {
-    VantorEffect* effect = makeEffect();
-    VantorReferenceModel model(sampleRate, numChannels);
+    VantorEffect* effect = makeEffect(c.underVst2 ? Wrapper::kVst2 : Wrapper::kNone);
+    VantorReferenceModel model(sampleRate, numChannels, c.underVst2);
     if (numChannels == 1) {
         SpeakerArrangement mono = SpeakerArr::kMono;
         EXPECT_EQ(effect->setBusArrangements(&mono, 1, &mono, 1), kResultOk);
@@ -247,6 +248,7 @@ const ModelCase kSettings[] = {
      {}},
     {"External key", {{'ExSc', 1.0}, {'Inpt', 0.7}, {'Torq', 0.5}, {'Metr', 1.0}}, true, {}},
     {"External key monitored", {{'ExSc', 1.0}, {'Lstn', 1.0}, {'ScSh', 0.7}}, true, {}},
+    {"External key under the VST2 wrapper", {{'ExSc', 1.0}, {'Inpt', 0.7}}, true, {}, true},
     {"Power off", {{'Powr', 0.0}, {'Inpt', 0.8}}, false, {}},
     {"Master bypass", {{'MByp', 1.0}, {'Inpt', 0.8}}, false, {}},
 };
