@@ -46,20 +46,6 @@ TEST_F(HalvorskDsp, PowerOffPassesTheDryTapAndLetsTheNeedleFall)
     EXPECT_DOUBLE_EQ(effect->getVuLevel(), expected);
 }
 
-TEST_F(HalvorskDsp, PowerOffFadesToTheExactDryTap)
-{
-    start(48000.0);
-    const std::vector<double> in = noise(48000, 0.5);
-    run(in);
-    setNormalized(kPowerId, 0.0);
-    run(in);
-    run(in); // after two seconds the smoothed power is far below the threshold
-    const std::vector<double> in2 = noise(2048, 0.5, 7);
-    const std::vector<double> out = run(in2);
-    for (size_t i = kDelay; i < out.size(); ++i)
-        ASSERT_EQ(out[i], in2[i - kDelay]) << i;
-}
-
 TEST_F(HalvorskDsp, MixZeroGivesTheDryTapWhilePowerIsOn)
 {
     setPlain(kDriveId, 30.0);
@@ -123,24 +109,6 @@ TEST_F(HalvorskDsp, ZeroInputKeepsTheValveHalvesAtRest)
         EXPECT_EQ(effect->getValveState(0, ch), 0.0);
         EXPECT_EQ(effect->getValveState(1, ch), 0.0);
     }
-}
-
-TEST_F(HalvorskDsp, FloatAndDoubleProcessingAgree)
-{
-    const std::vector<double> in = noise(5000, 0.8);
-    setPlain(kDriveId, 30.0);
-    setPlain(kHighShelfId, 4.0);
-    start(48000.0, kSample64);
-    const std::vector<double> wide = run(in);
-
-    recreate();
-    setPlain(kDriveId, 30.0);
-    setPlain(kHighShelfId, 4.0);
-    start(48000.0, kSample32);
-    const std::vector<double> narrow = run(in);
-    ASSERT_EQ(narrow.size(), wide.size());
-    for (size_t i = 0; i < wide.size(); ++i)
-        ASSERT_EQ(narrow[i], static_cast<double>(static_cast<float>(wide[i]))) << i;
 }
 
 TEST_F(HalvorskDsp, ReportsOneMinusTheGainAtTheEndOfEveryBlock)

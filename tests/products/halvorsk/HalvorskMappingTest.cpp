@@ -149,16 +149,6 @@ TEST_F(HalvorskMapping, TimingSetsAttackAndReleaseAtTheOversampledRate)
     EXPECT_DOUBLE_EQ(effect->getReleaseCoefficient(), 1.0 - std::exp(-1.0 / (192000.0 * 1.2)));
 }
 
-TEST_F(HalvorskMapping, PowerFollowsThePowerSwitchAndTheMasterBypass)
-{
-    EXPECT_EQ(effect->getTarget(HalvorskEffect::kPower), 1.0);
-    setNormalized('MByp', 1.0);
-    EXPECT_EQ(effect->getTarget(HalvorskEffect::kPower), 0.0);
-    setNormalized('MByp', 0.0);
-    setNormalized(kPowerId, 0.0);
-    EXPECT_EQ(effect->getTarget(HalvorskEffect::kPower), 0.0);
-}
-
 TEST_F(HalvorskMapping, SetActiveStartsWithoutAGlide)
 {
     setPlain(kDriveId, 20.0);

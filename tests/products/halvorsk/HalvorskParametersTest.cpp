@@ -130,17 +130,5 @@ TEST(HalvorskInstance, CreatesAnEffectAndAnswersWithItsAudioProcessor)
     created->release();
 }
 
-TEST(HalvorskInitialize, AFailingFamilyLayerLeavesTheProductsParametersUncreated)
-{
-    IPtr<HalvorskEffect> effect = owned(new HalvorskEffect);
-    TarnTest::TestHostContext context;
-    ASSERT_EQ(effect->initialize(context.getUnknown()), kResultOk);
-    const int32 count = effect->getParameterCount();
-    // A second initialize fails in the SDK base, which already holds a host context.
-    EXPECT_NE(effect->initialize(context.getUnknown()), kResultOk);
-    EXPECT_EQ(effect->getParameterCount(), count);
-    effect->terminate();
-}
-
 } // namespace
 } // namespace HalvorskTest

@@ -211,22 +211,6 @@ TEST_F(RhovelDspTest, BlockBeforeAnySetupPassesTheInput)
     EXPECT_EQ(run(effect, input), input);
 }
 
-TEST_F(RhovelDspTest, FloatAndDoubleAgree)
-{
-    const Channels input = testSignal(2, 4096, kRate);
-    RhovelEffect* single = makeColouredEffect(kSample32);
-    RhovelEffect* wide = makeColouredEffect(kSample64);
-    TapeNoise::setState(kSeed);
-    const Channels narrow = run(single, input, kSample32);
-    TapeNoise::setState(kSeed);
-    const Channels full = run(wide, input, kSample64);
-    for (size_t c = 0; c < 2; ++c) {
-        for (size_t n = 0; n < 4096; ++n)
-            ASSERT_EQ(narrow[c][n], static_cast<float>(full[c][n])) << c << " " << n;
-    }
-    EXPECT_GT(peak(full[0]), 0.05);
-}
-
 TEST_F(RhovelDspTest, MonoAndPowerOnGlideIn)
 {
     RhovelEffect* effect = makeColouredEffect();

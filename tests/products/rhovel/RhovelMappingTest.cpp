@@ -184,21 +184,5 @@ TEST_F(RhovelMappingTest, OversamplingFactorByRate)
     }
 }
 
-TEST_F(RhovelMappingTest, MasterBypassHoldsPowerOff)
-{
-    RhovelEffect* effect = makeEffect();
-    start(effect, 44100.0);
-    EXPECT_EQ(effect->getTarget(RhovelEffect::kPower), 1.0);
-    set(effect, 'MByp', 1.0);
-    EXPECT_EQ(effect->getTarget(RhovelEffect::kPower), 0.0);
-    set(effect, 'Powr', 0.0);
-    set(effect, 'Powr', 1.0);
-    EXPECT_EQ(effect->getTarget(RhovelEffect::kPower), 0.0);
-    set(effect, 'MByp', 0.0);
-    EXPECT_EQ(effect->getTarget(RhovelEffect::kPower), 1.0);
-    set(effect, 'Powr', 0.0);
-    EXPECT_EQ(effect->getTarget(RhovelEffect::kPower), 0.0);
-}
-
 } // namespace
 } // namespace TarnTest

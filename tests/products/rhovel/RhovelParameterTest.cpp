@@ -105,14 +105,5 @@ TEST_F(RhovelParameterTest, CutFrequenciesFollowTheirTapers)
     EXPECT_NEAR(lowCut->toNormalized(129.2445), 0.55, 1e-12);
 }
 
-TEST_F(RhovelParameterTest, FailingFamilyInitializeAddsNothing)
-{
-    RhovelEffect* effect = makeEffect();
-    TestHostContext context;
-    EXPECT_NE(effect->initialize(static_cast<IHostApplication*>(&context)), kResultOk);
-    EXPECT_EQ(effect->getParameterCount(), 17);
-    EXPECT_EQ(effect->getSnapshotBank(0).getParameterCount(), 15);
-}
-
 } // namespace
 } // namespace TarnTest

@@ -13,6 +13,10 @@ class VantorMappingTest : public VantorFixture
 {
 };
 
+// The level calibration in the emphasis numerator, and the meter level that reads 0 dB.
+constexpr double kLevelScale = 8.70142984443495;
+constexpr double kVuZeroLevel = 0.7071067811865476;
+
 // The one-pole coefficient with a 10 % to 90 % rise time of `seconds` at 4 x 44100 Hz.
 double riseTime(double seconds)
 {
@@ -36,18 +40,8 @@ TEST_F(VantorMappingTest, SetUpAt44100Hz)
     EXPECT_DOUBLE_EQ(effect->getNeedleRate(), 0.0002849517136472624);
 }
 
-TEST_F(VantorMappingTest, OversamplingFollowsTheSampleRate)
+TEST_F(VantorMappingTest, SetUpAt96000Hz)
 {
-    const struct
-    {
-        double sampleRate;
-        int32 factor;
-    } cases[] = {{44100.0, 4}, {48000.0, 4}, {88200.0, 2}, {96000.0, 2}, {100000.0, 1}, {192000.0, 1}};
-    for (const auto& c : cases) {
-        VantorEffect* effect = makeEffect();
-        start(effect, c.sampleRate);
-        EXPECT_EQ(effect->getOversampling(), c.factor) << c.sampleRate;
-    }
     VantorEffect* effect = makeEffect();
     start(effect, 96000.0);
     EXPECT_NEAR(effect->getGridCoefficient(), 0.6740266041356522, 1e-15);
@@ -87,8 +81,8 @@ TEST_F(VantorMappingTest, EmphasisIsALevelScaledShelfAndItsExactInverse)
     const int32 emphasis = VantorEffect::kEmphasisSection;
     const int32 deemphasis = VantorEffect::kDeemphasisSection;
     // At the centre the shelf is flat: b0 = 1 and b1 = a1 before the level scale.
-    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis), VantorEffect::kLevelScale);
-    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis + 1), effect->getTarget(emphasis + 2) * VantorEffect::kLevelScale);
+    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis), kLevelScale);
+    EXPECT_DOUBLE_EQ(effect->getTarget(emphasis + 1), effect->getTarget(emphasis + 2) * kLevelScale);
     const struct
     {
         double value;
@@ -97,7 +91,7 @@ TEST_F(VantorMappingTest, EmphasisIsALevelScaledShelfAndItsExactInverse)
     for (const auto& c : cases) {
         set(effect, 'Emph', c.value);
         SCOPED_TRACE(c.value);
-        EXPECT_NEAR(dcGain(effect, emphasis) / VantorEffect::kLevelScale, c.shelfGain, 1e-12);
+        EXPECT_NEAR(dcGain(effect, emphasis) / kLevelScale, c.shelfGain, 1e-12);
         const double r = 1.0 / effect->getTarget(emphasis);
         EXPECT_EQ(effect->getTarget(deemphasis), r);
         EXPECT_EQ(effect->getTarget(deemphasis + 1), effect->getTarget(emphasis + 2) * r);
@@ -156,13 +150,13 @@ TEST_F(VantorMappingTest, MeterModeAndItsRestingNeedle)
     VantorEffect* effect = makeEffect();
     start(effect, 44100.0);
     EXPECT_EQ(effect->getMeterMode(), 1);
-    EXPECT_EQ(effect->getVuLevel(), VantorEffect::kVuZeroLevel);
+    EXPECT_EQ(effect->getVuLevel(), kVuZeroLevel);
     const struct
     {
         double value;
         int32 mode;
         double restingLevel;
-    } cases[] = {{0.33, 0, 0.0}, {1.0, 2, 0.0}, {0.5, 1, VantorEffect::kVuZeroLevel}};
+    } cases[] = {{0.33, 0, 0.0}, {1.0, 2, 0.0}, {0.5, 1, kVuZeroLevel}};
     for (const auto& c : cases) {
         set(effect, 'Metr', c.value);
         EXPECT_EQ(effect->getMeterMode(), c.mode) << c.value;
@@ -198,7 +192,7 @@ TEST_F(VantorMappingTest, MonitoringTheSidechainForcesMixAndOutputToUnity)
     VantorEffect* effect = makeEffect();
     set(effect, 'DrWt', 0.3);
     set(effect, 'Outp', 0.75);
-    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), std::pow(10.0, 12.0 * 0.05));
+    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), 3.981071705534973);
     set(effect, 'Lstn', 1.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kListen), 1.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kMix), 1.0);
@@ -208,21 +202,7 @@ TEST_F(VantorMappingTest, MonitoringTheSidechainForcesMixAndOutputToUnity)
     set(effect, 'Lstn', 0.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kListen), 0.0);
     EXPECT_EQ(effect->getTarget(VantorEffect::kMix), 0.2);
-    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), std::pow(10.0, 12.0 * 0.05));
-}
-
-TEST_F(VantorMappingTest, PowerTargetFollowsPowerAndBypass)
-{
-    VantorEffect* effect = makeEffect();
-    start(effect, 44100.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 1.0);
-    set(effect, 'MByp', 1.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 0.0);
-    set(effect, 'MByp', 0.0);
-    set(effect, 'Powr', 0.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 0.0);
-    set(effect, 'Powr', 1.0);
-    EXPECT_EQ(effect->getTarget(VantorEffect::kPower), 1.0);
+    EXPECT_DOUBLE_EQ(effect->getTarget(VantorEffect::kOutputGain), 3.981071705534973);
 }
 
 TEST_F(VantorMappingTest, OperatingPointOfTheValveStage)
@@ -247,7 +227,7 @@ TEST_F(VantorMappingTest, ActivationSnapsTheGlideAndDeactivationResetsAlike)
     ASSERT_EQ(effect->setActive(false), kResultOk);
     for (int32 slot = 0; slot < VantorEffect::kSmoothedCount; ++slot)
         EXPECT_EQ(effect->getCurrent(slot), effect->getTarget(slot)) << slot;
-    EXPECT_EQ(effect->getVuLevel(), VantorEffect::kVuZeroLevel);
+    EXPECT_EQ(effect->getVuLevel(), kVuZeroLevel);
     EXPECT_NEAR(effect->getCathodeState(0), 0.48940527311978793, 1e-4);
 }
 

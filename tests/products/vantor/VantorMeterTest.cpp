@@ -15,16 +15,19 @@ class VantorMeterTest : public VantorFixture
 {
 };
 
+// The meter level that reads 0 dB on the VU scale.
+constexpr double kVuZeroLevel = 0.7071067811865476;
+
 // The meter level that reads `dB` on the VU scale.
 double levelAt(double dB)
 {
-    return VantorEffect::kVuZeroLevel * std::pow(10.0, dB / 20.0);
+    return kVuZeroLevel * std::pow(10.0, dB / 20.0);
 }
 
 TEST_F(VantorMeterTest, NeedleValuesOfTheVuScale)
 {
     VantorEffect* effect = makeEffect();
-    EXPECT_EQ(effect->needleValue(VantorEffect::kVuZeroLevel), 0.6666666666666667);
+    EXPECT_EQ(effect->needleValue(kVuZeroLevel), 0.6666666666666667);
     EXPECT_EQ(effect->needleValue(0.0), 0.0);
     EXPECT_EQ(effect->needleValue(1.0), 1.0);
     EXPECT_EQ(effect->needleValue(levelAt(-25.0)), 0.0);
@@ -40,7 +43,7 @@ TEST_F(VantorMeterTest, BypassRestsTheNeedle)
 {
     VantorEffect* effect = makeEffect();
     set(effect, 'MByp', 1.0);
-    EXPECT_EQ(effect->needleValue(VantorEffect::kVuZeroLevel), 0.0);
+    EXPECT_EQ(effect->needleValue(kVuZeroLevel), 0.0);
     EXPECT_EQ(effect->needleValue(1.0), 0.0);
 }
 

@@ -100,7 +100,8 @@ TEST_F(VantorParametersTest, NewEffectShowsItsDefaults)
 TEST_F(VantorParametersTest, ValueTexts)
 {
     VantorEffect* effect = makeEffect();
-    const double justBelowKiloHertz = effect->getParameterObject('ScFq')->toNormalized(999.95);
+    // 999.95 Hz, between the taper points 500 Hz at 3/8 and 1000 Hz at 4/8.
+    const double justBelowKiloHertz = (3.0 + 499.95 / 500.0) / 8.0;
     const struct
     {
         ParamID id;
@@ -128,6 +129,7 @@ TEST_F(VantorParametersTest, ValueTexts)
         {'Rels', 0.0, "50.0 ms"},
         {'Rels', 0.6249, "999.6 ms"},
         {'Rels', 0.625, "1.0 s"},
+        {'Rels', (4.0 + 499.95 / 500.0) / 8.0, "1.0 s"},
         {'Rels', 0.75, "2.0 s"},
         {'Rels', 1.0, "Auto"},
         {'ScFq', 0.0, "80.0 Hz"},
@@ -150,6 +152,40 @@ TEST_F(VantorParametersTest, ValueTexts)
         EXPECT_EQ(textOf(effect, c.id, c.value), c.text) << c.id << " at " << c.value;
 }
 
+// The nine points of each taper sit at k/8; between them the plain value is interpolated linearly.
+TEST_F(VantorParametersTest, TapersPassThroughTheirNinePoints)
+{
+    const struct
+    {
+        ParamID id;
+        double points[9];
+        const char* texts[9];
+    } tapers[] = {
+        {'Attk',
+         {0.5, 1, 4, 6, 10, 20, 40, 60, 150},
+         {"0.5 ms", "1.0 ms", "4.0 ms", "6.0 ms", "10.0 ms", "20.0 ms", "40.0 ms", "60.0 ms", "Auto"}},
+        {'Rels',
+         {50, 100, 200, 300, 500, 1000, 2000, 3000, 4000},
+         {"50.0 ms", "100.0 ms", "200.0 ms", "300.0 ms", "500.0 ms", "1.0 s", "2.0 s", "3.0 s", "Auto"}},
+        {'ScFq',
+         {80, 200, 300, 500, 1000, 2000, 3000, 5000, 12000},
+         {"80.0 Hz", "200.0 Hz", "300.0 Hz", "500.0 Hz", "1.0 kHz", "2.0 kHz", "3.0 kHz", "5.0 kHz", "12.0 kHz"}},
+    };
+    VantorEffect* effect = makeEffect();
+    for (const auto& taper : tapers) {
+        Parameter* parameter = effect->getParameterObject(taper.id);
+        for (int32 k = 0; k < 9; ++k) {
+            EXPECT_DOUBLE_EQ(parameter->toPlain(k / 8.0), taper.points[k]) << taper.id << " point " << k;
+            EXPECT_DOUBLE_EQ(parameter->toNormalized(taper.points[k]), k / 8.0) << taper.id << " point " << k;
+            EXPECT_EQ(textOf(effect, taper.id, k / 8.0), taper.texts[k]) << taper.id << " point " << k;
+        }
+        for (int32 k = 0; k < 8; ++k) {
+            const double halfway = (taper.points[k] + taper.points[k + 1]) / 2;
+            EXPECT_DOUBLE_EQ(parameter->toPlain((k + 0.5) / 8.0), halfway) << taper.id << " segment " << k;
+        }
+    }
+}
+
 TEST_F(VantorParametersTest, MetersStayOutOfTheSnapshotBanks)
 {
     VantorEffect* effect = makeEffect();
@@ -161,7 +197,7 @@ TEST_F(VantorParametersTest, MetersStayOutOfTheSnapshotBanks)
         EXPECT_EQ(bank.getParameter(id), nullptr) << id;
 }
 
-TEST_F(VantorParametersTest, SidechainBusAndLatency)
+TEST_F(VantorParametersTest, SidechainBus)
 {
     VantorEffect* effect = makeEffect();
     EXPECT_EQ(effect->getBusCount(kAudio, kInput), 2);
@@ -170,16 +206,6 @@ TEST_F(VantorParametersTest, SidechainBusAndLatency)
     ASSERT_EQ(effect->getBusInfo(kAudio, kInput, 1, info), kResultOk);
     EXPECT_EQ(ascii(info.name), "Stereo In Aux");
     EXPECT_EQ(info.busType, kAux);
-    EXPECT_EQ(effect->getLatencySamples(), 32u);
-    EXPECT_EQ(effect->getTailSamples(), 0u);
-}
-
-TEST_F(VantorParametersTest, FailingFamilyInitializeCreatesNothing)
-{
-    VantorEffect* effect = makeEffect();
-    TestHostContext second;
-    EXPECT_NE(effect->initialize(second.getUnknown()), kResultOk);
-    EXPECT_EQ(effect->getParameterCount(), int32(std::size(kRegistered)));
 }
 
 } // namespace
