@@ -3,6 +3,9 @@
 #include "tests/host/AudioBlock.h"
 
 #include "core/dsp/DspMath.h"
+#include "core/family/OskelPatch.h"
+
+#include "public.sdk/source/common/memorystream.h"
 
 #include <cmath>
 
@@ -57,6 +60,14 @@ Channels RhovelFixture::run(RhovelEffect* effect, const Channels& input, int32 s
     for (int32 c = 0; c < channels; ++c)
         output.push_back(block.getOutputChannel(0, c, numSamples));
     return output;
+}
+
+tresult RhovelFixture::load(RhovelEffect* effect, const TarnLib::OskelPatch& patch)
+{
+    MemoryStream stream;
+    stream.write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
+    stream.seek(0, IBStream::kIBSeekSet, nullptr);
+    return effect->setState(&stream);
 }
 
 Channels RhovelFixture::testSignal(int32 channels, int32 numSamples, double sampleRate)

@@ -31,6 +31,8 @@ protected:
     static Channels run(TarnLib::RhovelEffect* effect, const Channels& input,
                         Steinberg::int32 sampleSize = Steinberg::Vst::kSample64,
                         Steinberg::Vst::ProcessContext* context = nullptr);
+    // Loads a factory preset's state bytes as a host loads a preset.
+    static Steinberg::tresult load(TarnLib::RhovelEffect* effect, const TarnLib::OskelPatch& patch);
     // A parameter change as the host sends it.
     static void set(TarnLib::RhovelEffect* effect, Steinberg::Vst::ParamID id, double value)
     {
