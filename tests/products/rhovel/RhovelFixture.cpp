@@ -85,21 +85,4 @@ Channels RhovelFixture::testSignal(int32 channels, int32 numSamples, double samp
     return signal;
 }
 
-double NoiseReplay::next()
-{
-    state ^= state << 13;
-    state ^= static_cast<uint32>(static_cast<int32>(state) >> 7);
-    state ^= state << 17;
-    return static_cast<int32>(state) * 4.656612873077393e-10;
-}
-
-void NoiseReplay::drawSample()
-{
-    double sum = 0.0;
-    for (int k = 0; k < 10; ++k)
-        sum += next();
-    if (0.5477225575051661 * sum < -3.25)
-        next();
-}
-
 } // namespace TarnTest

@@ -50,18 +50,4 @@ private:
     std::vector<TarnLib::RhovelEffect*> effects;
 };
 
-// The process-wide noise generator's sequence, replayed on a private word.
-class NoiseReplay
-{
-public:
-    explicit NoiseReplay(Steinberg::int32 seed) : state(static_cast<Steinberg::uint32>(seed)) {}
-    double next();
-    // The draws of one channel's noise at one sample: ten, and one more for a crackle.
-    void drawSample();
-    Steinberg::int32 getState() const { return static_cast<Steinberg::int32>(state); }
-
-private:
-    Steinberg::uint32 state;
-};
-
 } // namespace TarnTest
