@@ -179,6 +179,12 @@ double RhovelReferenceModel::plain(ParamID id, double n)
     }
 }
 
+void RhovelReferenceModel::History::write(double x)
+{
+    newest = (newest + 1) % values.size();
+    values[newest] = x;
+}
+
 RhovelReferenceModel::ChannelState::ChannelState(size_t decimationLength, size_t modulationLength)
     : decimation(decimationLength), modulation(modulationLength)
 {

@@ -2,6 +2,7 @@
 
 #include "pluginterfaces/vst/vsttypes.h"
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -80,14 +81,9 @@ private:
     {
     public:
         explicit History(size_t size) : values(size, 0.0) {}
-        void write(double x)
-        {
-            newest = (newest + 1) % values.size();
-            values[newest] = x;
-        }
+        void write(double x);
         double ago(size_t k) const { return values[(newest + values.size() - k) % values.size()]; }
         size_t size() const { return values.size(); }
-        void clear() { std::fill(values.begin(), values.end(), 0.0); }
 
     private:
         std::vector<double> values;
