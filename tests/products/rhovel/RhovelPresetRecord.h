@@ -4,6 +4,7 @@
 
 #include "pluginterfaces/vst/vsttypes.h"
 
+#include <cstddef>
 #include <map>
 
 namespace TarnTest {
