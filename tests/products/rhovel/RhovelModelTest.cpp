@@ -16,6 +16,11 @@ namespace TarnTest {
 namespace {
 
 constexpr int32 kSeed = 0x13579BDF;
+// Every run starts the noise word elsewhere, so that the runs together meet the rare crackles.
+int32 seedOfRun(uint32 run)
+{
+    return static_cast<int32>((0x13579BDFu + 0x9E3779B8u * run) | 1u);
+}
 const double kRates[] = {44100.0, 48000.0, 88200.0, 96000.0, 192000.0};
 
 // The effect and the model run the same operations in the same order and agree bit for bit on
@@ -82,15 +87,17 @@ protected:
         SCOPED_TRACE(what + " at " + std::to_string(rate) + " Hz, " + std::to_string(channels) + " ch, " +
                      (sampleSize == kSample32 ? "32" : "64") + "-bit");
         RhovelEffect* effect = makeEffect();
-        RhovelReferenceModel model(rate, channels, kSeed);
+        const int32 seed = seedOfRun(runs++);
+        RhovelReferenceModel model(rate, channels, seed);
         for (const Change& c : settings) {
             set(effect, c.id, c.value);
             model.set(c.id, c.value);
         }
         start(effect, rate, sampleSize);
         model.restart();
-        TarnLib::TapeNoise::setState(kSeed);
+        TarnLib::TapeNoise::setState(seed);
         runSteps(effect, model, steps, rate, channels, sampleSize);
+        crackles += model.crackleCount();
     }
 
     void runSteps(RhovelEffect* effect, RhovelReferenceModel& model, const std::vector<Step>& steps, double rate,
@@ -136,6 +143,9 @@ protected:
         return true;
     }
 
+    uint32 runs {0};
+    int32 crackles {0}; // drawn by the model over the test's runs
+
     static std::vector<Step> blocks(int32 count, int32 size)
     {
         return std::vector<Step>(size_t(count), Step {size, {}});
@@ -169,6 +179,7 @@ TEST_F(RhovelModelTest, SettingsAtEveryRateChannelCountAndSampleSize)
             for (int32 channels : {1, 2})
                 for (int32 sampleSize : {kSample64, kSample32})
                     compare(setting.changes, blocks(6, 500), rate, channels, sampleSize, setting.name);
+    EXPECT_GT(crackles, 10);
 }
 
 // Every smoothed target, the filter coefficients among them, as the model maps the setting.

@@ -358,7 +358,11 @@ void RhovelReferenceModel::processOnSample(const Channels& input, Channels& outp
         for (int k = 0; k < 10; ++k)
             sum += nextNoise(noise);
         const double W = 0.5477225575051661 * sum;
-        const double crackle = W < -3.25 ? nextNoise(noise) * 38.459178204535355 : 0.0;
+        double crackle = 0;
+        if (W < -3.25) {
+            crackle = nextNoise(noise) * 38.459178204535355;
+            ++crackles;
+        }
         const double y = current[kHiss] * W + state.hiss;
         state.hiss = current[kHiss + 1] * W - current[kHiss + 2] * y;
         const double xNoisy = x + (y + crackle) * current[kNoiseGain];

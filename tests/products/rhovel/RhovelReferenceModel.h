@@ -62,6 +62,8 @@ public:
     double target(Steinberg::int32 slot) const { return smoothTarget[size_t(slot)]; }
     double current(Steinberg::int32 slot) const { return smoothCurrent[size_t(slot)]; }
     Steinberg::int32 noiseWord() const { return static_cast<Steinberg::int32>(noise); }
+    // How many crackles the noise has made so far.
+    Steinberg::int32 crackleCount() const { return crackles; }
     Steinberg::int32 oversamplingFactor() const { return factor; }
     double normalized(Steinberg::Vst::ParamID id) const { return values.at(id); }
 
@@ -126,6 +128,7 @@ private:
     double fo;
     Steinberg::int32 numChannels;
     Steinberg::uint32 noise;
+    Steinberg::int32 crackles {0};
     std::map<Steinberg::Vst::ParamID, double> values;
     bool bypass {false};
     std::vector<double> smoothTarget;
