@@ -121,6 +121,7 @@ protected:
             at += size_t(step.samples);
         }
         EXPECT_EQ(TarnLib::TapeNoise::getState(), model.noiseWord()) << "noise draws";
+        EXPECT_EQ(effect->getGainReductionValueInDb(), 0.0);
     }
 
     static bool matches(const Channels& actual, const Channels& expected, int32 sampleSize, size_t offset)
@@ -224,6 +225,14 @@ TEST_F(RhovelModelTest, ParameterChangesDuringProcessing)
         for (int32 channels : {1, 2})
             for (int32 sampleSize : {kSample64, kSample32})
                 compare({{'Powr', 0.0}, {'Nois', 0.4}}, steps, rate, channels, sampleSize, "changes");
+}
+
+// "Power" off glides to the dry copy; once the smoothed power has settled the off path takes over.
+TEST_F(RhovelModelTest, PowerGlidesOutToTheOffPath)
+{
+    std::vector<Step> steps = {{1000, {}}, {2048, {{'Powr', 0.0}}}};
+    steps.resize(44, Step {2048, {}});
+    compare({{'Dirt', 0.6}, {'Nois', 0.5}, {'WowP', 0.4}}, steps, 44100.0, 1, kSample64, "glide out");
 }
 
 // Every factory preset loaded as a host loads it; the model takes the values stored in the record.
