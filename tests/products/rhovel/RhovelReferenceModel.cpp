@@ -84,11 +84,14 @@ double sincTap(int m, int L, double fc, double gain)
     return window(m, N) * gain * (wc / pi) * sinc((m - 16 * L) * wc);
 }
 
+// A value of a parameter with one step: floor(steps * v + 1.1920929e-07) / steps, the product
+// and the sum rounded to single precision.
 double quantised(double v)
 {
-    const float product = static_cast<float>(1 * v);
+    const int steps = 1;
+    const float product = static_cast<float>(steps * v);
     const float sum = product + 1.1920929e-07f;
-    return std::floor(sum) / 1;
+    return std::floor(sum) / steps;
 }
 
 bool isList(ParamID id)
@@ -291,6 +294,7 @@ void RhovelReferenceModel::restart()
 RhovelReferenceModel::Channels RhovelReferenceModel::process(const Channels& input)
 {
     Channels output(input.size(), std::vector<double>(input.front().size(), 0.0));
+    // Power settled off, tested once per block: only the smoothing and the dry delay move.
     const bool off = smoothTarget[kPower] != 1.0 && smoothCurrent[kPower] <= 2.220446049250313e-16;
     for (size_t n = 0; n < input.front().size(); ++n) {
         if (off)
@@ -303,8 +307,8 @@ RhovelReferenceModel::Channels RhovelReferenceModel::process(const Channels& inp
 
 void RhovelReferenceModel::smooth()
 {
-    for (int i = 0; i < kSlotCount; ++i)
-        smoothCurrent[size_t(i)] = smoothCurrent[size_t(i)] + (smoothTarget[size_t(i)] - smoothCurrent[size_t(i)]) * smoothCoef;
+    for (size_t i = 0; i < smoothCurrent.size(); ++i)
+        smoothCurrent[i] = smoothCurrent[i] + (smoothTarget[i] - smoothCurrent[i]) * smoothCoef;
 }
 
 void RhovelReferenceModel::processOffSample(const Channels& input, Channels& output, size_t n)
@@ -328,8 +332,8 @@ double RhovelReferenceModel::Oscillator::sine()
 
 void RhovelReferenceModel::processOnSample(const Channels& input, Channels& output, size_t n)
 {
-    const double* current = smoothCurrent.data();
     smooth();
+    const double* current = smoothCurrent.data();
     Oscillator* tuned[] = {&wow, &flutter1, &flutter2};
     const double frequencies[] = {current[kWowFreq], current[kFlutterFreq1], current[kFlutterFreq2]};
     for (int k = 0; k < 3; ++k) {
