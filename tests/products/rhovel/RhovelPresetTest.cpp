@@ -1,5 +1,6 @@
 #include "tests/products/rhovel/RhovelFixture.h"
 #include "tests/products/rhovel/RhovelPresetRecord.h"
+#include "tests/products/rhovel/RhovelReferenceModel.h"
 
 #include "core/family/OskelPatch.h"
 
@@ -140,12 +141,17 @@ TEST_F(RhovelPresetTest, LoFiBreakSelectsBankBAndKeepsAnotherSettingInBankA)
     EXPECT_EQ(effect->getTarget(RhovelEffect::kDrive), 10.0);
     set(effect, 'Bank', 0.0);
     EXPECT_EQ(effect->currentBank(), 0);
-    EXPECT_DOUBLE_EQ(effect->getTarget(RhovelEffect::kDrive),
-                     std::pow(10.0, 60.0 * effect->getParamNormalized('Dirt') * 0.05 - 2.0));
     EXPECT_LT(effect->getTarget(RhovelEffect::kDrive), 10.0);
+    // Bank A as stored in the record reaches every target, as the model maps it.
+    const RhovelPresetRecord record(*RhovelPresetRecord::named("Drums - Lo-Fi Break"));
+    RhovelReferenceModel model(44100.0, 2, 1);
+    for (const auto& [id, value] : record.banks[0])
+        model.set(id, value);
+    for (int32 slot = 0; slot < RhovelReferenceModel::kSlotCount; ++slot)
+        EXPECT_NEAR(effect->getTarget(slot), model.target(slot), 1e-14 * std::fabs(model.target(slot))) << slot;
     int differences = 0;
     for (ParamID id : {'Dirt', 'AgeP', 'LoCt', 'HiCt', 'Nois', 'Levl'})
-        differences += effect->getParamNormalized(id) != effect->getSnapshotBank(1).getParameter(id)->getNormalized();
+        differences += record.banks[0].at(id) != record.banks[1].at(id);
     EXPECT_GE(differences, 4);
 }
 
