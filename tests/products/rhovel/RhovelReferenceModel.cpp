@@ -420,6 +420,8 @@ double RhovelReferenceModel::tapeSample(ChannelState& state, double u, double wo
 {
     const double* current = smoothCurrent.data();
     state.modulation.write(u);
+    // d stays below 0.9964 of the span, so D(i + 1) lies inside the history at 22.05 kHz and above
+    // (the effect keeps the read inside at lower rates as well).
     const double d = (wowDepth + flutterDepth) * modulationLength;
     const size_t i = static_cast<size_t>(d);
     double v = state.modulation.ago(i) + (state.modulation.ago(i + 1) - state.modulation.ago(i)) * (d - i);
