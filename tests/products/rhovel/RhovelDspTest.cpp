@@ -1,4 +1,5 @@
 #include "tests/products/rhovel/RhovelFixture.h"
+#include "tests/products/rhovel/RhovelReferenceModel.h"
 
 #include "core/dsp/DelayBuffer.h"
 #include "products/rhovel/TapeNoise.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kRate = 48000.0;
 constexpr int32 kSeed = 0x2468ACE1;
+const std::pair<ParamID, double> kColoured[] = {{'WowP', 0.6}, {'Fltt', 0.5}, {'Dirt', 0.7}, {'AgeP', 0.6},
+                                                {'Nois', 0.8}, {'LoCt', 0.3}, {'HiCt', 0.4}, {'Levl', 0.6}};
 
 class RhovelDspTest : public RhovelFixture
 {
@@ -27,11 +30,19 @@ protected:
     RhovelEffect* makeColouredEffect(int32 sampleSize = kSample64)
     {
         RhovelEffect* effect = makeEffect();
-        for (auto [id, value] : {std::pair<ParamID, double>{'WowP', 0.6}, {'Fltt', 0.5}, {'Dirt', 0.7},
-                                 {'AgeP', 0.6}, {'Nois', 0.8}, {'LoCt', 0.3}, {'HiCt', 0.4}, {'Levl', 0.6}})
+        for (const auto& [id, value] : kColoured)
             set(effect, id, value);
         start(effect, kRate, sampleSize);
         return effect;
+    }
+    // The reference model in the same setting, its noise started from the seed.
+    static RhovelReferenceModel makeColouredModel()
+    {
+        RhovelReferenceModel model(kRate, 2, kSeed);
+        for (const auto& [id, value] : kColoured)
+            model.set(id, value);
+        model.restart();
+        return model;
     }
     static double peak(const std::vector<double>& samples)
     {
@@ -103,10 +114,10 @@ TEST_F(RhovelDspTest, NoiseOffIsSilentButTheGeneratorStillAdvancesPerChannelAndS
     const Channels output = run(effect, silence(2, 1000));
     EXPECT_EQ(peak(output[0]), 0.0);
     EXPECT_EQ(peak(output[1]), 0.0);
-    NoiseReplay replay(kSeed);
-    for (int n = 0; n < 2 * 1000; ++n)
-        replay.drawSample();
-    EXPECT_EQ(TapeNoise::getState(), replay.getState());
+    RhovelReferenceModel model = makeColouredModel();
+    model.set('Nois', 0.0);
+    model.process(silence(2, 1000));
+    EXPECT_EQ(TapeNoise::getState(), model.noiseWord());
 }
 
 TEST_F(RhovelDspTest, NoiseOnGivesEachChannelItsOwnNoise)
@@ -133,10 +144,9 @@ TEST_F(RhovelDspTest, TwoInstancesDrawFromOneNoiseSequence)
     TapeNoise::setState(kSeed);
     run(first, silence(2, 512));
     EXPECT_NE(run(second, silence(2, 512)), alone);
-    NoiseReplay replay(kSeed);
-    for (int n = 0; n < 2 * 2 * 512; ++n)
-        replay.drawSample();
-    EXPECT_EQ(TapeNoise::getState(), replay.getState());
+    RhovelReferenceModel model = makeColouredModel();
+    model.process(silence(2, 2 * 512));
+    EXPECT_EQ(TapeNoise::getState(), model.noiseWord());
 }
 
 TEST_F(RhovelDspTest, WithoutWowAndFlutterTheModulationSpeedsChangeNothing)

@@ -3,6 +3,9 @@
 #include "tests/host/AudioBlock.h"
 
 #include "core/dsp/DspMath.h"
+#include "core/family/OskelPatch.h"
+
+#include "public.sdk/source/common/memorystream.h"
 
 #include <cmath>
 
@@ -59,6 +62,14 @@ Channels RhovelFixture::run(RhovelEffect* effect, const Channels& input, int32 s
     return output;
 }
 
+tresult RhovelFixture::load(RhovelEffect* effect, const TarnLib::OskelPatch& patch)
+{
+    MemoryStream stream;
+    stream.write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
+    stream.seek(0, IBStream::kIBSeekSet, nullptr);
+    return effect->setState(&stream);
+}
+
 Channels RhovelFixture::testSignal(int32 channels, int32 numSamples, double sampleRate)
 {
     Channels signal(static_cast<size_t>(channels));
@@ -72,23 +83,6 @@ Channels RhovelFixture::testSignal(int32 channels, int32 numSamples, double samp
         }
     }
     return signal;
-}
-
-double NoiseReplay::next()
-{
-    state ^= state << 13;
-    state ^= static_cast<uint32>(static_cast<int32>(state) >> 7);
-    state ^= state << 17;
-    return static_cast<int32>(state) * 4.656612873077393e-10;
-}
-
-void NoiseReplay::drawSample()
-{
-    double sum = 0.0;
-    for (int k = 0; k < 10; ++k)
-        sum += next();
-    if (0.5477225575051661 * sum < -3.25)
-        next();
 }
 
 } // namespace TarnTest

@@ -31,6 +31,8 @@ protected:
     static Channels run(TarnLib::RhovelEffect* effect, const Channels& input,
                         Steinberg::int32 sampleSize = Steinberg::Vst::kSample64,
                         Steinberg::Vst::ProcessContext* context = nullptr);
+    // Loads a factory preset's state bytes as a host loads a preset.
+    static Steinberg::tresult load(TarnLib::RhovelEffect* effect, const TarnLib::OskelPatch& patch);
     // A parameter change as the host sends it.
     static void set(TarnLib::RhovelEffect* effect, Steinberg::Vst::ParamID id, double value)
     {
@@ -46,20 +48,6 @@ protected:
 private:
     std::vector<std::unique_ptr<TestHostContext>> contexts;
     std::vector<TarnLib::RhovelEffect*> effects;
-};
-
-// The process-wide noise generator's sequence, replayed on a private word.
-class NoiseReplay
-{
-public:
-    explicit NoiseReplay(Steinberg::int32 seed) : state(static_cast<Steinberg::uint32>(seed)) {}
-    double next();
-    // The draws of one channel's noise at one sample: ten, and one more for a crackle.
-    void drawSample();
-    Steinberg::int32 getState() const { return static_cast<Steinberg::int32>(state); }
-
-private:
-    Steinberg::uint32 state;
 };
 
 } // namespace TarnTest

@@ -1,8 +1,7 @@
 #include "tests/products/rhovel/RhovelFixture.h"
+#include "tests/products/rhovel/RhovelReferenceModel.h"
 
-#include "core/dsp/BiquadDesign.h"
 #include "core/dsp/DelayBuffer.h"
-#include "products/rhovel/RhovelTables.h"
 
 #include <cmath>
 
@@ -13,25 +12,27 @@ using TarnLib::RhovelEffect;
 namespace TarnTest {
 namespace {
 
+using Model = RhovelReferenceModel;
+
 class RhovelMappingTest : public RhovelFixture
 {
 protected:
-    // The five target slots of a section against a fresh design.
-    static void expectSection(RhovelEffect* effect, int32 slot, int32 type, double rate, double frequency, double q,
-                              double gain)
+    // The five target slots of a section against the model's design.
+    static void expectSection(RhovelEffect* effect, int32 slot, Model::SectionType type, double rate,
+                              double frequency, double q, double gain)
     {
-        double expected[TarnLib::kBiquadCoefficientCount];
-        TarnLib::designBiquad(expected, type, rate, frequency, q, gain, -1.0);
-        for (int32 k = 0; k < TarnLib::kBiquadCoefficientCount; ++k)
-            EXPECT_EQ(effect->getTarget(slot + k), expected[k]) << "slot " << slot + k;
+        const std::vector<double> expected = Model::designSection(type, rate, frequency, q, gain);
+        for (int32 k = 0; k < 5; ++k)
+            EXPECT_NEAR(effect->getTarget(slot + k), expected[size_t(k)], 1e-14 * std::fabs(expected[size_t(k)]))
+                << "slot " << slot + k;
     }
-    static void expectTapeEq(RhovelEffect* effect, int32 row, double oversampledRate)
+    // The hiss filter and the six sections of the tape equaliser against the model's.
+    static void expectTapeSpeedSections(RhovelEffect* effect, const Model& model)
     {
-        for (int32 k = 0; k < TarnLib::kTapeEqSectionCount; ++k) {
-            const TarnLib::TapeEqSection& s = TarnLib::kTapeEqTable[row][k];
-            expectSection(effect, RhovelEffect::kTapeEq + 5 * k, s.type, oversampledRate, s.frequency, s.q,
-                          std::pow(10.0, s.gainDb * 0.05));
-        }
+        for (int32 slot : {10, 11, 12, 13, 14})
+            EXPECT_NEAR(effect->getTarget(slot), model.target(slot), 1e-14 * std::fabs(model.target(slot))) << slot;
+        for (int32 slot = Model::kTapeEq; slot < Model::kTapeEq + 30; ++slot)
+            EXPECT_NEAR(effect->getTarget(slot), model.target(slot), 1e-14 * std::fabs(model.target(slot))) << slot;
     }
 };
 
@@ -99,24 +100,24 @@ TEST_F(RhovelMappingTest, CutsAreDesignedAtTheOversampledRate)
     start(effect, 48000.0);
     set(effect, 'LoCt', 0.5);
     set(effect, 'LoCQ', 1.0);
-    expectSection(effect, RhovelEffect::kLowCut, TarnLib::HighPass, 192000.0, 100.0, 1.4142135623730951, 1.0);
+    expectSection(effect, RhovelEffect::kLowCut, Model::kHighPass, 192000.0, 100.0, 1.4142135623730951, 1.0);
     set(effect, 'HiCt', 1.0);
     set(effect, 'HiCQ', 0.0);
-    expectSection(effect, RhovelEffect::kHighCut, TarnLib::LowPass, 192000.0, 1000.0, 0.7071067811865476, 1.0);
+    expectSection(effect, RhovelEffect::kHighCut, Model::kLowPass, 192000.0, 1000.0, 0.7071067811865476, 1.0);
 }
 
 TEST_F(RhovelMappingTest, TapeSpeedScalesRatesHissAndSelectsTheEqualiser)
 {
     RhovelEffect* effect = makeEffect();
     start(effect, 44100.0);
-    const double fo = 4 * 44100.0;
+    Model model(44100.0, 2, 1);
     const struct
     {
         double speed, e;
-        int32 row;
-    } speeds[] = {{1.0, 1.0, 1}, {0.0, 0.5, 0}};
+    } speeds[] = {{1.0, 1.0}, {0.0, 0.5}};
     for (const auto& s : speeds) {
         set(effect, 'TpSp', s.speed);
+        model.set('TpSp', s.speed);
         for (double wowSpeed : {0.0, 0.5, 1.0}) {
             set(effect, 'WwSp', wowSpeed);
             EXPECT_NEAR(effect->getTarget(RhovelEffect::kWowFreq),
@@ -125,9 +126,12 @@ TEST_F(RhovelMappingTest, TapeSpeedScalesRatesHissAndSelectsTheEqualiser)
         set(effect, 'FlSp', 1.0);
         EXPECT_NEAR(effect->getTarget(RhovelEffect::kFlutterFreq1), s.e * 4.0 * 21.17, 1e-12);
         EXPECT_NEAR(effect->getTarget(RhovelEffect::kFlutterFreq2), s.e * 4.0 * 13.57, 1e-12);
-        expectSection(effect, RhovelEffect::kHiss, TarnLib::HighShelf1, 44100.0, s.e * 10350.0, 1.0,
+        // The hiss shelf at the base rate, the equaliser at the oversampled one.
+        expectSection(effect, RhovelEffect::kHiss, Model::kHighShelf1, 44100.0, s.e * 10350.0, 1.0,
                       3.9810717055349722);
-        expectTapeEq(effect, s.row, fo);
+        expectSection(effect, RhovelEffect::kTapeEq + 25, Model::kLowPass, 4 * 44100.0, s.e * 25500.0,
+                      s.e == 1.0 ? 0.8 : 0.75, 1.0);
+        expectTapeSpeedSections(effect, model);
     }
     EXPECT_NEAR(effect->getTarget(RhovelEffect::kWowFreq), 5.445, 1e-12);
 }
@@ -140,10 +144,13 @@ TEST_F(RhovelMappingTest, WowSpeedAloneRedesignsHissAndAllSixSections)
     start(effect, 44100.0);
     ProcessSetup setup {kRealtime, kSample64, 512, 96000.0};
     ASSERT_EQ(effect->setupProcessing(setup), kResultOk);
-    expectTapeEq(effect, 1, 4 * 96000.0); // still the factor of the old rate
+    // Still the factor of the old rate: the first section, "Fast" high-pass at 19.51 Hz, Q 0.95.
+    expectSection(effect, RhovelEffect::kTapeEq, Model::kHighPass, 4 * 96000.0, 19.51, 0.95, 1.0);
     set(effect, 'WwSp', 0.7);
-    expectTapeEq(effect, 1, 2 * 96000.0);
-    expectSection(effect, RhovelEffect::kHiss, TarnLib::HighShelf1, 96000.0, 10350.0, 1.0, 3.9810717055349722);
+    Model model(96000.0, 2, 1);
+    model.set('WwSp', 0.7);
+    expectTapeSpeedSections(effect, model);
+    expectSection(effect, RhovelEffect::kTapeEq, Model::kHighPass, 2 * 96000.0, 19.51, 0.95, 1.0);
 }
 
 TEST_F(RhovelMappingTest, SetupAt44100)

@@ -50,25 +50,41 @@ TEST_F(RhovelParameterTest, RegistersFifteenParametersAfterTheFamilyOnesInStateO
     EXPECT_EQ(effect->getSnapshotBank(0).getParameterCount(), 15);
 }
 
+// Title, default text, units and default normalised value of each parameter.
 TEST_F(RhovelParameterTest, FreshEffectShowsTheDefaults)
 {
     RhovelEffect* effect = makeEffect();
     const struct
     {
         ParamID id;
+        const char* title;
         const char* text;
         const char* units;
-    } cases[] = {{'Powr', "On", ""},          {'WowP', "0.0", "%"},    {'WwSp', "0.0", "%"},
-                 {'Fltt', "0.0", "%"},        {'FlSp', "0.0", "%"},    {'Dirt', "20.0", "%"},
-                 {'AgeP', "10.0", "%"},       {'Nois', "Off", ""},     {'LoCt', "10.0", "Hz"},
-                 {'LoCQ', "1.06", ""},        {'HiCt', "35.0", "kHz"}, {'HiCQ', "1.06", ""},
-                 {'MixP', "100.0", "%"},      {'Levl', "0.0", "dB"},   {'TpSp', "Fast", ""}};
+        double normalized;
+    } cases[] = {{'Powr', "Power", "On", "", 1.0},
+                 {'WowP', "Wow Depth", "0.0", "%", 0.0},
+                 {'WwSp', "Wow Speed", "0.0", "%", 0.5},
+                 {'Fltt', "Flutter Depth", "0.0", "%", 0.0},
+                 {'FlSp', "Flutter Speed", "0.0", "%", 0.5},
+                 {'Dirt', "Dirt", "20.0", "%", 0.2},
+                 {'AgeP', "Age", "10.0", "%", 0.1},
+                 {'Nois', "Noise", "Off", "", 0.0},
+                 {'LoCt', "Low Cut Freq.", "10.0", "Hz", 0.0},
+                 {'LoCQ', "Low Cut Q", "1.06", "", 0.5},
+                 {'HiCt', "High Cut Freq.", "35.0", "kHz", 0.0},
+                 {'HiCQ', "High Cut Q", "1.06", "", 0.5},
+                 {'MixP', "Mix", "100.0", "%", 1.0},
+                 {'Levl', "Level", "0.0", "dB", 0.5},
+                 {'TpSp', "Tape Speed", "Fast", "", 1.0}};
     for (const auto& c : cases) {
+        ParameterInfo info = effect->getParameterObject(c.id)->getInfo();
+        char title[128] {};
+        UString(info.title, 128).toAscii(title, 128);
+        EXPECT_STREQ(title, c.title) << c.id;
         EXPECT_EQ(text(effect, c.id, effect->getParamNormalized(c.id)), c.text) << c.id;
         EXPECT_EQ(units(effect, c.id), c.units) << c.id;
-        EXPECT_EQ(effect->getParameterObject(c.id)->getInfo().defaultNormalizedValue,
-                  effect->getParamNormalized(c.id))
-            << c.id;
+        EXPECT_DOUBLE_EQ(info.defaultNormalizedValue, c.normalized) << c.id;
+        EXPECT_DOUBLE_EQ(effect->getParamNormalized(c.id), c.normalized) << c.id;
     }
     EXPECT_DOUBLE_EQ(effect->getParameterObject('LoCQ')->toPlain(0.5), 1.0606601717798214);
 }
@@ -89,19 +105,23 @@ TEST_F(RhovelParameterTest, ValueTexts)
         EXPECT_EQ(text(effect, c.id, c.value), c.text) << c.id << " at " << c.value;
 }
 
+// Every point of both tapers sits at normalised k / 10; between points the value is linear.
 TEST_F(RhovelParameterTest, CutFrequenciesFollowTheirTapers)
 {
     RhovelEffect* effect = makeEffect();
     Parameter* lowCut = effect->getParameterObject('LoCt');
     Parameter* highCut = effect->getParameterObject('HiCt');
+    const double lowCutHz[11] = {10, 15.849, 25.119, 39.811, 63.096, 100, 158.489, 251.189, 398.107, 630.957, 1000};
+    const double highCutKHz[11] = {35, 24.5279, 17.1892, 12.0461, 8.4419, 5.9161, 4.146, 2.9055, 2.0362, 1.4269, 1};
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_NEAR(lowCut->toPlain(k / 10.0), lowCutHz[k], 1e-12 * lowCutHz[k]) << k;
+        EXPECT_NEAR(highCut->toPlain(k / 10.0), highCutKHz[k], 1e-12 * highCutKHz[k]) << k;
+        EXPECT_NEAR(lowCut->toNormalized(lowCutHz[k]), k / 10.0, 1e-12) << k;
+        EXPECT_NEAR(highCut->toNormalized(highCutKHz[k]), k / 10.0, 1e-12) << k;
+    }
     EXPECT_EQ(lowCut->toPlain(0.5), 100.0);
     EXPECT_NEAR(lowCut->toPlain(0.55), 129.2445, 1e-9);
-    EXPECT_EQ(lowCut->toPlain(0.0), 10.0);
-    EXPECT_NEAR(lowCut->toPlain(0.3), 39.811, 1e-12);
-    EXPECT_EQ(highCut->toPlain(1.0), 1.0);
     EXPECT_NEAR(highCut->toPlain(0.05), (35.0 + 24.5279) / 2.0, 1e-12);
-    EXPECT_NEAR(highCut->toPlain(0.7), 2.9055, 1e-12);
-    EXPECT_NEAR(highCut->toNormalized(2.9055), 0.7, 1e-12);
     EXPECT_NEAR(lowCut->toNormalized(129.2445), 0.55, 1e-12);
 }
 

@@ -1,13 +1,11 @@
 #include "tests/products/rhovel/RhovelFixture.h"
+#include "tests/products/rhovel/RhovelPresetRecord.h"
+#include "tests/products/rhovel/RhovelReferenceModel.h"
 
 #include "core/family/OskelPatch.h"
 
-#include "public.sdk/source/common/memorystream.h"
-
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <string>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -37,64 +35,7 @@ const char* const kPresetNames[] = {
 const ParamID kProductIds[] = {'Powr', 'WowP', 'WwSp', 'Fltt', 'FlSp', 'Dirt', 'AgeP', 'Nois',
                                'LoCt', 'LoCQ', 'HiCt', 'HiCQ', 'MixP', 'Levl', 'TpSp'};
 
-uint32 wordAt(const uint8* bytes, size_t offset)
-{
-    return uint32(bytes[offset]) << 24 | uint32(bytes[offset + 1]) << 16 | uint32(bytes[offset + 2]) << 8 |
-           uint32(bytes[offset + 3]);
-}
-
-float valueAt(const uint8* bytes, size_t offset)
-{
-    const uint32 bits = wordAt(bytes, offset);
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
-
-// The record's chunks read back: the "TnCk" entries by identifier and the four banks.
-struct DecodedPreset
-{
-    std::map<ParamID, float> live;
-    std::map<ParamID, float> banks[4];
-
-    explicit DecodedPreset(const OskelPatch& patch)
-    {
-        const uint8* state = patch.state();
-        const uint32 count = wordAt(state, 12);
-        for (uint32 k = 0; k < count; ++k)
-            live[wordAt(state, 16 + 8 * k)] = valueAt(state, 20 + 8 * k);
-        const size_t bankStart = 16 + 8 * count;
-        const uint32 entries = wordAt(state, bankStart + 12);
-        for (uint32 b = 0; b < 4; ++b) {
-            for (uint32 j = 0; j < entries; ++j) {
-                const size_t at = bankStart + 16 + 8 * (b * entries + j);
-                banks[b][wordAt(state, at)] = valueAt(state, at + 4);
-            }
-        }
-    }
-    int selectedBank() const { return static_cast<int>(live.at('Bank') * 4.0f); }
-};
-
-const OskelPatch* presetNamed(const std::string& name)
-{
-    for (const OskelPatch* const* p = TarnLib::kFactoryPresets; *p; ++p) {
-        if (name == (*p)->name)
-            return *p;
-    }
-    return nullptr;
-}
-
-class RhovelPresetTest : public RhovelFixture
-{
-protected:
-    static tresult load(RhovelEffect* effect, const OskelPatch& patch)
-    {
-        MemoryStream stream;
-        stream.write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
-        stream.seek(0, IBStream::kIBSeekSet, nullptr);
-        return effect->setState(&stream);
-    }
-};
+using RhovelPresetTest = RhovelFixture;
 
 TEST_F(RhovelPresetTest, SixtyFiveRecordsInProgramOrderEachLoading)
 {
@@ -108,11 +49,11 @@ TEST_F(RhovelPresetTest, SixtyFiveRecordsInProgramOrderEachLoading)
         EXPECT_STREQ(patch.name, kPresetNames[count]);
         EXPECT_EQ(patch.size(), 648u);
         EXPECT_EQ(std::memcmp(patch.state(), "TnCk", 4), 0);
-        EXPECT_EQ(wordAt(patch.state(), 12), 17u);
+        EXPECT_EQ(RhovelPresetRecord::wordAt(patch.state(), 12), 17u);
         EXPECT_EQ(std::memcmp(patch.state() + 152, "OsCk", 4), 0);
-        EXPECT_EQ(wordAt(patch.state(), 152 + 8), 496u);
+        EXPECT_EQ(RhovelPresetRecord::wordAt(patch.state(), 152 + 8), 496u);
 
-        const DecodedPreset preset(patch);
+        const RhovelPresetRecord preset(patch);
         EXPECT_EQ(preset.live.at('MByp'), 0.0f);
         EXPECT_EQ(preset.live.at('Powr'), 1.0f);
         const float bank = preset.live.at('Bank');
@@ -149,9 +90,9 @@ TEST_F(RhovelPresetTest, TellingPresetsHoldTheirValues)
           0.6919f, 1}},
         {"Tape - Rhovel Madness", {0, 1, 1, 0.5302f, 1, 0, 0.8017f, 0.7161f, 0, 1, 0, 0.7127f, 1, 1, 0.9042f, 1}}};
     for (const auto& c : cases) {
-        const OskelPatch* patch = presetNamed(c.name);
+        const OskelPatch* patch = RhovelPresetRecord::named(c.name);
         ASSERT_NE(patch, nullptr) << c.name;
-        const DecodedPreset preset(*patch);
+        const RhovelPresetRecord preset(*patch);
         EXPECT_EQ(preset.live.at('Bank'), c.values[0]) << c.name;
         for (int k = 0; k < 15; ++k)
             EXPECT_EQ(preset.live.at(kProductIds[k]), c.values[k + 1]) << c.name << " " << k;
@@ -163,7 +104,7 @@ TEST_F(RhovelPresetTest, TellingPresetsHoldTheirValues)
 TEST_F(RhovelPresetTest, OnlyDefaultKeepsOneSettingInAllFourBanks)
 {
     for (const OskelPatch* const* p = TarnLib::kFactoryPresets; *p; ++p) {
-        const DecodedPreset preset(**p);
+        const RhovelPresetRecord preset(**p);
         const int selected = preset.selectedBank();
         bool further = false;
         for (int b = 0; b < 4; ++b)
@@ -191,7 +132,7 @@ TEST_F(RhovelPresetTest, DefaultRestoresEveryDefaultInEveryBank)
 TEST_F(RhovelPresetTest, LoFiBreakSelectsBankBAndKeepsAnotherSettingInBankA)
 {
     RhovelEffect* effect = makeEffect();
-    ASSERT_EQ(load(effect, *presetNamed("Drums - Lo-Fi Break")), kResultOk);
+    ASSERT_EQ(load(effect, *RhovelPresetRecord::named("Drums - Lo-Fi Break")), kResultOk);
     EXPECT_EQ(effect->currentBank(), 1);
     EXPECT_EQ(effect->getParamNormalized('LoCt'), static_cast<double>(0.8505f));
     EXPECT_NEAR(effect->getParameterObject('LoCt')->toPlain(effect->getParamNormalized('LoCt')), 515.6, 0.1);
@@ -200,19 +141,24 @@ TEST_F(RhovelPresetTest, LoFiBreakSelectsBankBAndKeepsAnotherSettingInBankA)
     EXPECT_EQ(effect->getTarget(RhovelEffect::kDrive), 10.0);
     set(effect, 'Bank', 0.0);
     EXPECT_EQ(effect->currentBank(), 0);
-    EXPECT_DOUBLE_EQ(effect->getTarget(RhovelEffect::kDrive),
-                     std::pow(10.0, 60.0 * effect->getParamNormalized('Dirt') * 0.05 - 2.0));
     EXPECT_LT(effect->getTarget(RhovelEffect::kDrive), 10.0);
+    // Bank A as stored in the record reaches every target, as the model maps it.
+    const RhovelPresetRecord record(*RhovelPresetRecord::named("Drums - Lo-Fi Break"));
+    RhovelReferenceModel model(44100.0, 2, 1);
+    for (const auto& [id, value] : record.banks[0])
+        model.set(id, value);
+    for (int32 slot = 0; slot < RhovelReferenceModel::kSlotCount; ++slot)
+        EXPECT_NEAR(effect->getTarget(slot), model.target(slot), 1e-14 * std::fabs(model.target(slot))) << slot;
     int differences = 0;
     for (ParamID id : {'Dirt', 'AgeP', 'LoCt', 'HiCt', 'Nois', 'Levl'})
-        differences += effect->getParamNormalized(id) != effect->getSnapshotBank(1).getParameter(id)->getNormalized();
+        differences += record.banks[0].at(id) != record.banks[1].at(id);
     EXPECT_GE(differences, 4);
 }
 
 TEST_F(RhovelPresetTest, HardClipperPlainValues)
 {
     RhovelEffect* effect = makeEffect();
-    ASSERT_EQ(load(effect, *presetNamed("Kick - Hard-Clipper")), kResultOk);
+    ASSERT_EQ(load(effect, *RhovelPresetRecord::named("Kick - Hard-Clipper")), kResultOk);
     auto plain = [effect](ParamID id) {
         return effect->getParameterObject(id)->toPlain(effect->getParamNormalized(id));
     };
