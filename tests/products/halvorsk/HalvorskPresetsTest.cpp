@@ -40,6 +40,12 @@ const char* const kNames[] = {
 constexpr int32 kPresetCount = 95;
 constexpr int32 kSnapshotCount = 13;
 
+// The normalised defaults of the thirteen automatable parameters, in snapshot order.
+const std::vector<std::pair<ParamID, float>> kDefaultBank = {
+    {kPowerId, 1.0f},       {kDriveId, 0.0f},       {kLowShelfId, 0.5f}, {kHighShelfId, 0.5f}, {kCompStatusId, 0.5f},
+    {kAcThresholdId, 0.0f}, {kDcThresholdId, 0.5f}, {kTimingId, 0.5f},   {kMakeupId, 0.0f},    {kTravelId, 0.5f},
+    {kLevelId, 0.5f},       {kMixId, 1.0f},         {kMeterModeId, 0.5f}};
+
 const std::set<std::string> kBankBPresets = {
     "Bass - Slap",           "El Guitar - Clean Cut", "Kick - Conditioner 1",  "Kick - Conditioner 3",
     "Kick - Dark Clipper",   "Snare - Conditioner 1", "Snare - Conditioner 2", "Snare - Conditioner 3",
@@ -169,8 +175,8 @@ TEST_F(HalvorskPresets, StoreTheMeterBypassAndBankWordsAsListed)
 TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
 {
     const Record defaults = decode(*kFactoryPresets[0]);
-    for (int32 bank = 1; bank < 4; ++bank)
-        EXPECT_EQ(defaults.banks[bank], defaults.banks[0]);
+    for (int32 bank = 0; bank < 4; ++bank)
+        EXPECT_EQ(defaults.banks[bank], kDefaultBank) << bank;
     std::map<std::string, int> kinds;
     for (int32 i = 1; i < kPresetCount; ++i)
     {
@@ -181,7 +187,7 @@ TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
                 others.push_back(bank);
         const auto& first = record.banks[others[0]];
         const bool shared = first == record.banks[others[1]] && first == record.banks[others[2]];
-        ++kinds[!shared ? "different" : first == defaults.banks[0] ? "default" : "shared"];
+        ++kinds[!shared ? "different" : first == kDefaultBank ? "default" : "shared"];
     }
     EXPECT_EQ(kinds["default"], 56);
     EXPECT_EQ(kinds["shared"], 24);
@@ -221,12 +227,12 @@ TEST_F(HalvorskPresets, HoldTheListedOtherBanks)
         const auto index = std::find(std::begin(kNames), std::end(kNames), std::string(name)) - std::begin(kNames);
         return decode(*kFactoryPresets[index]);
     };
-    const Record defaults = recordOf("Default");
     const auto expectBank = [&](const Record& record, int32 bank, const std::map<ParamID, float>& changes) {
         for (size_t j = 0; j < record.banks[bank].size(); ++j)
         {
             const ParamID id = record.banks[bank][j].first;
-            const float expected = changes.count(id) ? changes.at(id) : defaults.banks[0][j].second;
+            const float expected = changes.count(id) ? changes.at(id) : kDefaultBank[j].second;
+            EXPECT_EQ(id, kDefaultBank[j].first) << record.name << " bank " << bank;
             EXPECT_NEAR(record.banks[bank][j].second, expected, 1e-6) << record.name << " bank " << bank;
         }
     };
