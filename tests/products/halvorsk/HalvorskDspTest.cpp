@@ -221,7 +221,7 @@ TEST_F(HalvorskDsp, TheTimerPublishesTheNeedleAndZeroUnderBypass)
     run(in);
     HalvorskReferenceModel model;
     model.start(48000.0);
-    std::vector<std::vector<double>> out;
+    HalvorskReferenceModel::Channels out;
     model.process({in, in}, out);
     effect->onTimerTick();
     EXPECT_NEAR(effect->getParamNormalized(kVuMeterId), model.needle(), 1e-12);

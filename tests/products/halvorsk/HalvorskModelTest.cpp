@@ -2,10 +2,7 @@
 #include "tests/products/halvorsk/HalvorskReferenceModel.h"
 
 #include "core/entry/ProductConstants.h"
-#include "core/family/OskelPatch.h"
 #include "sdk/presonus/ipslgainreduction.h"
-
-#include "public.sdk/source/common/memorystream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +26,7 @@ const ParamID kAutomatable[] = {kPowerId,       kDriveId,       kLowShelfId, kHi
                                 kAcThresholdId, kDcThresholdId, kTimingId,   kMakeupId,    kTravelId,
                                 kLevelId,       kMixId,         kMeterModeId};
 
-using Signal = std::vector<std::vector<double>>;
+using Signal = HalvorskReferenceModel::Channels;
 
 // Noise, two sines and loud bursts that compress and saturate, different in each channel, every
 // sample exactly representable in single precision.
@@ -218,14 +215,6 @@ TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
                       }());
 }
 
-tresult loadPatch(HalvorskEffect& effect, const OskelPatch& patch)
-{
-    IPtr<MemoryStream> stream = owned(new MemoryStream);
-    stream->write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
-    stream->seek(0, IBStream::kIBSeekSet, nullptr);
-    return effect.setState(stream);
-}
-
 // Every factory preset, loaded as a host loads it, sounds as the model with the preset's values;
 // the presets cycle through the rates, widths and sample sizes.
 TEST_F(HalvorskModel, EveryFactoryPresetSoundsAsTheModelWithItsValues)
@@ -235,7 +224,7 @@ TEST_F(HalvorskModel, EveryFactoryPresetSoundsAsTheModelWithItsValues)
     {
         const OskelPatch& patch = *kFactoryPresets[count];
         recreate();
-        ASSERT_EQ(loadPatch(*effect, patch), kResultOk) << patch.name;
+        ASSERT_EQ(load(patch), kResultOk) << patch.name;
         model = HalvorskReferenceModel();
         for (ParamID id : kAutomatable)
             model.setNormalized(id, effect->getParamNormalized(id));
@@ -251,45 +240,27 @@ TEST_F(HalvorskModel, EveryFactoryPresetSoundsAsTheModelWithItsValues)
 // The presets whose settings are listed, with the model set from the listed plain values.
 TEST_F(HalvorskModel, ListedPresetsSoundAsTheirListedSettings)
 {
-    const struct
-    {
-        const char* name;
-        // Drive dB, Low Shelf, High Shelf, Comp. Status entry, AC, DC, Timing entry, Makeup dB,
-        // Travel, Level dB, Mix
-        double values[11];
-    } cases[] = {
-        {"Default", {0.0, 0.0, 0.0, 1, 0.0, 5.0, 1, 0.0, 50.0, 0.0, 100.0}},
-        {"2Buss - Boosted", {28.1, 3.0, 1.0, 1, 4.0, 8.0, 2, 3.5, 50.0, 0.0, 40.0}},
-        {"2Buss - THD Rich", {26.2, -2.0, 2.1, 0, 10.0, 3.9, 2, 1.0, 50.0, 4.5, 39.7}},
-        {"Bass - Slap", {0.0, 0.0, 4.1, 1, 8.1, 8.0, 2, 3.7, 0.0, 5.3, 70.0}},
-        {"Drums - Angry", {27.4, 6.2, 10.0, 0, 4.5, 8.2, 2, 3.0, 87.5, 7.5, 40.0}},
-        {"Styles - Broken Radio", {24.3, -10.0, 6.4, 1, 10.0, 4.9, 2, 4.2, 90.2, 3.0, 100.0}},
-        {"Vocals - Freshener", {32.6, -3.9, 6.0, 1, 9.1, 8.5, 2, 9.1, 0.0, 0.0, 40.0}},
-    };
-    const ParamID ids[11] = {kDriveId,  kLowShelfId, kHighShelfId, kCompStatusId, kAcThresholdId, kDcThresholdId,
-                             kTimingId, kMakeupId,   kTravelId,    kLevelId,      kMixId};
     // Plain value to normalised, as the presets store it (single precision).
-    const auto normalized = [](int32 k, double v) {
-        const double ranges[11][2] = {{0, 40}, {-10, 10}, {-10, 10}, {0, 2}, {0, 10}, {0, 10},
-                                      {0, 2},  {0, 24},   {0, 100},  {-24, 24}, {0, 100}};
-        return static_cast<double>(static_cast<float>((v - ranges[k][0]) / (ranges[k][1] - ranges[k][0])));
+    const auto normalized = [](const ListedColumn& column, double plain) {
+        return static_cast<double>(
+            static_cast<float>((plain - column.minimum) / (column.maximum - column.minimum)));
     };
     int32 run = 0;
-    for (const auto& c : cases)
+    for (const ListedPreset& listed : kListedPresets)
     {
         int32 index = 0;
-        while (kFactoryPresets[index] && std::strcmp(kFactoryPresets[index]->name, c.name) != 0)
+        while (kFactoryPresets[index] && std::strcmp(kFactoryPresets[index]->name, listed.name) != 0)
             ++index;
-        ASSERT_NE(kFactoryPresets[index], nullptr) << c.name;
+        ASSERT_NE(kFactoryPresets[index], nullptr) << listed.name;
         recreate();
-        ASSERT_EQ(loadPatch(*effect, *kFactoryPresets[index]), kResultOk) << c.name;
+        ASSERT_EQ(load(*kFactoryPresets[index]), kResultOk) << listed.name;
         model = HalvorskReferenceModel();
         for (int32 k = 0; k < 11; ++k)
-            model.setNormalized(ids[k], normalized(k, c.values[k]));
+            model.setNormalized(kListedColumns[k].id, normalized(kListedColumns[k], listed.values[k]));
         for (double rate : {44100.0, 96000.0})
         {
             startBoth(rate, 2, run++ % 2 ? kSample32 : kSample64);
-            compare(testSignal(2000, 2), {}, c.name);
+            compare(testSignal(2000, 2), {}, listed.name);
             if (HasFatalFailure())
                 return;
         }

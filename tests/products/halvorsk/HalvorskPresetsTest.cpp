@@ -3,7 +3,6 @@
 #include "core/entry/ProductConstants.h"
 #include "core/family/OskelPatch.h"
 
-#include "public.sdk/source/common/memorystream.h"
 
 #include <cstring>
 #include <map>
@@ -118,13 +117,6 @@ protected:
         initialize();
     }
 
-    tresult load(const OskelPatch& patch)
-    {
-        IPtr<MemoryStream> stream = owned(new MemoryStream);
-        stream->write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
-        stream->seek(0, IBStream::kIBSeekSet, nullptr);
-        return effect->setState(stream);
-    }
     double plain(ParamID id) { return effect->normalizedParamToPlain(id, effect->getParamNormalized(id)); }
 };
 
@@ -196,28 +188,13 @@ TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
 
 TEST_F(HalvorskPresets, ReproduceTheListedSettings)
 {
-    const struct
+    for (const ListedPreset& listed : kListedPresets)
     {
-        const char* name;
-        double values[11]; // Drive, Low, High, Comp (0..2), AC, DC, Timing (0..2), Makeup, Travel, Level, Mix
-    } cases[] = {
-        {"Default", {0.0, 0.0, 0.0, 1, 0.0, 5.0, 1, 0.0, 50.0, 0.0, 100.0}},
-        {"2Buss - Boosted", {28.1, 3.0, 1.0, 1, 4.0, 8.0, 2, 3.5, 50.0, 0.0, 40.0}},
-        {"2Buss - THD Rich", {26.2, -2.0, 2.1, 0, 10.0, 3.9, 2, 1.0, 50.0, 4.5, 39.7}},
-        {"Bass - Slap", {0.0, 0.0, 4.1, 1, 8.1, 8.0, 2, 3.7, 0.0, 5.3, 70.0}},
-        {"Drums - Angry", {27.4, 6.2, 10.0, 0, 4.5, 8.2, 2, 3.0, 87.5, 7.5, 40.0}},
-        {"Styles - Broken Radio", {24.3, -10.0, 6.4, 1, 10.0, 4.9, 2, 4.2, 90.2, 3.0, 100.0}},
-        {"Vocals - Freshener", {32.6, -3.9, 6.0, 1, 9.1, 8.5, 2, 9.1, 0.0, 0.0, 40.0}},
-    };
-    const ParamID ids[11] = {kDriveId,       kLowShelfId, kHighShelfId, kCompStatusId, kAcThresholdId, kDcThresholdId,
-                             kTimingId,      kMakeupId,   kTravelId,    kLevelId,      kMixId};
-    for (const auto& c : cases)
-    {
-        const int32 index = static_cast<int32>(std::find(std::begin(kNames), std::end(kNames), std::string(c.name)) -
-                                               std::begin(kNames));
-        ASSERT_EQ(load(*kFactoryPresets[index]), kResultOk) << c.name;
+        const int32 index = static_cast<int32>(
+            std::find(std::begin(kNames), std::end(kNames), std::string(listed.name)) - std::begin(kNames));
+        ASSERT_EQ(load(*kFactoryPresets[index]), kResultOk) << listed.name;
         for (int32 k = 0; k < 11; ++k)
-            EXPECT_NEAR(plain(ids[k]), c.values[k], 1e-4) << c.name << " " << k;
+            EXPECT_NEAR(plain(kListedColumns[k].id), listed.values[k], 1e-4) << listed.name << " " << k;
     }
 }
 

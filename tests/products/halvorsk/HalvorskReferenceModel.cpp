@@ -394,8 +394,7 @@ double HalvorskReferenceModel::decimate(int ch, const double* v)
     return y;
 }
 
-void HalvorskReferenceModel::process(const std::vector<std::vector<double>>& inputs,
-                                     std::vector<std::vector<double>>& outputs)
+void HalvorskReferenceModel::process(const Channels& inputs, Channels& outputs)
 {
     const size_t length = inputs.empty() ? 0 : inputs[0].size();
     outputs.assign(inputs.size(), std::vector<double>(length, 0.0));
@@ -410,8 +409,7 @@ void HalvorskReferenceModel::process(const std::vector<std::vector<double>>& inp
     reportedGainReduction = bypassed ? 0.0 : std::clamp(1.0 - g, 0.0, 1.0);
 }
 
-void HalvorskReferenceModel::bypassSample(const std::vector<std::vector<double>>& in,
-                                          std::vector<std::vector<double>>& out, size_t n)
+void HalvorskReferenceModel::bypassSample(const Channels& in, Channels& out, std::size_t n)
 {
     smooth();
     for (size_t ch = 0; ch < in.size(); ++ch)
@@ -419,8 +417,7 @@ void HalvorskReferenceModel::bypassSample(const std::vector<std::vector<double>>
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
 }
 
-double HalvorskReferenceModel::processSample(const std::vector<std::vector<double>>& in,
-                                             std::vector<std::vector<double>>& out, size_t n)
+double HalvorskReferenceModel::processSample(const Channels& in, Channels& out, std::size_t n)
 {
     const int C = static_cast<int>(in.size());
     smooth();

@@ -3,6 +3,7 @@
 #include "pluginterfaces/vst/vsttypes.h"
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <vector>
@@ -21,6 +22,8 @@ class HalvorskReferenceModel
 {
 public:
     static constexpr int kMaxChannels = 2;
+    // Samples of one or two channels, one vector per channel.
+    using Channels = std::vector<std::vector<double>>;
 
     // Every parameter at its default, not bypassed.
     HalvorskReferenceModel();
@@ -33,8 +36,8 @@ public:
     // setActive: every value mapped again, the glides finished, the signal path silent.
     void activate();
 
-    // One block; `inputs` and `outputs` hold one vector per channel (one or two), all of one length.
-    void process(const std::vector<std::vector<double>>& inputs, std::vector<std::vector<double>>& outputs);
+    // One block of equally long channels; `outputs` receives as many.
+    void process(const Channels& inputs, Channels& outputs);
 
     // The "GR Meter" point that the last block reported.
     double gainReductionPoint() const { return reportedGainReduction; }
@@ -72,9 +75,8 @@ private:
 
     // One sample of each path.
     void smooth();
-    void bypassSample(const std::vector<std::vector<double>>& in, std::vector<std::vector<double>>& out, size_t n);
-    double processSample(const std::vector<std::vector<double>>& in, std::vector<std::vector<double>>& out,
-                         size_t n);
+    void bypassSample(const Channels& in, Channels& out, std::size_t n);
+    double processSample(const Channels& in, Channels& out, std::size_t n);
     double delayDry(int ch, double x);
     void interpolate(int ch, double x, double* u);
     double decimate(int ch, const double* v);
