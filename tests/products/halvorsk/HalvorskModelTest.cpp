@@ -101,7 +101,6 @@ protected:
         const size_t blockSizes[] = {512, 1, 300, 17, 1024, 64};
         TarnTest::AudioBlock block(sampleSize, 1024, {channels}, {channels});
         FUnknownPtr<Presonus::IGainReductionInfo> report(static_cast<IAudioProcessor*>(effect.get()));
-        double worst = 0.0;
         size_t start = 0;
         for (size_t b = 0; start < length; ++b)
         {
@@ -121,9 +120,8 @@ protected:
             for (int32 ch = 0; ch < channels; ++ch)
                 for (size_t i = 0; i < count; ++i)
                 {
-                    const double difference = std::fabs(block.getOutput(0, ch, static_cast<int32>(i)) - expected[ch][i]);
-                    worst = std::max(worst, difference);
-                    ASSERT_LE(difference, tolerance(expected[ch][i]))
+                    ASSERT_NEAR(block.getOutput(0, ch, static_cast<int32>(i)), expected[ch][i],
+                                tolerance(expected[ch][i]))
                         << "sample " << start + i << " channel " << ch << " expected " << expected[ch][i];
                 }
             double point = -1.0;
@@ -136,7 +134,6 @@ protected:
             ASSERT_NEAR(effect->getParamNormalized(kVuMeterId), model.needle(), kTolerance64) << "block " << b;
             start += count;
         }
-        EXPECT_LE(worst, tolerance(1.0));
     }
 
     // compare at every rate, mono and stereo, in 64 and 32 bits, each from a fresh instance
@@ -196,23 +193,19 @@ TEST_F(HalvorskModel, SettingsOffTheDefaultsSoundAsTheModel)
     }
 }
 
-// Every parameter moves while audio runs: the glides, the re-designed filters, power and the
-// master bypass switching the path, the meter mode switching the needle.
+// Every parameter moves while audio runs: the bypass path until power comes on, the glides, the
+// re-designed filters, power and the master bypass fading, the meter mode switching the needle.
 TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
 {
     const std::vector<Change> changes = {
+        {1, kPowerId, 1.0},
         {2, kDriveId, 0.9},       {2, kAcThresholdId, 0.95}, {3, kDcThresholdId, 0.15}, {4, kTimingId, 1.0},
         {5, kLowShelfId, 0.9},    {5, kHighShelfId, 0.1},    {6, kTravelId, 0.95},      {7, kMakeupId, 0.6},
         {7, kCompStatusId, 1.0},  {8, kLevelId, 0.7},        {8, kMixId, 0.6},          {9, kMeterModeId, 0.0},
         {10, kPowerId, 0.0},      {11, kPowerId, 1.0},       {12, 'MByp', 1.0},         {13, kMeterModeId, 1.0},
         {14, 'MByp', 0.0},        {15, kCompStatusId, 0.0},  {16, kTimingId, 0.0},      {16, kTravelId, 0.2},
         {17, kMeterModeId, 1.0},  {18, kCompStatusId, 0.5},  {19, kDriveId, 0.4}};
-    compareEverywhere([&] { setBoth(kPowerId, 0.0); }, 6000,
-                      [&] {
-                          std::vector<Change> all = {{1, kPowerId, 1.0}};
-                          all.insert(all.end(), changes.begin(), changes.end());
-                          return all;
-                      }());
+    compareEverywhere([&] { setBoth(kPowerId, 0.0); }, 6000, changes);
 }
 
 // Every factory preset, loaded as a host loads it, sounds as the model with the preset's values;

@@ -10,9 +10,9 @@
 
 namespace HalvorskTest {
 
-// A plain scalar model of what OSKEL HALVORSK does to the sound, written from the product's own
-// description of its parameters, mapping and valve compressor, and sharing nothing with the
-// product but the generated valve and output curves. It is kept readable rather than fast: every
+// A plain scalar model of what OSKEL HALVORSK does to the sound, written apart from the product's
+// code and sharing nothing with it but the generated valve and output curves: its own filter
+// designs, resampling kernels, tapers and tables. It is kept readable rather than fast: every
 // stage is written out in the order in which the signal passes through it, in 64-bit arithmetic.
 //
 // It models one effect instance from setupProcessing and setActive on: parameter values (as the
