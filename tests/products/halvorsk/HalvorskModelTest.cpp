@@ -127,6 +127,7 @@ protected:
             double point = -1.0;
             ASSERT_TRUE(grMeterPoint(point)) << "block " << b;
             ASSERT_NEAR(point, model.gainReductionPoint(), kTolerance64) << "block " << b;
+            largestReduction = std::max(largestReduction, point);
             setNormalized(kGrMeterId, point);
             ASSERT_NEAR(report->getGainReductionValueInDb(), 20.0 * std::log10(1.0 - model.gainReductionPoint()),
                         1e-9) << "block " << b;
@@ -141,6 +142,7 @@ protected:
     template <typename Configure>
     void compareEverywhere(Configure configure, size_t length, const std::vector<Change>& changes = {})
     {
+        largestReduction = 0.0;
         for (double rate : kRates)
             for (int32 channels : {1, 2})
                 for (int32 size : {kSample64, kSample32})
@@ -156,6 +158,8 @@ protected:
     }
 
     HalvorskReferenceModel model;
+    // The largest "GR Meter" point that compare has seen, so a test can show that it compressed.
+    double largestReduction {0.0};
 };
 
 TEST_F(HalvorskModel, DefaultSoundsAsTheModelAtEveryRateWidthAndSampleSize)
@@ -163,33 +167,46 @@ TEST_F(HalvorskModel, DefaultSoundsAsTheModelAtEveryRateWidthAndSampleSize)
     compareEverywhere([] {}, 3000);
 }
 
-// Settings that together move every parameter off its default, each loud enough to compress.
+// Settings that together move every parameter off its default, most of them compressing hard.
 TEST_F(HalvorskModel, SettingsOffTheDefaultsSoundAsTheModel)
 {
-    const std::vector<std::vector<std::pair<ParamID, double>>> settings = {
-        {{kDriveId, 0.7}, {kLowShelfId, 0.83}, {kHighShelfId, 0.25}, {kAcThresholdId, 0.9}, {kDcThresholdId, 0.2},
-         {kTimingId, 1.0}, {kMakeupId, 0.3}, {kTravelId, 0.0}, {kLevelId, 0.6}, {kMixId, 0.7}, {kMeterModeId, 0.0}},
-        {{kDriveId, 1.0}, {kLowShelfId, 0.15}, {kHighShelfId, 0.95}, {kCompStatusId, 1.0}, {kAcThresholdId, 0.6},
-         {kDcThresholdId, 0.35}, {kTimingId, 0.0}, {kMakeupId, 0.8}, {kTravelId, 1.0}, {kLevelId, 0.3},
-         {kMixId, 0.45}, {kMeterModeId, 1.0}},
-        {{kCompStatusId, 0.0}, {kDriveId, 0.85}, {kMakeupId, 0.5}, {kTravelId, 0.73}, {kLowShelfId, 0.0},
-         {kHighShelfId, 1.0}, {kAcThresholdId, 1.0}, {kDcThresholdId, 0.1}},
-        {{kDriveId, 0.55}, {kAcThresholdId, 1.0}, {kDcThresholdId, 0.0}, {kTimingId, 0.5}, {kLevelId, 1.0},
-         {kMixId, 0.0}, {kMeterModeId, 1.0}},
-        {{kPowerId, 0.0}, {kDriveId, 0.9}},
-        {{'MByp', 1.0}, {kDriveId, 0.9}, {kMeterModeId, 0.0}},
-    };
-    for (size_t s = 0; s < settings.size(); ++s)
+    const struct
     {
-        SCOPED_TRACE("setting " + std::to_string(s));
+        bool compresses;
+        std::vector<std::pair<ParamID, double>> values;
+    } settings[] = {
+        {true,
+         {{kDriveId, 0.7}, {kLowShelfId, 0.83}, {kHighShelfId, 0.25}, {kAcThresholdId, 0.9}, {kDcThresholdId, 0.2},
+          {kTimingId, 1.0}, {kMakeupId, 0.3}, {kTravelId, 0.0}, {kLevelId, 0.6}, {kMixId, 0.7}, {kMeterModeId, 0.0}}},
+        {true,
+         {{kDriveId, 0.45}, {kLowShelfId, 0.15}, {kHighShelfId, 0.95}, {kCompStatusId, 1.0}, {kAcThresholdId, 0.6},
+          {kDcThresholdId, 0.75}, {kTimingId, 0.0}, {kMakeupId, 0.8}, {kTravelId, 1.0}, {kLevelId, 0.3},
+          {kMixId, 0.45}, {kMeterModeId, 1.0}}},
+        {false,
+         {{kCompStatusId, 0.0}, {kDriveId, 0.85}, {kMakeupId, 0.5}, {kTravelId, 0.73}, {kLowShelfId, 0.0},
+          {kHighShelfId, 1.0}, {kAcThresholdId, 1.0}, {kDcThresholdId, 0.9}}},
+        {true,
+         {{kDriveId, 1.0}, {kAcThresholdId, 1.0}, {kDcThresholdId, 0.95}, {kTimingId, 1.0}, {kLevelId, 1.0},
+          {kMixId, 0.2}}},
+        {true, {{kDriveId, 0.6}, {kAcThresholdId, 0.8}, {kDcThresholdId, 0.8}, {kMixId, 0.0}, {kMeterModeId, 1.0}}},
+        {false, {{kPowerId, 0.0}, {kDriveId, 0.9}}},
+        {false, {{'MByp', 1.0}, {kDriveId, 0.9}, {kMeterModeId, 0.0}}},
+    };
+    for (const auto& setting : settings)
+    {
+        SCOPED_TRACE("setting " + std::to_string(&setting - settings));
         compareEverywhere(
             [&] {
-                for (const auto& value : settings[s])
+                for (const auto& value : setting.values)
                     setBoth(value.first, value.second);
             },
             2400);
         if (HasFatalFailure())
             return;
+        if (setting.compresses)
+        {
+            EXPECT_GT(largestReduction, 0.3);
+        }
     }
 }
 
@@ -199,13 +216,14 @@ TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
 {
     const std::vector<Change> changes = {
         {1, kPowerId, 1.0},
-        {2, kDriveId, 0.9},       {2, kAcThresholdId, 0.95}, {3, kDcThresholdId, 0.15}, {4, kTimingId, 1.0},
+        {2, kDriveId, 0.9},       {2, kAcThresholdId, 0.95}, {3, kDcThresholdId, 0.85}, {4, kTimingId, 1.0},
         {5, kLowShelfId, 0.9},    {5, kHighShelfId, 0.1},    {6, kTravelId, 0.95},      {7, kMakeupId, 0.6},
         {7, kCompStatusId, 1.0},  {8, kLevelId, 0.7},        {8, kMixId, 0.6},          {9, kMeterModeId, 0.0},
         {10, kPowerId, 0.0},      {11, kPowerId, 1.0},       {12, 'MByp', 1.0},         {13, kMeterModeId, 1.0},
         {14, 'MByp', 0.0},        {15, kCompStatusId, 0.0},  {16, kTimingId, 0.0},      {16, kTravelId, 0.2},
         {17, kMeterModeId, 1.0},  {18, kCompStatusId, 0.5},  {19, kDriveId, 0.4}};
     compareEverywhere([&] { setBoth(kPowerId, 0.0); }, 6000, changes);
+    EXPECT_GT(largestReduction, 0.3);
 }
 
 // Every factory preset, loaded as a host loads it, sounds as the model with the preset's values;
