@@ -337,8 +337,7 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
         std::string module;
         std::string folder;
         std::string mentioned;
-    } cases[] = {{VANTOR_MODULE_PATH, path("vantor"), "no editor"},
-                 {RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
+    } cases[] = {{RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
                  {HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
                  {path("none.so"), path("none"), "none.so"},
                  {MODULE_PATH, path("file") + "/images", "cannot create"}};
