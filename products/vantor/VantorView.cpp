@@ -25,8 +25,9 @@ namespace {
 
 constexpr double kBitmapScale = 2.0;
 constexpr double kUserScales[] = {1.0, 1.1, 1.25};
-// Knob sensitivity "Higher": this share of the default mouse travel for the full range.
-constexpr float kHigherSensitivity = 0.6f;
+// Knob sensitivity "Higher": this share of the default mouse travel for the full range, applied
+// in double precision so that the single-precision range is exactly 120 pixels.
+constexpr double kHigherSensitivity = 0.6;
 
 // The look and handling shared by the knobs of one size.
 struct KnobGroup
@@ -378,7 +379,8 @@ void VantorView::applySensitivity(int32 index)
     if (index < 0)
         return;
     auto reference = makeOwned<CKnob>(CRect(), nullptr, -1, nullptr, nullptr);
-    const float range = index == 0 ? reference->getKnobRange() : reference->getKnobRange() * kHigherSensitivity;
+    const float defaultRange = reference->getKnobRange();
+    const float range = index == 0 ? defaultRange : static_cast<float>(defaultRange * kHigherSensitivity);
     if (!frame)
         return;
     std::vector<CKnobBase*> knobs;
