@@ -1,0 +1,142 @@
+// Redraw times of one product's editor in its offscreen frame at 125 % with high interpolation
+// quality: a full redraw, and an idle tick in which only the meter moves (only the invalid part
+// is drawn). "pixels" is the number of pixels drawn per iteration.
+#include "core/effect/TarnEffect.h"
+#include "core/entry/ProductConstants.h"
+#include "editor/view/TarnView.h"
+#include "tests/host/TestHostContext.h"
+
+#include "sdk/vstgui/cframe.h"
+#include "sdk/vstgui/cvstguitimer.h"
+#include "sdk/vstgui/platform/offscreenplatformframe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace Steinberg;
+using namespace VSTGUI;
+
+namespace {
+
+constexpr double kUserScale = 1.25;
+
+Vst::ParamID meterId()
+{
+    const char* code = OSKEL_IDLE_METER;
+    return Vst::ParamID(uint8(code[0])) << 24 | Vst::ParamID(uint8(code[1])) << 16 |
+           Vst::ParamID(uint8(code[2])) << 8 | Vst::ParamID(uint8(code[3]));
+}
+
+// The product's effect with its editor open offscreen at 125 % and high quality, drawn once.
+class OpenEditor
+{
+public:
+    OpenEditor()
+    {
+        // The reference of the creation passes to the controller side.
+        FUnknown* instance = TarnLib::kCreateInstance(nullptr);
+        Vst::IEditController* controller = nullptr;
+        if (!instance || instance->queryInterface(Vst::IEditController::iid, reinterpret_cast<void**>(&controller)) != kResultOk)
+            controller = nullptr;
+        if (instance)
+            instance->release();
+        effect = dynamic_cast<TarnLib::TarnEffect*>(controller);
+        if (!effect || effect->initialize(context.getUnknown()) != kResultOk)
+            return;
+        view = dynamic_cast<TarnLib::TarnView*>(effect->createView(Vst::ViewType::kEditor));
+        if (!view || !view->open(nullptr, PlatformType::kOffscreen))
+            return;
+        view->setUserScale(kUserScale);
+        view->getFrame()->setBitmapInterpolationQuality(BitmapInterpolationQuality::kHigh);
+        platform = dynamic_cast<OffscreenPlatformFrame*>(view->getFrame()->getPlatformFrame());
+        if (platform)
+            platform->redrawInvalid();
+    }
+    ~OpenEditor()
+    {
+        if (view) {
+            view->close();
+            view->release();
+        }
+        if (effect) {
+            effect->terminate();
+            effect->release();
+        }
+    }
+    OpenEditor(const OpenEditor&) = delete;
+    OpenEditor& operator=(const OpenEditor&) = delete;
+
+    bool isOpen() const { return platform != nullptr; }
+
+    TarnLib::TarnEffect* effect {nullptr};
+    TarnLib::TarnView* view {nullptr};
+    OffscreenPlatformFrame* platform {nullptr};
+
+private:
+    TarnTest::TestHostContext context;
+};
+
+double pixelsOf(const CRect& rect)
+{
+    return rect.getWidth() * rect.getHeight();
+}
+
+void fullRedraw(benchmark::State& state)
+{
+    OpenEditor editor;
+    if (!editor.isOpen()) {
+        state.SkipWithError("the editor does not open offscreen");
+        return;
+    }
+    double pixels = 0;
+    for (auto _ : state) {
+        editor.view->getFrame()->invalid();
+        pixels = pixelsOf(editor.platform->redrawInvalid());
+    }
+    state.counters["pixels"] = pixels;
+}
+
+// The meter swings between two readings; the editor's idle timer refreshes the controls and the
+// frame draws what became invalid.
+void meterTick(benchmark::State& state)
+{
+    OpenEditor editor;
+    if (!editor.isOpen()) {
+        state.SkipWithError("the editor does not open offscreen");
+        return;
+    }
+    const Vst::ParamID meter = meterId();
+    double pixels = 0;
+    bool high = false;
+    for (auto _ : state) {
+        high = !high;
+        editor.effect->setParamNormalized(meter, high ? 0.7 : 0.3);
+        editor.view->notify(nullptr, CVSTGUITimer::kMsgTimer);
+        pixels = pixelsOf(editor.platform->redrawInvalid());
+    }
+    state.counters["pixels"] = pixels;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Preferences read by the editor stay in a folder of their own.
+    const std::string folder = (std::filesystem::temp_directory_path() / "oskel-editor-benchmark").string();
+    std::filesystem::create_directories(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("HOME", folder.c_str(), 1);
+    const std::string product = TarnLib::kProductName;
+    benchmark::RegisterBenchmark((product + " editor/full redraw/125%/high").c_str(), fullRedraw)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((product + " editor/meter tick/125%/high").c_str(), meterTick)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
