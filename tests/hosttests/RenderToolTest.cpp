@@ -327,6 +327,23 @@ TEST_F(RenderToolTest, DrawsTheEditorWithThePreparedParameterValues)
     EXPECT_NE(fileBytes(path("louder") + image), first);
 }
 
+// One picture at the normal size into a file of the caller's naming, with the parameters set
+// first: the same picture as the folder's editor-100.png of the same setting.
+TEST_F(RenderToolTest, DrawsOneEditorPictureWithParametersSetFirst)
+{
+    ASSERT_EQ(render({"--editor-image", path("louder.png"), "--set", "Gain=0.75"}), 0) << error;
+    ASSERT_EQ(render({"--editor-images", path("louder"), "--set", "Gain=0.75"}), 0) << error;
+    ASSERT_EQ(render({"--editor-image", path("plain.png")}), 0) << error;
+    expectPng(path("louder.png"), 400, 248);
+    EXPECT_EQ(fileBytes(path("louder.png")), fileBytes(path("louder") + "/OSKEL TESTFX/editor-100.png"));
+    EXPECT_NE(fileBytes(path("plain.png")), fileBytes(path("louder.png")));
+    EXPECT_EQ(render({"--editor-image", path("unknown.png"), "--set", "Xxxx=0.5"}), 1);
+    EXPECT_NE(error.find("unknown parameter Xxxx"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(path("unknown.png")));
+    EXPECT_EQ(render({"--editor-image", path("missing") + "/folder/picture.png"}), 1);
+    EXPECT_NE(error.find("picture.png"), std::string::npos) << error;
+}
+
 // Without an editor, a module or a place to write into the tool ends with one line, and with no
 // editor or module it writes nothing.
 TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)

@@ -67,6 +67,8 @@ int RenderTool::run(const std::vector<std::string>& arguments, std::ostream& out
         done = loadMaterial(error) && renderAllPresets(module, error);
     else if (!options.editorImagesFolder.empty())
         done = renderEditorImages(module, error);
+    else if (!options.editorImagePath.empty())
+        done = renderEditorImage(module, error);
     else
         done = loadMaterial(error) && renderTo(module, options.presetName, options.outputPath, error);
     return done ? 0 : 1;
@@ -151,22 +153,30 @@ bool RenderTool::makeProductFolder(TestModule& module, const std::string& parent
 
 // The editor lives inside the module with its own copy of the drawing code; it draws itself
 // through the IEditorImage side of its view.
-bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
+bool RenderTool::openEditorImage(TestEffect& effect, IPtr<IPlugView>& view, FUnknownPtr<TarnLib::IEditorImage>& image,
+                                 std::string& error)
 {
-    TestHostContext context;
-    TestEffect effect(module.getFactory());
-    if (!prepare(effect, context, options.presetName, error))
-        return false;
-    IPtr<IPlugView> view = owned(effect.getController()->createView(ViewType::kEditor));
+    view = owned(effect.getController()->createView(ViewType::kEditor));
     if (!view) {
         error = "the module offers no editor";
         return false;
     }
-    FUnknownPtr<TarnLib::IEditorImage> image(view);
+    image = FUnknownPtr<TarnLib::IEditorImage>(view);
     if (!image) {
         error = "the module's editor cannot draw itself offscreen";
         return false;
     }
+    return true;
+}
+
+bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
+{
+    TestHostContext context;
+    TestEffect effect(module.getFactory());
+    IPtr<IPlugView> view;
+    FUnknownPtr<TarnLib::IEditorImage> image;
+    if (!prepare(effect, context, options.presetName, error) || !openEditorImage(effect, view, image, error))
+        return false;
     std::filesystem::path folder;
     if (!makeProductFolder(module, options.editorImagesFolder, folder, error))
         return false;
@@ -176,6 +186,21 @@ bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
             error = "cannot render the editor into " + path;
             return false;
         }
+    }
+    return true;
+}
+
+bool RenderTool::renderEditorImage(TestModule& module, std::string& error)
+{
+    TestHostContext context;
+    TestEffect effect(module.getFactory());
+    IPtr<IPlugView> view;
+    FUnknownPtr<TarnLib::IEditorImage> image;
+    if (!prepare(effect, context, options.presetName, error) || !openEditorImage(effect, view, image, error))
+        return false;
+    if (image->writePng(kEditorSizes[0].userScale, options.editorImagePath.c_str()) != kResultOk) {
+        error = "cannot render the editor into " + options.editorImagePath;
+        return false;
     }
     return true;
 }

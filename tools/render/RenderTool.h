@@ -3,6 +3,10 @@
 #include "tools/render/AudioFile.h"
 #include "tools/render/RenderCommandLine.h"
 
+#include "editor/view/IEditorImage.h"
+
+#include "pluginterfaces/gui/iplugview.h"
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -17,7 +21,7 @@ class TestModule;
 // The render tool: loads a module, prepares one effect instance per rendering (factory preset
 // or saved state, then parameter overrides) and renders a WAV file or the built-in test signal
 // into WAV files, or the effect's editor into PNG files at its three sizes; or lists the factory
-// presets.
+// presets. The editor pictures show the prepared parameter values.
 class RenderTool
 {
 public:
@@ -30,6 +34,10 @@ private:
     bool listPresets(TestModule& module, std::ostream& out, std::string& error);
     bool renderAllPresets(TestModule& module, std::string& error);
     bool renderEditorImages(TestModule& module, std::string& error);
+    bool renderEditorImage(TestModule& module, std::string& error);
+    // The picture side of the editor of a prepared effect; false with a message without one.
+    bool openEditorImage(TestEffect& effect, Steinberg::IPtr<Steinberg::IPlugView>& view,
+                         Steinberg::FUnknownPtr<TarnLib::IEditorImage>& image, std::string& error);
     // Creates <parent>/<product name> for the files of one module.
     bool makeProductFolder(TestModule& module, const std::string& parent, std::filesystem::path& folder,
                            std::string& error);
