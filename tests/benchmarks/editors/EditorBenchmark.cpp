@@ -1,6 +1,7 @@
 // Redraw times of one product's editor in its offscreen frame at 125 % with high interpolation
-// quality: a full redraw, and an idle tick in which only the meter moves (only the invalid part
-// is drawn). "pixels" is the number of pixels drawn per iteration.
+// quality: a full redraw, the first redraw after a size change (110 % and 125 % in turn), and an
+// idle tick in which only the meter moves (only the invalid part is drawn). "pixels" is the number
+// of pixels drawn per iteration.
 #include "core/effect/TarnEffect.h"
 #include "core/entry/ProductConstants.h"
 #include "editor/view/TarnView.h"
@@ -100,6 +101,24 @@ void fullRedraw(benchmark::State& state)
     state.counters["pixels"] = pixels;
 }
 
+// The first redraw at a new size: every bitmap is resampled for the new zoom.
+void resizedRedraw(benchmark::State& state)
+{
+    OpenEditor editor;
+    if (!editor.isOpen()) {
+        state.SkipWithError("the editor does not open offscreen");
+        return;
+    }
+    double pixels = 0;
+    bool big = false;
+    for (auto _ : state) {
+        big = !big;
+        editor.view->setUserScale(big ? kUserScale : 1.1);
+        pixels = pixelsOf(editor.platform->redrawInvalid());
+    }
+    state.counters["pixels"] = pixels;
+}
+
 // The meter swings between two readings; the editor's idle timer refreshes the controls and the
 // frame draws what became invalid.
 void meterTick(benchmark::State& state)
@@ -132,6 +151,8 @@ int main(int argc, char** argv)
     setenv("HOME", folder.c_str(), 1);
     const std::string product = TarnLib::kProductName;
     benchmark::RegisterBenchmark((product + " editor/full redraw/125%/high").c_str(), fullRedraw)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((product + " editor/first redraw after a size change/high").c_str(), resizedRedraw)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((product + " editor/meter tick/125%/high").c_str(), meterTick)
         ->Unit(benchmark::kMicrosecond);

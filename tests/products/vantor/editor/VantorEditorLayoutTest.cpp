@@ -38,17 +38,18 @@ TEST_F(VantorEditorLayoutTest, EditorIsItsPanelBetweenTheTwoToolbars)
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->getViewSize(), CRect(0, 24, 1100, 246));
     EXPECT_NE(area->getDrawBackground(), nullptr);
-    // The family toolbar ends with the external-sidechain button and the preferences menu.
+    // The family toolbar ends with the preferences menu and, rightmost, the external-sidechain
+    // button (the first view handed over ends at the right edge).
     auto* toolbar = dynamic_cast<TarnLib::OskelPluginToolbarContainer*>(frame->getView(1));
     ASSERT_NE(toolbar, nullptr);
     auto* sidechain = find<COnOffButton>(view, 'ExSc');
     ASSERT_NE(sidechain, nullptr);
     EXPECT_EQ(sidechain->getParentView(), toolbar);
-    EXPECT_EQ(sidechain->getViewSize(), CRect(1052, 0, 1076, 24));
+    EXPECT_EQ(sidechain->getViewSize(), CRect(1076, 0, 1100, 24));
     std::vector<COptionMenu*> menus;
     toolbar->getChildViewsOfType<COptionMenu>(menus, false);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0]->getViewSize(), CRect(1076, 0, 1100, 24));
+    EXPECT_EQ(menus[0]->getViewSize(), CRect(1052, 0, 1076, 24));
     // Its power button controls the product's Power.
     auto* powerButtons = find<TarnOnOffButton>(view, 'Powr');
     ASSERT_NE(powerButtons, nullptr);
