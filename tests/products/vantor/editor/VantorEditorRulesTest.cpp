@@ -1,6 +1,7 @@
 #include "tests/products/vantor/editor/VantorEditorFixture.h"
 
 #include "sdk/vstgui/cmoviebitmap.h"
+#include "sdk/vstgui/coffscreenimage.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
 
@@ -113,6 +114,45 @@ TEST_F(VantorEditorRulesTest, MonitorLampColumnFollowsPower)
         EXPECT_EQ(lamp->getValue(), float(c.monitor));
     }
 }
+
+// The lamp's pixels as the editor draws them, row by row.
+std::vector<uint32> lampPixels(TarnLib::TarnView* view)
+{
+    const COffscreenImage image = COffscreenImage::render(view->getFrame());
+    std::vector<uint32> pixels;
+    for (uint32 y = 24 + 24; y < 24 + 79; ++y) {
+        for (uint32 x = 637; x < 683; ++x) {
+            const CColor color = image.getPixel(x, y);
+            pixels.push_back(uint32(color.red) << 24 | uint32(color.green) << 16 | uint32(color.blue) << 8 | color.alpha);
+        }
+    }
+    return pixels;
+}
+
+#ifndef _WIN32
+// Power picks the lamp picture's column, Monitor its row: the lit lamp is dimmed while Power is
+// off, and Monitor lights it in either column. (The artwork draws the unlit lamp alike in both
+// columns.)
+TEST_F(VantorEditorRulesTest, MonitorLampDrawsTheCellOfItsState)
+{
+    TarnLib::VantorEffect* effect = makeEffect();
+    TarnLib::VantorView* view = openEditor(effect);
+    auto cell = [&](double power, double monitor) {
+        effect->setParamNormalized('Powr', power);
+        effect->setParamNormalized('Lstn', monitor);
+        idle(view);
+        return lampPixels(view);
+    };
+    const std::vector<uint32> litOn = cell(1.0, 1.0);
+    const std::vector<uint32> litOff = cell(0.0, 1.0);
+    const std::vector<uint32> unlitOff = cell(0.0, 0.0);
+    const std::vector<uint32> unlitOn = cell(1.0, 0.0);
+    EXPECT_NE(litOn, litOff);
+    EXPECT_NE(litOn, unlitOn);
+    EXPECT_NE(litOff, unlitOff);
+    EXPECT_EQ(cell(1.0, 1.0), litOn);
+}
+#endif
 
 // A click on the lamp toggles Monitor for the host, shows "Sidechain" or "Program" for 400 ms and
 // leaves the undo history alone; a knob gesture saves two undo states and shows its callout.
