@@ -1,6 +1,7 @@
 #include "sdk/vst2/Vst2EditorWrapper.h"
 
 #include "sdk/vst2/AudioEffectX.h"
+#include "sdk/vst3/NativePlatformType.h"
 
 #ifndef _WIN32
 #include "sdk/vst3/TimerPump.h"
@@ -11,15 +12,6 @@
 namespace Steinberg {
 namespace Vst {
 namespace {
-
-FIDString nativePlatformType()
-{
-#ifdef _WIN32
-    return kPlatformTypeHWND;
-#else
-    return kPlatformTypeX11EmbedWindowID;
-#endif
-}
 
 int16 clampedCoordinate(int32 value)
 {

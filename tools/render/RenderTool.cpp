@@ -65,10 +65,8 @@ int RenderTool::run(const std::vector<std::string>& arguments, std::ostream& out
         done = listPresets(module, out, error);
     else if (!options.allPresetsFolder.empty())
         done = loadMaterial(error) && renderAllPresets(module, error);
-    else if (!options.editorImagesFolder.empty())
-        done = renderEditorImages(module, error);
-    else if (!options.editorImagePath.empty())
-        done = renderEditorImage(module, error);
+    else if (!options.editorImagesFolder.empty() || !options.editorImagePath.empty())
+        done = renderEditor(module, error);
     else
         done = loadMaterial(error) && renderTo(module, options.presetName, options.outputPath, error);
     return done ? 0 : 1;
@@ -153,36 +151,27 @@ bool RenderTool::makeProductFolder(TestModule& module, const std::string& parent
 
 // The editor lives inside the module with its own copy of the drawing code; it draws itself
 // through the IEditorImage side of its view.
-bool RenderTool::openEditorImage(TestEffect& effect, IPtr<IPlugView>& view, FUnknownPtr<TarnLib::IEditorImage>& image,
-                                 std::string& error)
+bool RenderTool::renderEditor(TestModule& module, std::string& error)
 {
-    view = owned(effect.getController()->createView(ViewType::kEditor));
+    TestHostContext context;
+    TestEffect effect(module.getFactory());
+    if (!prepare(effect, context, options.presetName, error))
+        return false;
+    IPtr<IPlugView> view = owned(effect.getController()->createView(ViewType::kEditor));
     if (!view) {
         error = "the module offers no editor";
         return false;
     }
-    image = FUnknownPtr<TarnLib::IEditorImage>(view);
+    FUnknownPtr<TarnLib::IEditorImage> image(view);
     if (!image) {
         error = "the module's editor cannot draw itself offscreen";
         return false;
     }
-    return true;
-}
-
-bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
-{
-    TestHostContext context;
-    TestEffect effect(module.getFactory());
-    IPtr<IPlugView> view;
-    FUnknownPtr<TarnLib::IEditorImage> image;
-    if (!prepare(effect, context, options.presetName, error) || !openEditorImage(effect, view, image, error))
+    std::vector<std::pair<double, std::string>> pictures;
+    if (!editorPictures(module, pictures, error))
         return false;
-    std::filesystem::path folder;
-    if (!makeProductFolder(module, options.editorImagesFolder, folder, error))
-        return false;
-    for (const auto& size : kEditorSizes) {
-        const std::string path = (folder / (std::string("editor-") + size.percent + ".png")).string();
-        if (image->writePng(size.userScale, path.c_str()) != kResultOk) {
+    for (const auto& [userScale, path] : pictures) {
+        if (image->writePng(userScale, path.c_str()) != kResultOk) {
             error = "cannot render the editor into " + path;
             return false;
         }
@@ -190,18 +179,19 @@ bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
     return true;
 }
 
-bool RenderTool::renderEditorImage(TestModule& module, std::string& error)
+// The one picture asked for at the normal size, or the three sizes in the product's folder.
+bool RenderTool::editorPictures(TestModule& module, std::vector<std::pair<double, std::string>>& pictures,
+                                std::string& error)
 {
-    TestHostContext context;
-    TestEffect effect(module.getFactory());
-    IPtr<IPlugView> view;
-    FUnknownPtr<TarnLib::IEditorImage> image;
-    if (!prepare(effect, context, options.presetName, error) || !openEditorImage(effect, view, image, error))
-        return false;
-    if (image->writePng(kEditorSizes[0].userScale, options.editorImagePath.c_str()) != kResultOk) {
-        error = "cannot render the editor into " + options.editorImagePath;
-        return false;
+    if (!options.editorImagePath.empty()) {
+        pictures.emplace_back(kEditorSizes[0].userScale, options.editorImagePath);
+        return true;
     }
+    std::filesystem::path folder;
+    if (!makeProductFolder(module, options.editorImagesFolder, folder, error))
+        return false;
+    for (const auto& size : kEditorSizes)
+        pictures.emplace_back(size.userScale, (folder / (std::string("editor-") + size.percent + ".png")).string());
     return true;
 }
 

@@ -3,13 +3,10 @@
 #include "tools/render/AudioFile.h"
 #include "tools/render/RenderCommandLine.h"
 
-#include "editor/view/IEditorImage.h"
-
-#include "pluginterfaces/gui/iplugview.h"
-
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TarnTest {
@@ -33,11 +30,11 @@ private:
     bool presetNames(TestModule& module, std::vector<std::string>& names, std::string& error);
     bool listPresets(TestModule& module, std::ostream& out, std::string& error);
     bool renderAllPresets(TestModule& module, std::string& error);
-    bool renderEditorImages(TestModule& module, std::string& error);
-    bool renderEditorImage(TestModule& module, std::string& error);
-    // The picture side of the editor of a prepared effect; false with a message without one.
-    bool openEditorImage(TestEffect& effect, Steinberg::IPtr<Steinberg::IPlugView>& view,
-                         Steinberg::FUnknownPtr<TarnLib::IEditorImage>& image, std::string& error);
+    // The editor pictures the options ask for.
+    bool renderEditor(TestModule& module, std::string& error);
+    // User scale and file of each picture asked for; creates the product's folder where needed.
+    bool editorPictures(TestModule& module, std::vector<std::pair<double, std::string>>& pictures,
+                        std::string& error);
     // Creates <parent>/<product name> for the files of one module.
     bool makeProductFolder(TestModule& module, const std::string& parent, std::filesystem::path& folder,
                            std::string& error);

@@ -86,7 +86,11 @@ double pixelsOf(const CRect& rect)
     return rect.getWidth() * rect.getHeight();
 }
 
-void fullRedraw(benchmark::State& state)
+// What changes before one redraw; `odd` alternates between iterations.
+using RedrawStep = void (*)(OpenEditor& editor, bool odd);
+
+// Times the step and the redraw of what it made invalid.
+void timeRedraws(benchmark::State& state, RedrawStep step)
 {
     OpenEditor editor;
     if (!editor.isOpen()) {
@@ -94,50 +98,32 @@ void fullRedraw(benchmark::State& state)
         return;
     }
     double pixels = 0;
+    bool odd = false;
     for (auto _ : state) {
-        editor.view->getFrame()->invalid();
+        odd = !odd;
+        step(editor, odd);
         pixels = pixelsOf(editor.platform->redrawInvalid());
     }
     state.counters["pixels"] = pixels;
+}
+
+// Everything is drawn again.
+void invalidateAll(OpenEditor& editor, bool)
+{
+    editor.view->getFrame()->invalid();
 }
 
 // The first redraw at a new size: every bitmap is resampled for the new zoom.
-void resizedRedraw(benchmark::State& state)
+void changeSize(OpenEditor& editor, bool odd)
 {
-    OpenEditor editor;
-    if (!editor.isOpen()) {
-        state.SkipWithError("the editor does not open offscreen");
-        return;
-    }
-    double pixels = 0;
-    bool big = false;
-    for (auto _ : state) {
-        big = !big;
-        editor.view->setUserScale(big ? kUserScale : 1.1);
-        pixels = pixelsOf(editor.platform->redrawInvalid());
-    }
-    state.counters["pixels"] = pixels;
+    editor.view->setUserScale(odd ? 1.1 : kUserScale);
 }
 
-// The meter swings between two readings; the editor's idle timer refreshes the controls and the
-// frame draws what became invalid.
-void meterTick(benchmark::State& state)
+// The meter swings between two readings; the editor's idle timer refreshes the controls.
+void moveMeter(OpenEditor& editor, bool odd)
 {
-    OpenEditor editor;
-    if (!editor.isOpen()) {
-        state.SkipWithError("the editor does not open offscreen");
-        return;
-    }
-    const Vst::ParamID meter = meterId();
-    double pixels = 0;
-    bool high = false;
-    for (auto _ : state) {
-        high = !high;
-        editor.effect->setParamNormalized(meter, high ? 0.7 : 0.3);
-        editor.view->notify(nullptr, CVSTGUITimer::kMsgTimer);
-        pixels = pixelsOf(editor.platform->redrawInvalid());
-    }
-    state.counters["pixels"] = pixels;
+    editor.effect->setParamNormalized(meterId(), odd ? 0.7 : 0.3);
+    editor.view->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
 } // namespace
@@ -150,11 +136,12 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     setenv("HOME", folder.c_str(), 1);
     const std::string product = TarnLib::kProductName;
-    benchmark::RegisterBenchmark((product + " editor/full redraw/125%/high").c_str(), fullRedraw)
+    benchmark::RegisterBenchmark((product + " editor/full redraw/125%/high").c_str(), timeRedraws, invalidateAll)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((product + " editor/first redraw after a size change/high").c_str(), resizedRedraw)
+    benchmark::RegisterBenchmark((product + " editor/first redraw after a size change/high").c_str(), timeRedraws,
+                                 changeSize)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((product + " editor/meter tick/125%/high").c_str(), meterTick)
+    benchmark::RegisterBenchmark((product + " editor/meter tick/125%/high").c_str(), timeRedraws, moveMeter)
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

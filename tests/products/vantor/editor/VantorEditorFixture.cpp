@@ -55,16 +55,11 @@ TarnLib::VantorEffect* VantorEditorFixture::makeEffect(Wrapper wrapper)
 
 TarnLib::VantorView* VantorEditorFixture::openEditor(TarnLib::VantorEffect* effect)
 {
-    IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
-    auto* view = dynamic_cast<TarnLib::VantorView*>(plugView);
-    if (!view) {
-        ADD_FAILURE() << "createView gave no OSKEL VANTOR editor";
-        if (plugView)
-            plugView->release();
-        return nullptr;
-    }
-    views.push_back(view);
-    EXPECT_TRUE(TestViewAttachment::attach(view));
+    auto* view = TestViewAttachment::openEditor<TarnLib::VantorView>(effect);
+    if (!view)
+        ADD_FAILURE() << "createView gave no OSKEL VANTOR editor that opens";
+    else
+        views.push_back(view);
     return view;
 }
 

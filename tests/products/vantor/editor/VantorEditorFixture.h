@@ -5,6 +5,7 @@
 #include "tests/editor/family/RecordingUtils.h"
 #include "tests/host/RecordingComponentHandler.h"
 #include "tests/host/TestHostContext.h"
+#include "tests/host/TestViewAttachment.h"
 
 #include "sdk/vstgui/cframe.h"
 
@@ -37,7 +38,10 @@ public:
     static VSTGUI::CViewContainer* productArea(TarnLib::TarnView* view);
     // The first control of a tag and class anywhere in the editor.
     template <class ControlClass>
-    static ControlClass* find(TarnLib::TarnView* view, VSTGUI::int32 tag);
+    static ControlClass* find(TarnLib::TarnView* view, VSTGUI::int32 tag)
+    {
+        return TestViewAttachment::findControl<ControlClass>(view->getFrame(), tag);
+    }
     // One tick of the editor's idle timer.
     static void idle(TarnLib::TarnView* view);
     // The module's timers (the preference menus' polls) move on.
@@ -65,19 +69,5 @@ private:
     std::vector<TarnLib::VantorEffect*> effects;
     std::vector<TarnLib::VantorView*> views;
 };
-
-template <class ControlClass>
-ControlClass* VantorEditorFixture::find(TarnLib::TarnView* view, VSTGUI::int32 tag)
-{
-    std::vector<VSTGUI::CControl*> controls;
-    if (view->getFrame())
-        view->getFrame()->getChildViewsOfType<VSTGUI::CControl>(controls, true);
-    for (VSTGUI::CControl* control : controls) {
-        auto* match = dynamic_cast<ControlClass*>(control);
-        if (match && control->getTag() == tag)
-            return match;
-    }
-    return nullptr;
-}
 
 } // namespace TarnTest
