@@ -79,14 +79,12 @@ void VantorEditorFixture::idle(TarnLib::TarnView* view)
     view->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
+#ifndef _WIN32
 void VantorEditorFixture::advanceTimers(uint32 milliseconds)
 {
-#ifndef _WIN32
     TimerPump::instance().advance(milliseconds);
-#else
-    (void)milliseconds;
-#endif
 }
+#endif
 
 namespace {
 // Editor coordinates as the frame's window pixels.

@@ -44,8 +44,10 @@ public:
     }
     // One tick of the editor's idle timer.
     static void idle(TarnLib::TarnView* view);
+#ifndef _WIN32
     // The module's timers (the preference menus' polls) move on.
     static void advanceTimers(Steinberg::uint32 milliseconds);
+#endif
     // A mouse press and release at a point of the editor (unzoomed editor coordinates).
     static void click(TarnLib::TarnView* view, const VSTGUI::CPoint& where, VSTGUI::int32 buttons = VSTGUI::kLButton);
     // A drag from `from` by (dx, dy) pixels with the left button and `modifiers`.

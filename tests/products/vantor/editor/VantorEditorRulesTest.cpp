@@ -115,7 +115,8 @@ TEST_F(VantorEditorRulesTest, MonitorLampColumnFollowsPower)
     }
 }
 
-// The lamp's pixels as the editor draws them, row by row.
+#ifndef _WIN32
+// The lamp's pixels as the editor draws them, row by row (the Windows backend does not draw yet).
 std::vector<uint32> lampPixels(TarnLib::TarnView* view)
 {
     const COffscreenImage image = COffscreenImage::render(view->getFrame());
@@ -129,7 +130,6 @@ std::vector<uint32> lampPixels(TarnLib::TarnView* view)
     return pixels;
 }
 
-#ifndef _WIN32
 // Power picks the lamp picture's column, Monitor its row: the lit lamp is dimmed while Power is
 // off, and Monitor lights it in either column. (The artwork draws the unlit lamp alike in both
 // columns.)
