@@ -13,6 +13,7 @@
 
 #include "base/source/fstring.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,26 @@ void configureKnob(TarnAnimKnob* knob, const KnobRow& row)
         knob->setZoomFactor(row.group->zoomFactor);
 }
 
-// A knob of the panel; the container owns it.
-TarnAnimKnob* addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& row)
+// The filmstrips of the knob groups, each loaded once and shared by the knobs that show it.
+class KnobFilmstrips
 {
-    auto* knob = new TarnAnimKnob(row.rect, listener, row.tag, makeScaledBitmap(row.group->bitmap, kBitmapScale));
+public:
+    CBitmap* of(const KnobGroup* group)
+    {
+        SharedPointer<TarnBitmap>& bitmap = loaded[group];
+        if (!bitmap)
+            bitmap = makeScaledBitmap(group->bitmap, kBitmapScale);
+        return bitmap;
+    }
+
+private:
+    std::map<const KnobGroup*, SharedPointer<TarnBitmap>> loaded;
+};
+
+// A knob of the panel; the container owns it.
+TarnAnimKnob* addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& row, KnobFilmstrips& filmstrips)
+{
+    auto* knob = new TarnAnimKnob(row.rect, listener, row.tag, filmstrips.of(row.group));
     configureKnob(knob, row);
     area->addView(knob);
     return knob;
@@ -205,17 +222,18 @@ CViewContainer* VantorView::createProductArea()
 
 void VantorView::addKnobs(CViewContainer* area)
 {
+    KnobFilmstrips filmstrips;
     for (const KnobRow& row : kKnobsBeforeLink)
-        addKnob(area, this, row);
+        addKnob(area, this, row, filmstrips);
 
     detectorLabel = new CView(kDetectorLabelRect);
     detectorLabel->setBackground(makeScaledBitmap("detector_label.png", kBitmapScale));
     detectorLabel->setMouseEnabled(false);
     area->addView(detectorLabel);
 
-    linkKnob = addKnob(area, this, kLinkKnob);
+    linkKnob = addKnob(area, this, kLinkKnob, filmstrips);
     for (const KnobRow& row : kKnobsAfterLink)
-        addKnob(area, this, row);
+        addKnob(area, this, row, filmstrips);
 
     auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', makeScaledBitmap("vu_needle.png", kBitmapScale));
     needle->setMouseEnabled(false);
