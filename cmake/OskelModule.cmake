@@ -20,7 +20,9 @@ function(oskel_add_test name)
     set(command ${name})
     if(T_X11 AND NOT WIN32)
         find_program(OSKEL_XVFB_RUN xvfb-run REQUIRED)
-        set(command ${OSKEL_XVFB_RUN} -a $<TARGET_FILE:${name}>)
+        # Without -noreset the server restarts whenever its last client leaves, and a test that
+        # connects at that moment finds no display.
+        set(command ${OSKEL_XVFB_RUN} -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     endif()
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES
