@@ -83,11 +83,6 @@ void drawText(cairo_t* cr, const std::string& text, const Point& anchor, const T
         x -= width;
     const double baseline = anchor.y + capital.height / 2.0;
     setColour(cr, style.colour);
-    if (style.tracking == 0.0) {
-        cairo_move_to(cr, x, baseline);
-        cairo_show_text(cr, text.c_str());
-        return;
-    }
     for (char letter : text) {
         const char glyph[2] = {letter, '\0'};
         cairo_text_extents_t extents;
@@ -96,6 +91,8 @@ void drawText(cairo_t* cr, const std::string& text, const Point& anchor, const T
         cairo_show_text(cr, glyph);
         x += extents.x_advance + style.tracking;
     }
+    // Showing text leaves a current point, which the next arc would join with a line.
+    cairo_new_path(cr);
 }
 
 void drawEngravedText(cairo_t* cr, const std::string& text, const Point& anchor, const TextStyle& style, Align align,
@@ -326,6 +323,31 @@ void drawScaleLabels(cairo_t* cr, const Point& centre, double radius, double sta
         at.x += side * width * 0.5;
         at.y += std::sin(angle) * style.size * 0.25;
         drawText(cr, label.text, at, style, Align::centre);
+    }
+}
+
+void drawStepNames(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
+                   const std::vector<std::string>& steps, const TextStyle& style)
+{
+    const double last = std::max(1.0, static_cast<double>(steps.size()) - 1.0);
+    const double tick = style.size * 0.65;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const double angle = valueAngle(startAngle, rangeAngle, i / last);
+        const Point from = polar(centre, radius, angle);
+        const Point to = polar(centre, radius + tick, angle);
+        setColour(cr, style.colour);
+        cairo_set_line_width(cr, 0.9);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, from.x, from.y);
+        cairo_line_to(cr, to.x, to.y);
+        cairo_stroke(cr);
+        const Point end = polar(centre, radius + tick + style.size * 0.3, angle);
+        if (i == 0)
+            drawText(cr, steps[i], {end.x - style.size * 0.3, end.y}, style, Align::right);
+        else if (i + 1 == steps.size())
+            drawText(cr, steps[i], {end.x + style.size * 0.3, end.y}, style, Align::left);
+        else
+            drawText(cr, steps[i], {end.x, end.y - style.size * 0.9}, style, Align::centre);
     }
 }
 

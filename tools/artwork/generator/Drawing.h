@@ -127,6 +127,11 @@ struct ScaleLabel
 void drawScaleLabels(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
                      const std::vector<ScaleLabel>& labels, const TextStyle& style);
 
+// The names of a stepped control's steps at the angles of their values, each at the end of a
+// short tick from that radius: the first left of its tick, the last right of it, the others above.
+void drawStepNames(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
+                   const std::vector<std::string>& steps, const TextStyle& style);
+
 // ---- Lamps and buttons --------------------------------------------------------------------------
 
 // A round lamp lens: dark glass when off, glowing in its colour when lit.

@@ -3,6 +3,7 @@
 // controls and the power pointer at the right.
 #include "ProductArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,10 +38,11 @@ constexpr Rect kArea {0, 0, 1100, 524};
 // The needle turns about the middle of its rectangle's lower edge, under the needle cover.
 constexpr Point kPivot {719.5, 195.0};
 constexpr double kNeedleLength = 64.0;
-constexpr double kNeedleStart = degrees(225.0), kNeedleRange = degrees(90.0);
+constexpr double kNeedleStart = degrees(220.0), kNeedleRange = degrees(100.0);
 // The needle value of 0 VU; the value is proportional to the level.
 constexpr double kZeroVu = 0.674;
 const int kVuLevels[] = {-20, -10, -7, -5, -3, -2, -1, 0, 1, 2, 3};
+constexpr int kZeroMark = 7;
 
 const Colour kInk = rgb(0xe6e0cf);
 const Colour kDimInk = rgb(0xa9b0b3);
@@ -62,6 +64,7 @@ const ScaleLook kTrimScale {kInk, 0.6, 14.0, 15.5, 17.0};
 
 const TextStyle kLabel {6.0, kDimInk, false, 0.0};
 const TextStyle kTitle {7.5, kInk, true, 0.9};
+const TextStyle kStepStyle {6.2, kInk, false, 0.0};
 
 std::vector<KnobMarking> knobMarkings()
 {
@@ -79,39 +82,19 @@ std::vector<KnobMarking> knobMarkings()
         {kMakeup, kStandardStart, kStandardRange, 8, 2, kStandardScale, 46.0,
          {{0, "0"}, {0.25, "6"}, {0.5, "12"}, {0.75, "18"}, {1, "24"}}, "MAKEUP GAIN", {0.0, 58.0}},
         {kLevel, kStandardStart, kStandardRange, 8, 2, kBigScale, 53.0,
-         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}}, "LEVEL", {0.0, 72.0}},
+         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}}, "LEVEL", {0.0, 64.0}},
         {kMix, kStandardStart, kStandardRange, 10, 5, kBigScale, 53.0, {{0, "Dry"}, {0.5, "50"}, {1, "Wet"}}, "MIX",
-         {0.0, 72.0}},
-        {kTravel, kTrimStart, kTrimRange, 4, 2, kTrimScale, 22.0, {{0, "0"}, {1, "100"}}, "TRAVEL", {0.0, 26.0}},
+         {0.0, 64.0}},
+        {kTravel, kTrimStart, kTrimRange, 4, 2, kTrimScale, 22.0, {{0, "0"}, {1, "100"}}, "TRAVEL", {0.0, 30.0}},
     };
 }
 
-// The names of a stepped control's steps: the first left of its tick, the middle one above, the
-// last right of it.
+// A stepped control's step names and its title below.
 void drawSteps(cairo_t* cr, const Rect& rect, double start, double range, double radius,
                const std::vector<std::string>& steps, const std::string& title, double titleY)
 {
-    const Point centre = rect.centre();
-    const TextStyle style {6.2, kInk, false, 0.0};
-    const double last = static_cast<double>(steps.size() - 1);
-    cairo_set_line_width(cr, 1.0);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const double angle = valueAngle(start, range, i / last);
-        const Point from = polar(centre, radius, angle);
-        const Point to = polar(centre, radius + 5.0, angle);
-        setColour(cr, kInk);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_line_to(cr, to.x, to.y);
-        cairo_stroke(cr);
-        const Point end = polar(centre, radius + 8.0, angle);
-        if (i == 0)
-            drawText(cr, steps[i], {end.x - 2.0, end.y}, style, Align::right);
-        else if (i + 1 == steps.size())
-            drawText(cr, steps[i], {end.x + 2.0, end.y}, style, Align::left);
-        else
-            drawText(cr, steps[i], {end.x, end.y - 5.0}, style, Align::centre);
-    }
-    drawText(cr, title, {centre.x, titleY}, kTitle, Align::centre);
+    drawStepNames(cr, rect.centre(), radius, start, range, steps, kStepStyle);
+    drawText(cr, title, {rect.centre().x, titleY}, kTitle, Align::centre);
 }
 
 double needleAngle(double value)
@@ -125,50 +108,22 @@ double vuValue(double level)
     return kZeroVu * std::pow(10.0, level / 20.0);
 }
 
-void drawVuFace(cairo_t* cr)
+void drawVuMeter(cairo_t* cr)
 {
-    const Rect face {645.0, 104.0, 794.0, 196.0};
-    drawRecess(cr, {face.left - 5, face.top - 5, face.right + 5, face.bottom + 3}, 6.0, rgb(0x141414));
-    roundedRectangle(cr, face, 4.0);
-    cairo_pattern_t* paper = cairo_pattern_create_radial(kPivot.x, kPivot.y - 50, 10, kPivot.x, kPivot.y - 40, 120);
-    cairo_pattern_add_color_stop_rgb(paper, 0.0, 0.99, 0.95, 0.82);
-    cairo_pattern_add_color_stop_rgb(paper, 1.0, 0.85, 0.78, 0.6);
-    cairo_set_source(cr, paper);
-    cairo_fill(cr);
-    cairo_pattern_destroy(paper);
-    const Colour print = rgb(0x1d1a16);
-    const Colour red = rgb(0xc8281e);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, red);
-    cairo_arc(cr, kPivot.x, kPivot.y, 59.5, needleAngle(vuValue(0)), needleAngle(1.0));
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 0.6);
-    setColour(cr, print);
-    cairo_arc(cr, kPivot.x, kPivot.y, 58.0, needleAngle(0.0), needleAngle(1.0));
-    cairo_stroke(cr);
-    for (int level : kVuLevels) {
-        const double angle = needleAngle(vuValue(level));
-        const Point from = polar(kPivot, 58.0, angle);
-        const Point to = polar(kPivot, 64.5, angle);
-        setColour(cr, level >= 0 ? red : print);
-        cairo_set_line_width(cr, level == 0 ? 1.4 : 0.9);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_line_to(cr, to.x, to.y);
-        cairo_stroke(cr);
-        const std::string text = level > 0 ? "+" + std::to_string(level) : std::to_string(level);
-        const TextStyle style {5.5, level > 0 ? red : print, level == 0, 0.0};
-        drawText(cr, text, polar(kPivot, 70.0, angle), style, Align::centre);
-    }
-    drawText(cr, "VU", {kPivot.x, 168.0}, {10.0, print, true, 1.0}, Align::centre);
+    std::vector<VuMark> marks;
+    for (int level : kVuLevels)
+        marks.push_back({vuValue(level), level > 0 ? "+" + std::to_string(level) : std::to_string(level)});
+    drawVuFace(cr, {645.0, 104.0, 794.0, 196.0}, kPivot, kNeedleStart, kNeedleRange, 58.0, marks, kZeroMark);
+    drawText(cr, "VU", {kPivot.x, 168.0}, {10.0, rgb(0x1d1a16), true, 1.0}, Align::centre);
 }
 
 void drawBackground(cairo_t* cr)
 {
     drawPanel(cr, kArea, kPanel);
-    drawVuFace(cr);
+    drawVuMeter(cr);
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
-    drawSteps(cr, kMeterScrew, kScrewStart, kScrewRange, 16.0, {"Input", "GR", "Output"}, "METER MODE", 251.0);
+    drawSteps(cr, kMeterScrew, kScrewStart, kScrewRange, 11.5, {"Input", "GR", "Output"}, "METER MODE", 251.0);
     drawSteps(cr, kTiming, kPointerStart, kPointerRange, 40.0, {"Slow", "Medium", "Fast"}, "TIMING", 322.0);
     drawSteps(cr, kStatus, kPointerStart, kPointerRange, 40.0, {"Comp. Off", "Comp. On", "SC Filter"},
               "COMP. STATUS", 322.0);
@@ -247,27 +202,50 @@ void drawBullseye(cairo_t* cr)
     drawText(cr, "DRIVE dB", {centre.x, 24.0}, {6.5, rgb(0x222222), true, 1.0}, Align::centre);
 }
 
-// A chicken-head pointer knob: a round body with a long tapered nose.
+// The outline of a chicken-head pointer knob: a round body with a tapered nose towards the angle.
+void pointerOutline(cairo_t* cr, const Point& centre, double radius, double angle)
+{
+    const double body = radius * 0.5;
+    const double spread = 0.62;
+    cairo_new_path(cr);
+    cairo_arc(cr, centre.x, centre.y, body, angle + spread, angle - spread + 2.0 * kPi);
+    const Point tip = polar(centre, radius * 0.92, angle);
+    const double tipRadius = radius * 0.09;
+    cairo_arc(cr, tip.x, tip.y, tipRadius, angle - kPi / 2.0, angle + kPi / 2.0);
+    cairo_close_path(cr);
+}
+
+// A chicken-head pointer knob turned to the angle, with its shadow and a white line on its nose.
 void drawPointerKnob(cairo_t* cr, const Point& centre, double radius, double angle)
 {
-    drawRoundShadow(cr, centre, radius * 0.7, radius * 0.14, 0.5);
-    cairo_save(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, radius, 0.0);
-    cairo_line_to(cr, radius * 0.1, -radius * 0.42);
-    cairo_arc_negative(cr, 0.0, 0.0, radius * 0.45, -kPi * 0.15, kPi * 0.15);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    fillLit(cr, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, rgb(0x1d1e20), 0.25);
-    cairo_arc(cr, centre.x, centre.y, radius * 0.45, 0.0, 2.0 * kPi);
-    fillLit(cr, {centre.x - radius * 0.5, centre.y - radius * 0.5, centre.x + radius * 0.5, centre.y + radius * 0.5},
-            rgb(0x2a2b2e), 0.3);
-    const Point from = polar(centre, radius * 0.3, angle);
-    const Point to = polar(centre, radius * 0.9, angle);
+    const Rect bounds {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    for (int i = 6; i >= 1; --i) {
+        const double t = i / 6.0;
+        cairo_save(cr);
+        cairo_translate(cr, radius * 0.05 * (1.0 + t), radius * 0.09 * (1.0 + t));
+        pointerOutline(cr, centre, radius, angle);
+        cairo_restore(cr);
+        cairo_set_line_width(cr, radius * 0.12 * t);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.09);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+    }
+    pointerOutline(cr, centre, radius, angle);
+    fillLit(cr, bounds, rgb(0x1f2022), 0.22);
+    pointerOutline(cr, centre, radius, angle);
+    cairo_set_line_width(cr, 0.8);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_stroke(cr);
+    // A domed top on the body.
+    const double dome = radius * 0.36;
+    cairo_arc(cr, centre.x, centre.y, dome, 0.0, 2.0 * kPi);
+    fillLit(cr, {centre.x - dome, centre.y - dome, centre.x + dome, centre.y + dome}, rgb(0x2a2b2e), -0.2);
+    const Point from = polar(centre, radius * 0.42, angle);
+    const Point to = polar(centre, radius * 0.86, angle);
     setColour(cr, rgb(0xf4f1e8));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, std::max(1.2, radius * 0.07));
+    cairo_set_line_width(cr, std::max(1.2, radius * 0.06));
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
     cairo_stroke(cr);
@@ -305,7 +283,7 @@ std::vector<Image> halvorskImages()
         picture("needle_cover.png", 46, 20, drawCover),
         filmstrip("meter_screw.png", 78, 78, 3,
                   [](cairo_t* cr, double value) {
-                      drawScrew(cr, {19.5, 19.5}, 14.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
+                      drawScrew(cr, {19.5, 19.5}, 11.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
                   }),
         filmstrip("drive_disc.png", 160, 100, 101, drawDiscFrame),
         picture("bullseye.png", 272, 272, drawBullseye),

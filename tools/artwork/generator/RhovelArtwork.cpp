@@ -50,8 +50,6 @@ std::vector<KnobMarking> knobMarkings()
 {
     const Point belowBig {0.0, 56.0};
     const std::vector<ScaleLabel> percent {{0, "0"}, {0.25, "25"}, {0.75, "75"}, {1, "100"}};
-    const std::vector<ScaleLabel> speed {{0, "-"}, {1, "+"}};
-    const std::vector<ScaleLabel> q {{0, "0.7"}, {1, "1.4"}};
     return {
         {kWowDepth, kStart, kRange, 20, 5, kBigScale, 47.0, percent, "WOW DEPTH", belowBig},
         {kFlutterDepth, kStart, kRange, 20, 5, kBigScale, 47.0, percent, "FLUTTER DEPTH", belowBig},
@@ -66,22 +64,22 @@ std::vector<KnobMarking> knobMarkings()
         {kMix, kStart, kRange, 10, 5, kMediumScale, 39.0, {{0, "Dry"}, {1, "Wet"}}, "MIX", {0.0, -49.0}},
         {kLevel, kStart, kRange, 12, 6, kMediumScale, 39.0, {{0, "-18"}, {0.5, "0"}, {1, "+18"}}, "LEVEL",
          {0.0, -49.0}},
-        {kWowSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, speed, "WOW SPEED", {-44.0, 0.0}},
-        {kFlutterSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, speed, "FLUTTER SPEED", {-50.0, 0.0}},
-        {kHighCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, q, "HIGH CUT Q", {45.0, 0.0}},
-        {kLowCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, q, "LOW CUT Q", {43.0, 0.0}},
+        {kWowSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "WOW SPEED", {-44.0, 0.0}},
+        {kFlutterSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "FLUTTER SPEED", {-50.0, 0.0}},
+        {kHighCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "HIGH CUT Q", {45.0, 0.0}},
+        {kLowCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "LOW CUT Q", {43.0, 0.0}},
     };
 }
 
 void drawBackground(cairo_t* cr)
 {
     drawPanel(cr, kArea, kPanel);
-    drawRecess(cr, {kHood.left - 4, kHood.top - 4, kHood.right + 4, kHood.bottom + 4}, 8.0, rgb(0x1a1a1a));
+    drawRecess(cr, {kHood.left, kHood.top - 2, kHood.right + 2, kHood.bottom + 2}, 8.0, rgb(0x1a1a1a));
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
-    drawText(cr, "OSKEL", {24.0, 330.0}, {9.0, kDimInk, true, 4.0}, Align::left);
-    drawText(cr, "RHOVEL", {24.0, 350.0}, {20.0, kInk, true, 2.0}, Align::left);
-    drawText(cr, "TAPE MACHINE", {135.0, 330.0}, {6.5, kDimInk, false, 2.0}, Align::left);
+    drawText(cr, "OSKEL", {24.0, 318.0}, {9.0, kDimInk, true, 4.0}, Align::left);
+    drawText(cr, "RHOVEL", {24.0, 338.0}, {20.0, kInk, true, 2.0}, Align::left);
+    drawText(cr, "TAPE MACHINE", {25.0, 356.0}, {6.5, kDimInk, false, 2.0}, Align::left);
     drawText(cr, "POWER", {kTransport.centre().x, 506.0}, kTitle, Align::centre);
     drawText(cr, "TAPE SPEED", {kSpeed.centre().x, 506.0}, kTitle, Align::centre);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
@@ -106,8 +104,8 @@ void drawTransport(cairo_t* cr, bool on)
 // The speed switch: two interlocked keys, "Slow" down while off, "Fast" down while on.
 void drawSpeed(cairo_t* cr, bool fast)
 {
-    drawKey(cr, {6.0, 8.0, 53.0, 75.0}, "SLOW", !fast, false);
-    drawKey(cr, {58.0, 8.0, 105.0, 75.0}, "FAST", fast, false);
+    drawKey(cr, {6.0, 8.0, 50.0, 75.0}, "SLOW", !fast, false);
+    drawKey(cr, {54.0, 8.0, 98.0, 75.0}, "FAST", fast, false);
 }
 
 // ---- The cassette -----------------------------------------------------------------------------
