@@ -6,6 +6,7 @@
 // radians as the knobs use them: 0 points right and angles grow clockwise on the screen.
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ void drawRoundShadow(cairo_t* cr, const Point& centre, double radius, double hei
 // The soft shadow of a rounded rectangle.
 void drawBoxShadow(cairo_t* cr, const Rect& rect, double corner, double height, double strength);
 void roundedRectangle(cairo_t* cr, const Rect& rect, double corner);
+// The soft shadow of any shape: the path that `outline` adds, blurred by the part's height above
+// the surface and laid down towards the lower right.
+void drawShapeShadow(cairo_t* cr, const std::function<void(cairo_t*)>& outline, double height, double strength);
 // Fills the current path with the family's light: lighter at the upper left, darker at the lower
 // right of the rectangle.
 void fillLit(cairo_t* cr, const Rect& bounds, const Colour& colour, double contrast);

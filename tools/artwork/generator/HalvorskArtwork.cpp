@@ -23,6 +23,9 @@ constexpr Rect kCover {708, 186, 731, 196};
 constexpr Rect kMeterScrew {700, 202, 739, 241};
 constexpr Rect kDisc {159, 104, 239, 154};
 constexpr Rect kBullseye {132, 52, 268, 188};
+// The drive disc's centre in its frame, below the frame, and its radius: the frame shows its top.
+constexpr Point kDiscCentre {40.0, 72.0};
+constexpr double kDiscRadius = 62.0;
 constexpr Rect kDrive {144, 210, 252, 318};
 constexpr Rect kLowShelf {78, 349, 186, 457}, kHighShelf {213, 349, 321, 457};
 constexpr Rect kAcThreshold {326, 71, 434, 179}, kDcThreshold {462, 71, 570, 179};
@@ -150,39 +153,38 @@ void drawCover(cairo_t* cr)
 // value under the index at the top is the knob's value.
 void drawDiscFrame(cairo_t* cr, double value)
 {
-    const Point centre {40.0, 72.0};
-    const double radius = 62.0;
+    const Point centre = kDiscCentre;
+    const double radius = kDiscRadius;
     const double turn = valueAngle(kDiscStart, kDiscRange, value);
     cairo_arc(cr, centre.x, centre.y, radius, 0.0, 2.0 * kPi);
-    fillLit(cr, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, rgb(0x1c1c1c), 0.1);
+    fillLit(cr, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, rgb(0xe4dcc6), 0.12);
+    const Colour print = rgb(0x1d1a16);
     for (int db = 0; db <= 40; db += 2) {
         // The mark of a value sits where the disc brings it under the index.
         const double mark = turn + (kPi * 1.5 - valueAngle(kDiscStart, kDiscRange, db / 40.0));
         const bool major = db % 10 == 0;
         const Point from = polar(centre, radius - 2.0, mark);
         const Point to = polar(centre, radius - (major ? 10.0 : 6.0), mark);
-        setColour(cr, kInk);
+        setColour(cr, print);
         cairo_set_line_width(cr, major ? 1.2 : 0.7);
         cairo_move_to(cr, from.x, from.y);
         cairo_line_to(cr, to.x, to.y);
         cairo_stroke(cr);
         if (major)
-            drawText(cr, std::to_string(db), polar(centre, radius - 18.0, mark), {7.0, kInk, true, 0.0},
+            drawText(cr, std::to_string(db), polar(centre, radius - 18.0, mark), {7.0, print, true, 0.0},
                      Align::centre);
     }
 }
 
+// The bull's-eye: turned rings of metal around a window onto the drive disc, the window's top
+// following the disc's edge, with the index above it.
 void drawBullseye(cairo_t* cr)
 {
     const Point centre {68.0, 68.0};
-    const Rect window {kDisc.left - kBullseye.left + 2, kDisc.top - kBullseye.top + 2, kDisc.right - kBullseye.left - 2,
-                       kDisc.bottom - kBullseye.top - 2};
+    const Point offset {kDisc.left - kBullseye.left, kDisc.top - kBullseye.top};
+    const Rect window {offset.x + 2, offset.y + 2, offset.x + kDisc.width() - 2, offset.y + kDisc.height() - 2};
+    const Point disc {offset.x + kDiscCentre.x, offset.y + kDiscCentre.y};
     drawRoundShadow(cr, centre, 64.0, 3.0, 0.5);
-    cairo_save(cr);
-    cairo_arc(cr, centre.x, centre.y, 64.0, 0.0, 2.0 * kPi);
-    roundedRectangle(cr, window, 4.0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
     cairo_arc(cr, centre.x, centre.y, 64.0, 0.0, 2.0 * kPi);
     fillLit(cr, {4, 4, 132, 132}, rgb(0xb4b6b8), 0.4);
     for (double r = 58.0; r > 10.0; r -= 6.0) {
@@ -191,12 +193,28 @@ void drawBullseye(cairo_t* cr)
         cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
         cairo_stroke(cr);
     }
+    // The window is cut out; its rim is dark at the top, where the ring's edge shades the disc.
+    cairo_save(cr);
+    roundedRectangle(cr, window, 4.0);
+    cairo_clip(cr);
+    cairo_arc(cr, disc.x, disc.y, kDiscRadius - 1.0, 0.0, 2.0 * kPi);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    roundedRectangle(cr, window, 4.0);
+    cairo_clip(cr);
+    cairo_arc(cr, disc.x, disc.y, kDiscRadius - 1.0, 0.0, 2.0 * kPi);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+    cairo_stroke(cr);
     cairo_restore(cr);
     setColour(cr, kRed);
-    const double x = window.centre().x;
-    cairo_move_to(cr, x - 3.0, window.top - 5.0);
-    cairo_line_to(cr, x + 3.0, window.top - 5.0);
-    cairo_line_to(cr, x, window.top + 1.0);
+    const double x = disc.x;
+    const double top = disc.y - kDiscRadius;
+    cairo_move_to(cr, x - 3.0, top - 5.0);
+    cairo_line_to(cr, x + 3.0, top - 5.0);
+    cairo_line_to(cr, x, top + 1.0);
     cairo_close_path(cr);
     cairo_fill(cr);
     drawText(cr, "DRIVE dB", {centre.x, 24.0}, {6.5, rgb(0x222222), true, 1.0}, Align::centre);
@@ -219,18 +237,7 @@ void pointerOutline(cairo_t* cr, const Point& centre, double radius, double angl
 void drawPointerKnob(cairo_t* cr, const Point& centre, double radius, double angle)
 {
     const Rect bounds {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
-    for (int i = 6; i >= 1; --i) {
-        const double t = i / 6.0;
-        cairo_save(cr);
-        cairo_translate(cr, radius * 0.05 * (1.0 + t), radius * 0.09 * (1.0 + t));
-        pointerOutline(cr, centre, radius, angle);
-        cairo_restore(cr);
-        cairo_set_line_width(cr, radius * 0.12 * t);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.09);
-        cairo_fill_preserve(cr);
-        cairo_stroke(cr);
-    }
+    drawShapeShadow(cr, [&](cairo_t* c) { pointerOutline(c, centre, radius, angle); }, radius * 0.12, 0.6);
     pointerOutline(cr, centre, radius, angle);
     fillLit(cr, bounds, rgb(0x1f2022), 0.22);
     pointerOutline(cr, centre, radius, angle);
