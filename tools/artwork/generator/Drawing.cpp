@@ -435,6 +435,20 @@ void drawStepNames(cairo_t* cr, const Point& centre, double radius, double start
     }
 }
 
+void drawSectionHeading(cairo_t* cr, const std::string& text, const Point& anchor, double width,
+                        const TextStyle& style)
+{
+    drawText(cr, text, anchor, style, Align::centre);
+    const double gap = textWidth(cr, text, style) / 2.0 + style.size * 0.8;
+    setColour(cr, style.colour);
+    cairo_set_line_width(cr, 0.6);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, anchor.x + side * gap, anchor.y + 0.3);
+        cairo_line_to(cr, anchor.x + side * width / 2.0, anchor.y + 0.3);
+        cairo_stroke(cr);
+    }
+}
+
 // ---- Lamps and buttons --------------------------------------------------------------------------
 
 void drawLamp(cairo_t* cr, const Point& centre, double radius, const Colour& glow, bool lit)

@@ -136,6 +136,11 @@ void drawScaleLabels(cairo_t* cr, const Point& centre, double radius, double sta
 void drawStepNames(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
                    const std::vector<std::string>& steps, const TextStyle& style);
 
+// A section heading of a panel: the text centred at the anchor between two thin rules that
+// reach out to the given width.
+void drawSectionHeading(cairo_t* cr, const std::string& text, const Point& anchor, double width,
+                        const TextStyle& style);
+
 // ---- Lamps and buttons --------------------------------------------------------------------------
 
 // A round lamp lens: dark glass when off, glowing in its colour when lit.

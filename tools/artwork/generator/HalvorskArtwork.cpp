@@ -126,6 +126,12 @@ void drawBackground(cairo_t* cr)
     drawVuMeter(cr);
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
+    const TextStyle heading {6.2, kDimInk, true, 1.8};
+    drawSectionHeading(cr, "INPUT", {200.0, 30.0}, 200.0, heading);
+    drawSectionHeading(cr, "COMPRESSOR", {448.0, 30.0}, 250.0, heading);
+    drawSectionHeading(cr, "METER", {719.5, 82.0}, 160.0, heading);
+    drawSectionHeading(cr, "EQUALISER", {200.0, 338.0}, 250.0, heading);
+    drawSectionHeading(cr, "OUTPUT", {720.0, 334.0}, 300.0, heading);
     drawSteps(cr, kMeterScrew, kScrewStart, kScrewRange, 11.5, {"Input", "GR", "Output"}, "METER MODE", 251.0);
     drawSteps(cr, kTiming, kPointerStart, kPointerRange, 40.0, {"Slow", "Medium", "Fast"}, "TIMING", 322.0);
     drawSteps(cr, kStatus, kPointerStart, kPointerRange, 40.0, {"Comp. Off", "Comp. On", "SC Filter"},

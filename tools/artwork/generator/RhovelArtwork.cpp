@@ -4,6 +4,8 @@
 #include "ProductArtwork.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace Artwork {
 
@@ -77,6 +79,10 @@ void drawBackground(cairo_t* cr)
     drawRecess(cr, {kHood.left, kHood.top - 2, kHood.right + 2, kHood.bottom + 2}, 8.0, rgb(0x1a1a1a));
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
+    const TextStyle heading {6.0, kDimInk, true, 1.8};
+    drawSectionHeading(cr, "WOW & FLUTTER", {128.5, 20.0}, 170.0, heading);
+    drawSectionHeading(cr, "TAPE", {279.5, 20.0}, 90.0, heading);
+    drawSectionHeading(cr, "FILTERS", {429.5, 20.0}, 170.0, heading);
     drawText(cr, "OSKEL", {24.0, 318.0}, {9.0, kDimInk, true, 4.0}, Align::left);
     drawText(cr, "RHOVEL", {24.0, 338.0}, {20.0, kInk, true, 2.0}, Align::left);
     drawText(cr, "TAPE MACHINE", {25.0, 356.0}, {6.5, kDimInk, false, 2.0}, Align::left);
@@ -85,27 +91,45 @@ void drawBackground(cairo_t* cr)
     drawDistributorBadge(cr, kAboutClick, kDimInk);
 }
 
-// A transport key: raised while off, pressed down with its lamp lit while on.
-void drawKey(cairo_t* cr, const Rect& key, const std::string& legend, bool down, bool lamp)
+// A transport key: raised while off, pressed down with its lamp lit while on. The legend is drawn
+// by `legend` in the key's own coordinates, so that it moves with the key.
+void drawKey(cairo_t* cr, const Rect& key, bool down, const std::function<void(cairo_t*, const Rect&)>& legend)
 {
     drawRecess(cr, {key.left - 2, key.top - 2, key.right + 2, key.bottom + 2}, 4.0, rgb(0x202020));
     drawButtonCap(cr, key, 3.0, rgb(0xd8d6d0), down);
     const double shift = down ? 1.0 : 0.0;
-    drawText(cr, legend, {key.centre().x, key.bottom - 14.0 + shift}, {8.0, kInk, true, 1.0}, Align::centre);
-    if (lamp)
-        drawLamp(cr, {key.centre().x, key.top + 16.0 + shift}, 5.0, kRed, down);
+    const Rect face {key.left, key.top + shift, key.right, key.bottom + shift};
+    drawLamp(cr, {face.centre().x, face.top + 14.0}, 4.5, kRed, down);
+    legend(cr, face);
+}
+
+void drawWord(cairo_t* cr, const Rect& face, const std::string& word)
+{
+    drawText(cr, word, {face.centre().x, face.bottom - 16.0}, {8.0, kInk, true, 1.0}, Align::centre);
+}
+
+// The play symbol of a tape transport.
+void drawPlaySymbol(cairo_t* cr, const Rect& face)
+{
+    const Point c {face.centre().x + 1.5, face.bottom - 22.0};
+    setColour(cr, kInk);
+    cairo_move_to(cr, c.x - 7.0, c.y - 8.0);
+    cairo_line_to(cr, c.x + 8.0, c.y);
+    cairo_line_to(cr, c.x - 7.0, c.y + 8.0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 void drawTransport(cairo_t* cr, bool on)
 {
-    drawKey(cr, {10.0, 8.0, 95.0, 75.0}, "POWER", on, true);
+    drawKey(cr, {10.0, 8.0, 95.0, 75.0}, on, drawPlaySymbol);
 }
 
 // The speed switch: two interlocked keys, "Slow" down while off, "Fast" down while on.
 void drawSpeed(cairo_t* cr, bool fast)
 {
-    drawKey(cr, {6.0, 8.0, 50.0, 75.0}, "SLOW", !fast, false);
-    drawKey(cr, {54.0, 8.0, 98.0, 75.0}, "FAST", fast, false);
+    drawKey(cr, {6.0, 8.0, 50.0, 75.0}, !fast, [](cairo_t* c, const Rect& face) { drawWord(c, face, "SLOW"); });
+    drawKey(cr, {54.0, 8.0, 98.0, 75.0}, fast, [](cairo_t* c, const Rect& face) { drawWord(c, face, "FAST"); });
 }
 
 // ---- The cassette -----------------------------------------------------------------------------
