@@ -290,7 +290,7 @@ std::vector<Image> halvorskImages()
         picture("about.png", 2200, 1048,
                 [](cairo_t* cr) {
                     drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", "1.2.0");
+                    drawAboutCard(cr, kArea, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR");
                 }),
         filmstrip("vu_needle.png", 258, 145, 101, drawNeedleFrame),
         picture("needle_cover.png", 46, 20, drawCover),

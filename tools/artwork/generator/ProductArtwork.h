@@ -55,8 +55,7 @@ void drawVuFace(cairo_t* cr, const Rect& face, const Point& pivot, double startA
                 double arcRadius, const std::vector<VuMark>& marks, int zeroMark);
 
 // The about picture: the panel of the background, darkened, with a card of the product's name,
-// version and the distributor.
-void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind,
-                   const std::string& version);
+// its kind and the distributor.
+void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind);
 
 } // namespace Artwork

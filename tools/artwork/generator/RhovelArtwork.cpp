@@ -263,7 +263,7 @@ std::vector<Image> rhovelImages()
         picture("about.png", 1116, 1282,
                 [](cairo_t* cr) {
                     drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL RHOVEL", "TAPE MACHINE", "1.2.0");
+                    drawAboutCard(cr, kArea, "OSKEL RHOVEL", "TAPE MACHINE");
                 }),
         knobFilmstrip("big_knob.png", 246, 101, kStart, kRange, kBigKnob, kBigRadius),
         knobFilmstrip("small_knob.png", 138, 101, kStart, kRange, kSmallKnob, kSmallRadius),

@@ -72,8 +72,7 @@ void drawVuFace(cairo_t* cr, const Rect& face, const Point& pivot, double startA
     }
 }
 
-void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind,
-                   const std::string& version)
+void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind)
 {
     cairo_rectangle(cr, area.left, area.top, area.width(), area.height());
     cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.55);
@@ -90,7 +89,7 @@ void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, co
     drawText(cr, product, {c.x, card.top + 42.0 * scale}, {26.0 * scale, cream, true, 3.0 * scale}, Align::centre);
     drawText(cr, kind, {c.x, card.top + 72.0 * scale}, {11.0 * scale, rgb(0xb9b2a2), false, 1.5 * scale},
              Align::centre);
-    drawText(cr, "Version " + version + " (64 bits)", {c.x, card.top + 98.0 * scale},
+    drawText(cr, "of the OSKEL family of studio processors", {c.x, card.top + 98.0 * scale},
              {10.0 * scale, rgb(0xb9b2a2), false, 0.0}, Align::centre);
     drawDistributorBadge(cr, {c.x - 80.0, card.top + 118.0 * scale, c.x + 80.0, card.top + 150.0 * scale}, cream);
     drawText(cr, "Click to close", {c.x, card.bottom - 16.0 * scale}, {8.0 * scale, rgb(0x8a8478), false, 0.5},

@@ -2,6 +2,8 @@
 // sidechain controls between three large gain knobs, and a power toggle at the right.
 #include "ProductArtwork.h"
 
+#include <algorithm>
+
 namespace Artwork {
 
 namespace {
@@ -178,12 +180,9 @@ void drawPowerState(cairo_t* cr, bool on)
     fillLit(cr, {nut.x - 11, nut.y - 11, nut.x + 11, nut.y + 11}, rgb(0xb8babd), 0.4);
     const double tipY = on ? 54.0 : 124.0;
     // The bat tapers from the nut to a rounded tip.
+    const Rect bat {nut.x - 4.0, std::min(nut.y, tipY) - 4.0, nut.x + 4.0, std::max(nut.y, tipY) + 4.0};
+    drawShapeShadow(cr, [&](cairo_t* c) { roundedRectangle(c, bat, 4.0); }, 3.0, 0.55);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 9.0);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_move_to(cr, nut.x + 2.0, nut.y + 3.0);
-    cairo_line_to(cr, nut.x + 2.0, tipY + 3.0);
-    cairo_stroke(cr);
     cairo_pattern_t* chrome = cairo_pattern_create_linear(nut.x - 5, 0, nut.x + 5, 0);
     cairo_pattern_add_color_stop_rgb(chrome, 0.0, 0.55, 0.56, 0.58);
     cairo_pattern_add_color_stop_rgb(chrome, 0.35, 0.97, 0.97, 0.98);
@@ -247,7 +246,7 @@ std::vector<Image> vantorImages()
         picture("about.png", 2200, 444,
                 [](cairo_t* cr) {
                     drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL VANTOR", "COMPRESSOR", "1.2.0");
+                    drawAboutCard(cr, kArea, "OSKEL VANTOR", "COMPRESSOR");
                 }),
         cells("power.png", 100, 270, 1, 2, [](cairo_t* cr, int, int row) { drawPowerState(cr, row == 1); }),
         cells("listen_lamp.png", 92, 110, 2, 2, drawListenCell),
