@@ -137,9 +137,7 @@ void drawBackground(cairo_t* cr)
     drawSteps(cr, kStatus, kPointerStart, kPointerRange, 40.0, {"Comp. Off", "Comp. On", "SC Filter"},
               "COMP. STATUS", 322.0);
     drawSteps(cr, kPower, kPowerStart, kPowerRange, 52.0, {"OFF", "ON"}, "POWER", 392.0);
-    drawText(cr, "OSKEL", {970.0, 44.0}, {10.0, kDimInk, true, 5.0}, Align::centre);
-    drawText(cr, "HALVORSK", {970.0, 70.0}, {22.0, kInk, true, 2.0}, Align::centre);
-    drawText(cr, "VARIABLE-MU VALVE COMPRESSOR", {970.0, 94.0}, {6.0, kDimInk, false, 1.6}, Align::centre);
+    drawProductName(cr, "HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", {970.0, 70.0}, Align::centre, 240.0, kInk, kDimInk);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
 }
 
@@ -285,13 +283,7 @@ Image pointerFilmstrip(const std::string& name, int framePixels, int frames, dou
 
 std::vector<Image> halvorskImages()
 {
-    std::vector<Image> images = {
-        picture("background.png", 2200, 1048, drawBackground),
-        picture("about.png", 2200, 1048,
-                [](cairo_t* cr) {
-                    drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR");
-                }),
+    return editorImages(kArea, drawBackground, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", {
         filmstrip("vu_needle.png", 258, 145, 101, drawNeedleFrame),
         picture("needle_cover.png", 46, 20, drawCover),
         filmstrip("meter_screw.png", 78, 78, 3,
@@ -307,10 +299,7 @@ std::vector<Image> halvorskImages()
         pointerFilmstrip("pointer_big.png", 300, 2, kPowerStart, kPowerRange, 50.0),
         knobFilmstrip("trim.png", 72, 101, kTrimStart, kTrimRange, kTrim, kTrimRadius),
         cells("power_light.png", 340, 120, 1, 2, [](cairo_t* cr, int, int row) { drawPowerLight(cr, row == 1); }),
-    };
-    for (Image& image : menuImages())
-        images.push_back(image);
-    return images;
+    });
 }
 
 } // namespace Artwork

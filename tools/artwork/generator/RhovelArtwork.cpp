@@ -83,9 +83,7 @@ void drawBackground(cairo_t* cr)
     drawSectionHeading(cr, "WOW & FLUTTER", {128.5, 20.0}, 170.0, heading);
     drawSectionHeading(cr, "TAPE", {279.5, 20.0}, 90.0, heading);
     drawSectionHeading(cr, "FILTERS", {429.5, 20.0}, 170.0, heading);
-    drawText(cr, "OSKEL", {24.0, 318.0}, {9.0, kDimInk, true, 4.0}, Align::left);
-    drawText(cr, "RHOVEL", {24.0, 338.0}, {20.0, kInk, true, 2.0}, Align::left);
-    drawText(cr, "TAPE MACHINE", {25.0, 356.0}, {6.5, kDimInk, false, 2.0}, Align::left);
+    drawProductName(cr, "RHOVEL", "TAPE MACHINE", {24.0, 338.0}, Align::left, 200.0, kInk, kDimInk);
     drawText(cr, "POWER", {kTransport.centre().x, 506.0}, kTitle, Align::centre);
     drawText(cr, "TAPE SPEED", {kSpeed.centre().x, 506.0}, kTitle, Align::centre);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
@@ -258,13 +256,7 @@ void drawHood(cairo_t* cr)
 
 std::vector<Image> rhovelImages()
 {
-    std::vector<Image> images = {
-        picture("background.png", 1116, 1282, drawBackground),
-        picture("about.png", 1116, 1282,
-                [](cairo_t* cr) {
-                    drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL RHOVEL", "TAPE MACHINE");
-                }),
+    return editorImages(kArea, drawBackground, "OSKEL RHOVEL", "TAPE MACHINE", {
         knobFilmstrip("big_knob.png", 246, 101, kStart, kRange, kBigKnob, kBigRadius),
         knobFilmstrip("small_knob.png", 138, 101, kStart, kRange, kSmallKnob, kSmallRadius),
         knobFilmstrip("medium_knob.png", 180, 101, kStart, kRange, kMediumKnob, kMediumRadius),
@@ -273,10 +265,7 @@ std::vector<Image> rhovelImages()
         cells("speed_buttons.png", 222, 166, 1, 2, [](cairo_t* cr, int, int row) { drawSpeed(cr, row == 1); }),
         cells("tape_animation.png", 494, 434, 2, kTapeFrames, drawTapeCell),
         picture("cassette_hood.png", 616, 424, drawHood),
-    };
-    for (Image& image : menuImages())
-        images.push_back(image);
-    return images;
+    });
 }
 
 } // namespace Artwork

@@ -4,10 +4,53 @@
 
 namespace Artwork {
 
-std::vector<Image> menuImages()
+namespace {
+
+// The about picture: the panel of the background, darkened, with a card of the product's name,
+// its kind and the distributor.
+void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind)
 {
-    return {picture("menu.png", 48, 48, [](cairo_t* cr) { drawMenuButton(cr, false); }),
-            picture("menu_clicked.png", 48, 48, [](cairo_t* cr) { drawMenuButton(cr, true); })};
+    cairo_rectangle(cr, area.left, area.top, area.width(), area.height());
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.55);
+    cairo_fill(cr);
+    const double width = std::min(area.width() - 40.0, 420.0);
+    const double height = std::min(area.height() - 30.0, 190.0);
+    const Point c = area.centre();
+    const Rect card {c.x - width / 2.0, c.y - height / 2.0, c.x + width / 2.0, c.y + height / 2.0};
+    drawBoxShadow(cr, card, 6.0, 4.0, 0.6);
+    roundedRectangle(cr, card, 6.0);
+    fillLit(cr, card, rgb(0x2b2d30), 0.06);
+    const Colour cream = rgb(0xece6d6);
+    const double scale = height / 190.0;
+    drawText(cr, product, {c.x, card.top + 42.0 * scale}, {26.0 * scale, cream, true, 3.0 * scale}, Align::centre);
+    drawText(cr, kind, {c.x, card.top + 72.0 * scale}, {11.0 * scale, rgb(0xb9b2a2), false, 1.5 * scale},
+             Align::centre);
+    drawText(cr, "of the OSKEL family of studio processors", {c.x, card.top + 98.0 * scale},
+             {10.0 * scale, rgb(0xb9b2a2), false, 0.0}, Align::centre);
+    drawDistributorBadge(cr, {c.x - 80.0, card.top + 118.0 * scale, c.x + 80.0, card.top + 150.0 * scale}, cream);
+    drawText(cr, "Click to close", {c.x, card.bottom - 16.0 * scale}, {8.0 * scale, rgb(0x8a8478), false, 0.5},
+             Align::centre);
+}
+
+} // namespace
+
+std::vector<Image> editorImages(const Rect& area, const Paint& background, const std::string& product,
+                                const std::string& kind, const std::vector<Image>& ownImages)
+{
+    const int width = static_cast<int>(area.width() * kScale);
+    const int height = static_cast<int>(area.height() * kScale);
+    std::vector<Image> images = {
+        picture("background.png", width, height, background),
+        picture("about.png", width, height,
+                [=](cairo_t* cr) {
+                    background(cr);
+                    drawAboutCard(cr, area, product, kind);
+                }),
+        picture("menu.png", 48, 48, [](cairo_t* cr) { drawMenuButton(cr, false); }),
+        picture("menu_clicked.png", 48, 48, [](cairo_t* cr) { drawMenuButton(cr, true); }),
+    };
+    images.insert(images.end(), ownImages.begin(), ownImages.end());
+    return images;
 }
 
 Image knobFilmstrip(const std::string& name, int framePixels, int frames, double startAngle, double rangeAngle,
@@ -17,6 +60,20 @@ Image knobFilmstrip(const std::string& name, int framePixels, int frames, double
     return filmstrip(name, framePixels, framePixels, frames, [=](cairo_t* cr, double value) {
         drawKnob(cr, look, {size / 2.0, size / 2.0}, radius, valueAngle(startAngle, rangeAngle, value));
     });
+}
+
+void drawProductName(cairo_t* cr, const std::string& name, const std::string& kind, const Point& anchor, Align align,
+                     double maxWidth, const Colour& ink, const Colour& dimInk)
+{
+    TextStyle style {21.0, ink, true, 2.0};
+    const double width = textWidth(cr, name, style);
+    if (width > maxWidth) {
+        style.size *= maxWidth / width;
+        style.tracking *= maxWidth / width;
+    }
+    drawText(cr, "OSKEL", {anchor.x, anchor.y - 21.0}, {9.5, dimInk, true, 4.5}, align);
+    drawText(cr, name, anchor, style, align);
+    drawText(cr, kind, {anchor.x, anchor.y + 20.0}, {6.2, dimInk, false, 2.0}, align);
 }
 
 void drawKnobMarking(cairo_t* cr, const KnobMarking& marking, const TextStyle& labelStyle, const TextStyle& titleStyle)
@@ -72,28 +129,5 @@ void drawVuFace(cairo_t* cr, const Rect& face, const Point& pivot, double startA
     }
 }
 
-void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind)
-{
-    cairo_rectangle(cr, area.left, area.top, area.width(), area.height());
-    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.55);
-    cairo_fill(cr);
-    const double width = std::min(area.width() - 40.0, 420.0);
-    const double height = std::min(area.height() - 30.0, 190.0);
-    const Point c = area.centre();
-    const Rect card {c.x - width / 2.0, c.y - height / 2.0, c.x + width / 2.0, c.y + height / 2.0};
-    drawBoxShadow(cr, card, 6.0, 4.0, 0.6);
-    roundedRectangle(cr, card, 6.0);
-    fillLit(cr, card, rgb(0x2b2d30), 0.06);
-    const Colour cream = rgb(0xece6d6);
-    const double scale = height / 190.0;
-    drawText(cr, product, {c.x, card.top + 42.0 * scale}, {26.0 * scale, cream, true, 3.0 * scale}, Align::centre);
-    drawText(cr, kind, {c.x, card.top + 72.0 * scale}, {11.0 * scale, rgb(0xb9b2a2), false, 1.5 * scale},
-             Align::centre);
-    drawText(cr, "of the OSKEL family of studio processors", {c.x, card.top + 98.0 * scale},
-             {10.0 * scale, rgb(0xb9b2a2), false, 0.0}, Align::centre);
-    drawDistributorBadge(cr, {c.x - 80.0, card.top + 118.0 * scale, c.x + 80.0, card.top + 150.0 * scale}, cream);
-    drawText(cr, "Click to close", {c.x, card.bottom - 16.0 * scale}, {8.0 * scale, rgb(0x8a8478), false, 0.5},
-             Align::centre);
-}
 
 } // namespace Artwork

@@ -82,9 +82,7 @@ std::vector<KnobMarking> knobMarkings()
 
 void drawProductName(cairo_t* cr)
 {
-    drawText(cr, "OSKEL", {62.0, 74.0}, {9.0, kDimInk, true, 4.0}, Align::centre);
-    drawText(cr, "VANTOR", {62.0, 96.0}, {20.0, kInk, true, 2.0}, Align::centre);
-    drawText(cr, "COMPRESSOR", {62.0, 116.0}, {6.5, kDimInk, false, 2.2}, Align::centre);
+    drawProductName(cr, "VANTOR", "COMPRESSOR", {62.0, 96.0}, Align::centre, 86.0, kInk, kDimInk);
 }
 
 double needleAngle(double value)
@@ -241,13 +239,7 @@ void drawExtState(cairo_t* cr, bool on)
 
 std::vector<Image> vantorImages()
 {
-    std::vector<Image> images = {
-        picture("background.png", 2200, 444, drawBackground),
-        picture("about.png", 2200, 444,
-                [](cairo_t* cr) {
-                    drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL VANTOR", "COMPRESSOR");
-                }),
+    return editorImages(kArea, drawBackground, "OSKEL VANTOR", "COMPRESSOR", {
         cells("power.png", 100, 270, 1, 2, [](cairo_t* cr, int, int row) { drawPowerState(cr, row == 1); }),
         cells("listen_lamp.png", 92, 110, 2, 2, drawListenCell),
         knobFilmstrip("knob_large.png", 226, 101, kLargeStart, kLargeRange, kLargeKnob, kLargeRadius),
@@ -260,10 +252,7 @@ std::vector<Image> vantorImages()
                   }),
         filmstrip("vu_needle.png", 206, 78, 101, drawNeedleFrame),
         cells("ext_button.png", 48, 48, 1, 2, [](cairo_t* cr, int, int row) { drawExtState(cr, row == 1); }),
-    };
-    for (Image& image : menuImages())
-        images.push_back(image);
-    return images;
+    });
 }
 
 } // namespace Artwork
