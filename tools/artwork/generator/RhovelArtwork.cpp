@@ -177,15 +177,37 @@ void drawReel(cairo_t* cr, const Point& hub, double pack, double turn, double li
     }
 }
 
+// The moulded parts of the shell: the raised head area along the bottom edge with its guide
+// holes, and the five screws that hold the halves.
+void drawShellDetails(cairo_t* cr, double light)
+{
+    cairo_move_to(cr, 52.0, kShell.bottom);
+    cairo_line_to(cr, 62.0, 180.0);
+    cairo_line_to(cr, 185.0, 180.0);
+    cairo_line_to(cr, 195.0, kShell.bottom);
+    cairo_close_path(cr);
+    fillLit(cr, {52.0, 180.0, 195.0, kShell.bottom}, shade(rgb(0x45464a), -(1.0 - light) * 0.6), 0.1);
+    for (double x : {78.0, 169.0}) {
+        cairo_arc(cr, x, 193.0, 3.2, 0.0, 2.0 * kPi);
+        setColour(cr, rgb(0x0c0c0c));
+        cairo_fill(cr);
+    }
+    const Point screws[] = {{22.0, 67.0}, {225.0, 67.0}, {22.0, 197.0}, {225.0, 197.0}, {123.5, 186.0}};
+    for (const Point& screw : screws)
+        drawScrew(cr, screw, 2.6, degrees(35.0), shade(rgb(0x9c9ea0), -(1.0 - light) * 0.6));
+}
+
 // One frame of the cassette: frame k shows both reels turned by k / 71 of a turn, so that the
-// last frame leads to the first by the same step as any other.
+// last frame leads to the first by the same step as any other. They turn anticlockwise, as in
+// playback, where the tape runs from left to right past the head.
 void drawCassette(cairo_t* cr, int frame, bool lit)
 {
     const double light = lit ? 1.0 : 0.45;
-    const double turn = 2.0 * kPi * frame / kTapeFrames;
+    const double turn = -2.0 * kPi * frame / kTapeFrames;
     drawBoxShadow(cr, kShell, 6.0, 2.0, 0.5);
     roundedRectangle(cr, kShell, 6.0);
     fillLit(cr, kShell, shade(rgb(0x3a3b3e), -(1.0 - light) * 0.6), 0.12);
+    drawShellDetails(cr, light);
     // The label and its window.
     const Rect label {28.0, 72.0, 219.0, 176.0};
     roundedRectangle(cr, label, 3.0);
@@ -214,8 +236,8 @@ void drawCassette(cairo_t* cr, int frame, bool lit)
     cairo_set_source(cr, glass);
     cairo_paint(cr);
     cairo_restore(cr);
-    // The tape path along the bottom edge.
-    cairo_rectangle(cr, 40.0, 190.0, 167.0, 2.5);
+    // The tape along the bottom edge, where it passes the head.
+    cairo_rectangle(cr, 58.0, 200.0, 131.0, 2.0);
     cairo_set_source_rgb(cr, 0.3 * light, 0.2 * light, 0.12 * light);
     cairo_fill(cr);
 }
