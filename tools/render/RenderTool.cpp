@@ -168,7 +168,8 @@ bool RenderTool::renderEditor(TestModule& module, std::string& error)
         return false;
     }
     std::vector<std::pair<double, std::string>> pictures;
-    if (!editorPictures(module, pictures, error))
+    std::filesystem::path imagesFolder;
+    if (!editorPictures(module, pictures, imagesFolder, error))
         return false;
     for (const auto& [userScale, path] : pictures) {
         if (image->writePng(userScale, path.c_str()) != kResultOk) {
@@ -176,12 +177,26 @@ bool RenderTool::renderEditor(TestModule& module, std::string& error)
             return false;
         }
     }
+    return imagesFolder.empty() || writeResourceImages(*image, imagesFolder, error);
+}
+
+// The contact sheet of the artwork: every image the editor is drawn from, as the module holds it.
+bool RenderTool::writeResourceImages(TarnLib::IEditorImage& image, const std::filesystem::path& folder,
+                                     std::string& error)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || image.writeResourceImages(folder.string().c_str()) != kResultOk) {
+        error = "cannot write the editor's images into " + folder.string();
+        return false;
+    }
     return true;
 }
 
-// The one picture asked for at the normal size, or the three sizes in the product's folder.
+// The one picture asked for at the normal size, or the three sizes in the product's folder with
+// the editor's images in its images/ folder.
 bool RenderTool::editorPictures(TestModule& module, std::vector<std::pair<double, std::string>>& pictures,
-                                std::string& error)
+                                std::filesystem::path& imagesFolder, std::string& error)
 {
     if (!options.editorImagePath.empty()) {
         pictures.emplace_back(kEditorSizes[0].userScale, options.editorImagePath);
@@ -192,6 +207,7 @@ bool RenderTool::editorPictures(TestModule& module, std::vector<std::pair<double
         return false;
     for (const auto& size : kEditorSizes)
         pictures.emplace_back(size.userScale, (folder / (std::string("editor-") + size.percent + ".png")).string());
+    imagesFolder = folder / "images";
     return true;
 }
 
