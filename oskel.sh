@@ -3,7 +3,8 @@
 #   ./oskel.sh run    set up, build both platforms, install the modules into the user's VST3
 #                     folder, list what was installed and render the built-in test signal
 #                     through every factory preset of every product into build/renders, with
-#                     the editor images of every built module that has an editor
+#                     the editor images of every built module that has an editor (and the
+#                     further pictures of editor_pictures)
 #   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -90,6 +91,28 @@ render_editor_image() {
     fi
 }
 
+# Further editor pictures of a product, drawn after its parameters are set:
+# product | file name | parameter values (normalised).
+editor_pictures=(
+    "OSKEL VANTOR|editor-power-off-monitor-on.png|Powr=0 Lstn=1"
+)
+
+render_editor_pictures() {
+    local out="$1" row product file settings module setting
+    for row in "${editor_pictures[@]}"; do
+        IFS='|' read -r product file settings <<<"$row"
+        module="$build/linux/modules/$product.vst3/Contents/x86_64-linux/$product.so"
+        [ -f "$module" ] || continue
+        local overrides=()
+        for setting in $settings; do
+            overrides+=(--set "$setting")
+        done
+        mkdir -p "$out/$product"
+        "$build/linux/tools/render/oskel-render" --module "$module" --editor-image "$out/$product/$file" \
+            "${overrides[@]}" || return 1
+    done
+}
+
 # The editors of the products' modules, and of the test-only module whose editor shows the
 # family toolbars. Loaded as VST3, a module writes its factory presets into the user's preset
 # folder; the test-only module is never installed, so it runs with a home folder of the build's.
@@ -105,6 +128,7 @@ render_editor_images() {
         [ -f "$module" ] || continue
         HOME="$build/testmodules-home" render_editor_image "$module" "$out" || return 1
     done
+    render_editor_pictures "$out" || return 1
     echo "Editor images in $out:"
     (cd "$out" && find . -name "editor-*.png" | sort | sed 's|^\./||')
 }

@@ -11,12 +11,20 @@ function(oskel_add_subfolders)
 endfunction()
 
 # One GoogleTest executable registered with CTest. Under the Windows cross build CTest runs it
-# through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR.
+# through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR. With X11 it runs on Linux on a
+# headless X server of its own (xvfb-run -a).
 function(oskel_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} oskel_gtest_main)
-    add_test(NAME ${name} COMMAND ${name})
+    set(command ${name})
+    if(T_X11 AND NOT WIN32)
+        find_program(OSKEL_XVFB_RUN xvfb-run REQUIRED)
+        # Without -noreset the server restarts whenever its last client leaves, and a test that
+        # connects at that moment finds no display.
+        set(command ${OSKEL_XVFB_RUN} -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    endif()
+    add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}"
         TIMEOUT 600)

@@ -16,10 +16,4 @@ const bool kHasSidechain = true;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &VantorEffect::createInstance;
 
-// The editor arrives with the product's view; until then hosts show their generic editor.
-Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
-{
-    return nullptr;
-}
-
 } // namespace TarnLib

@@ -62,6 +62,15 @@ static_assert(offsetof(AEffect, dispatcher) == 8 && offsetof(AEffect, numProgram
                   sizeof(AEffect) == 192,
               "AEffect must match the VST 2.4 layout");
 
+// A window rectangle in pixels, as effEditGetRect reports the editor's size.
+struct ERect
+{
+    int16_t top;
+    int16_t left;
+    int16_t bottom;
+    int16_t right;
+};
+
 // AEffect::flags.
 enum VstAEffectFlags : VstInt32
 {

@@ -1,5 +1,7 @@
 #include "sdk/vst2/Vst2Wrapper.h"
 
+#include "sdk/vst2/Vst2EditorWrapper.h"
+
 #include "sdk/vst3/ModuleEntry.h"
 
 #include "base/source/fstring.h"
@@ -146,11 +148,14 @@ bool Vst2Wrapper::init()
     setupBuses();
     setupPrograms();
     timer = kTimerTicks ? Timer::create(this, kTimerMilliseconds) : nullptr;
+    if (Vst2EditorWrapper::hasEditor(controller))
+        setEditor(new Vst2EditorWrapper(this, controller));
     return true;
 }
 
 Vst2Wrapper::~Vst2Wrapper()
 {
+    setEditor(nullptr);
     if (timer) {
         timer->stop();
         timer->release();

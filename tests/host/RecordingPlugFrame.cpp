@@ -1,5 +1,9 @@
 #include "tests/host/RecordingPlugFrame.h"
 
+#ifndef _WIN32
+#include "tests/host/TestRunLoop.h"
+#endif
+
 using namespace Steinberg;
 
 namespace TarnTest {
@@ -12,6 +16,15 @@ tresult PLUGIN_API RecordingPlugFrame::resizeView(IPlugView* view, ViewRect* new
     if (duringResize)
         duringResize();
     return answer;
+}
+
+tresult PLUGIN_API RecordingPlugFrame::queryInterface(const TUID iid, void** obj)
+{
+#ifndef _WIN32
+    if (runLoop && FUnknownPrivate::iidEqual(iid, Linux::IRunLoop::iid))
+        return runLoop->queryInterface(iid, obj);
+#endif
+    return ObservedReferences::answerQuery<IPlugFrame>(this, iid, obj);
 }
 
 } // namespace TarnTest

@@ -9,9 +9,14 @@
 
 namespace TarnTest {
 
+#ifndef _WIN32
+class TestRunLoop;
+#endif
+
 // The host's frame around a plug-in view: records every resizeView request and answers it as the
 // test sets (kResultOk by default). A test may act during a request, as a host that resizes the
-// view while it is asked. Owned by the test; the plug-in's references are only counted.
+// view while it is asked. On Linux it may offer a run loop, as hosts offer theirs through the
+// plug frame. Owned by the test; the plug-in's references are only counted.
 class RecordingPlugFrame : public Steinberg::IPlugFrame
 {
 public:
@@ -22,16 +27,17 @@ public:
     // Called inside every resizeView, after it was recorded.
     void setDuringResize(std::function<void()> action) { duringResize = std::move(action); }
     const std::vector<Steinberg::ViewRect>& getRequests() const { return requests; }
+#ifndef _WIN32
+    // The run loop that queries for Linux::IRunLoop answer; null offers none.
+    void setRunLoop(TestRunLoop* loop) { runLoop = loop; }
+#endif
     Steinberg::uint32 referenceCount() const { return references.count(); }
 
     //---IPlugFrame
     Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) SMTG_OVERRIDE;
 
     //---FUnknown
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE
-    {
-        return ObservedReferences::answerQuery<IPlugFrame>(this, iid, obj);
-    }
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
     Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
     Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
 
@@ -40,6 +46,9 @@ private:
     Steinberg::tresult answer {Steinberg::kResultOk};
     std::function<void()> duringResize;
     std::vector<Steinberg::ViewRect> requests;
+#ifndef _WIN32
+    TestRunLoop* runLoop {nullptr};
+#endif
 };
 
 } // namespace TarnTest

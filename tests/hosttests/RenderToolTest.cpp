@@ -311,6 +311,23 @@ TEST_F(RenderToolTest, RendersTheEditorAtItsThreeSizesIntoTheProductFolder)
         expectPng(path("images") + "/OSKEL TESTFX/" + size.file, size.width, size.height);
 }
 
+// Beside the editor pictures, images/ holds every image of the module's resources as it is: the
+// test module holds the toolbar images.
+TEST_F(RenderToolTest, WritesEveryImageOfTheModuleBesideTheEditorPictures)
+{
+    ASSERT_EQ(render({"--editor-images", path("sheet")}), 0) << error;
+    const std::filesystem::path sheet = path("sheet") + "/OSKEL TESTFX/images";
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TOOLBAR_IMAGES)) {
+        const std::string written = fileBytes((sheet / entry.path().filename()).string());
+        EXPECT_FALSE(written.empty()) << entry.path().filename();
+        EXPECT_EQ(written, fileBytes(entry.path().string())) << entry.path().filename();
+        ++count;
+    }
+    EXPECT_EQ(count, static_cast<size_t>(std::distance(std::filesystem::directory_iterator(sheet),
+                                                        std::filesystem::directory_iterator())));
+}
+
 // The editor shows the state the effect was given: the same state draws the same picture, the
 // value text of another gain a different one.
 TEST_F(RenderToolTest, DrawsTheEditorWithThePreparedParameterValues)
@@ -327,6 +344,23 @@ TEST_F(RenderToolTest, DrawsTheEditorWithThePreparedParameterValues)
     EXPECT_NE(fileBytes(path("louder") + image), first);
 }
 
+// One picture at the normal size into a file of the caller's naming, with the parameters set
+// first: the same picture as the folder's editor-100.png of the same setting.
+TEST_F(RenderToolTest, DrawsOneEditorPictureWithParametersSetFirst)
+{
+    ASSERT_EQ(render({"--editor-image", path("louder.png"), "--set", "Gain=0.75"}), 0) << error;
+    ASSERT_EQ(render({"--editor-images", path("louder"), "--set", "Gain=0.75"}), 0) << error;
+    ASSERT_EQ(render({"--editor-image", path("plain.png")}), 0) << error;
+    expectPng(path("louder.png"), 400, 248);
+    EXPECT_EQ(fileBytes(path("louder.png")), fileBytes(path("louder") + "/OSKEL TESTFX/editor-100.png"));
+    EXPECT_NE(fileBytes(path("plain.png")), fileBytes(path("louder.png")));
+    EXPECT_EQ(render({"--editor-image", path("unknown.png"), "--set", "Xxxx=0.5"}), 1);
+    EXPECT_NE(error.find("unknown parameter Xxxx"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(path("unknown.png")));
+    EXPECT_EQ(render({"--editor-image", path("missing") + "/folder/picture.png"}), 1);
+    EXPECT_NE(error.find("picture.png"), std::string::npos) << error;
+}
+
 // Without an editor, a module or a place to write into the tool ends with one line, and with no
 // editor or module it writes nothing.
 TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
@@ -337,8 +371,7 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
         std::string module;
         std::string folder;
         std::string mentioned;
-    } cases[] = {{VANTOR_MODULE_PATH, path("vantor"), "no editor"},
-                 {RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
+    } cases[] = {{RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
                  {HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
                  {path("none.so"), path("none"), "none.so"},
                  {MODULE_PATH, path("file") + "/images", "cannot create"}};

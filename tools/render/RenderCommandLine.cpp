@@ -15,11 +15,13 @@ const char* RenderCommandLine::usage()
            "                    [--sidechain <sc.wav>] [--rate <Hz>] [--64]\n"
            "       oskel-render --module <plug-in module> --list-presets\n"
            "       oskel-render --module <plug-in module> --all-presets <folder> [--rate <Hz>] [--64]\n"
-           "       oskel-render --module <plug-in module> --editor-images <folder>\n"
+           "       oskel-render --module <plug-in module> --editor-images <folder> | --editor-image <file.png>\n"
            "                    [--preset <name> | --state <state file>] [--set <Code>=<value>]...\n"
            "Without --input the built-in test signal is rendered at --rate (48000 Hz by default).\n"
            "--all-presets and --editor-images write into <folder>/<product name>; the editor images\n"
-           "are editor-100.png, editor-110.png and editor-125.png, one for each editor size.\n"
+           "are editor-100.png, editor-110.png and editor-125.png, one for each editor size, and\n"
+           "images/ holds every PNG image of the module that the editor is drawn from;\n"
+           "--editor-image writes one picture of the editor at its normal size into <file.png>.\n"
            "--set takes a four-character parameter identifier and a normalised value, e.g. Powr=1.\n";
 }
 
@@ -71,6 +73,8 @@ bool RenderCommandLine::parse(const std::vector<std::string>& arguments, RenderO
             options.allPresetsFolder = value;
         else if (option == "--editor-images")
             options.editorImagesFolder = value;
+        else if (option == "--editor-image")
+            options.editorImagePath = value;
         else if (option == "--rate") {
             char* end = nullptr;
             options.signalRate = std::strtod(value.c_str(), &end);
@@ -101,7 +105,7 @@ bool RenderCommandLine::check(const RenderOptions& options, std::string& error)
     else if (!options.presetName.empty() && !options.statePath.empty())
         error = "--preset and --state exclude each other";
     else if (!options.listPresets && options.allPresetsFolder.empty() && options.editorImagesFolder.empty() &&
-             options.outputPath.empty())
+             options.editorImagePath.empty() && options.outputPath.empty())
         error = "no output file given (--output)";
     return error.empty();
 }

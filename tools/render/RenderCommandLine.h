@@ -28,6 +28,8 @@ struct RenderOptions
     std::string allPresetsFolder;
     // Non-empty: render the editor at its three sizes into this folder.
     std::string editorImagesFolder;
+    // Non-empty: render the editor at its normal size into this PNG file.
+    std::string editorImagePath;
 };
 
 // Reads the render tool's command line.

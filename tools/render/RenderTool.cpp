@@ -65,8 +65,8 @@ int RenderTool::run(const std::vector<std::string>& arguments, std::ostream& out
         done = listPresets(module, out, error);
     else if (!options.allPresetsFolder.empty())
         done = loadMaterial(error) && renderAllPresets(module, error);
-    else if (!options.editorImagesFolder.empty())
-        done = renderEditorImages(module, error);
+    else if (!options.editorImagesFolder.empty() || !options.editorImagePath.empty())
+        done = renderEditor(module, error);
     else
         done = loadMaterial(error) && renderTo(module, options.presetName, options.outputPath, error);
     return done ? 0 : 1;
@@ -151,7 +151,7 @@ bool RenderTool::makeProductFolder(TestModule& module, const std::string& parent
 
 // The editor lives inside the module with its own copy of the drawing code; it draws itself
 // through the IEditorImage side of its view.
-bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
+bool RenderTool::renderEditor(TestModule& module, std::string& error)
 {
     TestHostContext context;
     TestEffect effect(module.getFactory());
@@ -167,16 +167,47 @@ bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
         error = "the module's editor cannot draw itself offscreen";
         return false;
     }
-    std::filesystem::path folder;
-    if (!makeProductFolder(module, options.editorImagesFolder, folder, error))
+    std::vector<std::pair<double, std::string>> pictures;
+    std::filesystem::path imagesFolder;
+    if (!editorPictures(module, pictures, imagesFolder, error))
         return false;
-    for (const auto& size : kEditorSizes) {
-        const std::string path = (folder / (std::string("editor-") + size.percent + ".png")).string();
-        if (image->writePng(size.userScale, path.c_str()) != kResultOk) {
+    for (const auto& [userScale, path] : pictures) {
+        if (image->writePng(userScale, path.c_str()) != kResultOk) {
             error = "cannot render the editor into " + path;
             return false;
         }
     }
+    return imagesFolder.empty() || writeResourceImages(*image, imagesFolder, error);
+}
+
+// The contact sheet of the artwork: every image the editor is drawn from, as the module holds it.
+bool RenderTool::writeResourceImages(TarnLib::IEditorImage& image, const std::filesystem::path& folder,
+                                     std::string& error)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || image.writeResourceImages(folder.string().c_str()) != kResultOk) {
+        error = "cannot write the editor's images into " + folder.string();
+        return false;
+    }
+    return true;
+}
+
+// The one picture asked for at the normal size, or the three sizes in the product's folder with
+// the editor's images in its images/ folder.
+bool RenderTool::editorPictures(TestModule& module, std::vector<std::pair<double, std::string>>& pictures,
+                                std::filesystem::path& imagesFolder, std::string& error)
+{
+    if (!options.editorImagePath.empty()) {
+        pictures.emplace_back(kEditorSizes[0].userScale, options.editorImagePath);
+        return true;
+    }
+    std::filesystem::path folder;
+    if (!makeProductFolder(module, options.editorImagesFolder, folder, error))
+        return false;
+    for (const auto& size : kEditorSizes)
+        pictures.emplace_back(size.userScale, (folder / (std::string("editor-") + size.percent + ".png")).string());
+    imagesFolder = folder / "images";
     return true;
 }
 

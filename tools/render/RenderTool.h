@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace TarnLib {
+class IEditorImage;
+}
 
 namespace TarnTest {
 
@@ -16,8 +21,9 @@ class TestModule;
 
 // The render tool: loads a module, prepares one effect instance per rendering (factory preset
 // or saved state, then parameter overrides) and renders a WAV file or the built-in test signal
-// into WAV files, or the effect's editor into PNG files at its three sizes; or lists the factory
-// presets.
+// into WAV files, or the effect's editor into PNG files at its three sizes together with the
+// images the editor is drawn from (or into one PNG file); or lists the factory presets. The editor
+// pictures show the prepared parameter values.
 class RenderTool
 {
 public:
@@ -29,7 +35,13 @@ private:
     bool presetNames(TestModule& module, std::vector<std::string>& names, std::string& error);
     bool listPresets(TestModule& module, std::ostream& out, std::string& error);
     bool renderAllPresets(TestModule& module, std::string& error);
-    bool renderEditorImages(TestModule& module, std::string& error);
+    // The editor pictures the options ask for.
+    bool renderEditor(TestModule& module, std::string& error);
+    // User scale and file of each picture asked for, and the folder for the editor's images
+    // (empty: none); creates the product's folder where needed.
+    bool editorPictures(TestModule& module, std::vector<std::pair<double, std::string>>& pictures,
+                        std::filesystem::path& imagesFolder, std::string& error);
+    bool writeResourceImages(TarnLib::IEditorImage& image, const std::filesystem::path& folder, std::string& error);
     // Creates <parent>/<product name> for the files of one module.
     bool makeProductFolder(TestModule& module, const std::string& parent, std::filesystem::path& folder,
                            std::string& error);

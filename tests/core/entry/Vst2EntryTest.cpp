@@ -85,7 +85,8 @@ TEST(Vst2Entry, DescribesTheProductThroughTheRecord)
     EXPECT_EQ(record->numParams, 3);
     EXPECT_EQ(record->numInputs, 2);
     EXPECT_EQ(record->numOutputs, 2);
-    EXPECT_EQ(record->flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
+    EXPECT_EQ(record->flags,
+              effFlagsHasEditor | effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
     EXPECT_EQ(effect->stringOf(effGetEffectName), "OSKEL TESTFX");
     EXPECT_EQ(effect->stringOf(effGetProductString), "OSKEL TESTFX");
     EXPECT_EQ(effect->stringOf(effGetVendorString), "Orvale");
@@ -268,4 +269,23 @@ TEST(Vst2Entry, ProcessesThroughTheRecord)
         EXPECT_FLOAT_EQ(outRight[i], right[i]);
     }
     effect->dispatch(effMainsChanged, 0, 0);
+}
+
+// The editor opcodes reach the effect's editor view: its size before it opens, and an open that
+// the platform cannot do (no parent window) fails without leaving anything open.
+TEST(Vst2Entry, EditorReportsItsSizeAndNeedsAParentWindow)
+{
+    auto effect = openEffect();
+    ASSERT_NE(effect->get(), nullptr);
+    ERect* rect = nullptr;
+    ASSERT_EQ(effect->dispatch(effEditGetRect, 0, 0, &rect), 1);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->left, 0);
+    EXPECT_EQ(rect->top, 0);
+    EXPECT_EQ(rect->right, 400);
+    EXPECT_EQ(rect->bottom, 248);
+    EXPECT_EQ(effect->dispatch(effEditOpen, 0, 0, nullptr), 0);
+    EXPECT_EQ(effect->dispatch(effEditIdle), 1);
+    EXPECT_EQ(effect->dispatch(effEditClose), 1);
+    EXPECT_EQ(TestVst2Host::instance().count(audioMasterSizeWindow), 0);
 }

@@ -56,16 +56,11 @@ TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
 
 TestFxView* EditorFixture::openEditor(TestFxEffect* effect)
 {
-    IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
-    auto* view = dynamic_cast<TestFxView*>(plugView);
-    if (!view) {
-        ADD_FAILURE() << "createView gave no test product editor";
-        if (plugView)
-            plugView->release();
-        return nullptr;
-    }
-    views.push_back(view);
-    EXPECT_TRUE(TestViewAttachment::attach(view));
+    auto* view = TestViewAttachment::openEditor<TestFxView>(effect);
+    if (!view)
+        ADD_FAILURE() << "createView gave no test product editor that opens";
+    else
+        views.push_back(view);
     return view;
 }
 

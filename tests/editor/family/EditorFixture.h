@@ -3,6 +3,7 @@
 #include "tests/editor/family/RecordingUtils.h"
 #include "tests/host/RecordingComponentHandler.h"
 #include "tests/host/TestHostContext.h"
+#include "tests/host/TestViewAttachment.h"
 #include "tests/testproduct/TestFxEffect.h"
 #include "tests/testproduct/TestFxView.h"
 
@@ -53,7 +54,10 @@ protected:
     static TarnLib::OVPluginToolbarContainer* distributorToolbar(TarnLib::TarnView* view);
     // The first control of a tag and class below a container, at any depth.
     template <class ControlClass>
-    static ControlClass* findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag);
+    static ControlClass* findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag)
+    {
+        return TestViewAttachment::findControl<ControlClass>(container, tag);
+    }
     // Presses and releases a momentary button as the mouse does.
     static void click(VSTGUI::CControl* button);
 
@@ -66,19 +70,5 @@ private:
     std::vector<TestFxEffect*> effects;
     std::vector<TarnLib::TarnView*> views;
 };
-
-template <class ControlClass>
-ControlClass* EditorFixture::findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag)
-{
-    std::vector<VSTGUI::CControl*> controls;
-    if (container)
-        container->getChildViewsOfType<VSTGUI::CControl>(controls, true);
-    for (VSTGUI::CControl* control : controls) {
-        auto* match = dynamic_cast<ControlClass*>(control);
-        if (match && control->getTag() == tag)
-            return match;
-    }
-    return nullptr;
-}
 
 } // namespace TarnTest

@@ -37,7 +37,6 @@ TEST(VantorModule, ProcessesAudioInBothSampleSizes)
         ASSERT_EQ(effect.initialize(context.getUnknown()), kResultOk);
         EXPECT_EQ(effect.getComponent()->getBusCount(kAudio, kInput), 2);
         EXPECT_EQ(effect.getProcessor()->getLatencySamples(), 32u);
-        EXPECT_EQ(effect.getController()->createView("editor"), nullptr);
         ASSERT_EQ(effect.getController()->setParamNormalized('Inpt', 0.9), kResultOk);
         ProcessHarness harness(effect);
         for (int32 sampleSize : {kSample32, kSample64}) {

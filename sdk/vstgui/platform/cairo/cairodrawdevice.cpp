@@ -124,7 +124,26 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     const double y1 = std::clamp(std::ceil((offset.y + dest.getHeight()) * scale), y0, size.y);
     if (x1 <= x0 || y1 <= y0)
         return;
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), x0, y0, x1 - x0, y1 - y0);
+    const cairo_filter_t filter = filterFor(state.quality);
+    const double sourceWidth = x1 - x0;
+    const double sourceHeight = y1 - y0;
+    // Device pixels per image pixel; a smoothing filter at any other ratio than 1 resamples the
+    // part once (kept by the bitmap), which is then drawn nearly one to one.
+    const double ratioX = state.transform.m11 / scale;
+    const double ratioY = state.transform.m22 / scale;
+    const bool resample = filter != CAIRO_FILTER_NEAREST && state.transform.m12 == 0 && state.transform.m21 == 0 &&
+                          ratioX > 0 && ratioY > 0 && (ratioX != 1 || ratioY != 1);
+    cairo_surface_t* source = nullptr;
+    double width = sourceWidth;
+    double height = sourceHeight;
+    if (resample) {
+        width = std::max(1., std::round(sourceWidth * ratioX));
+        height = std::max(1., std::round(sourceHeight * ratioY));
+        source = cairo_surface_reference(cairoBitmap->resampledRegion(int(x0), int(y0), int(x1), int(y1), int(width),
+                                                                      int(height), filter));
+    } else {
+        source = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), x0, y0, sourceWidth, sourceHeight);
+    }
 
     begin(state);
     const cairo_matrix_t matrix = matrixOf(state.transform);
@@ -132,15 +151,15 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     cairo_rectangle(cr, dest.left, dest.top, dest.getWidth(), dest.getHeight());
     cairo_clip(cr);
     cairo_translate(cr, dest.left - offset.x + x0 / scale, dest.top - offset.y + y0 / scale);
-    cairo_scale(cr, 1. / scale, 1. / scale);
-    cairo_set_source_surface(cr, region, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), filterFor(state.quality));
+    cairo_scale(cr, sourceWidth / (width * scale), sourceHeight / (height * scale));
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : filter);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, x1 - x0, y1 - y0);
+    cairo_rectangle(cr, 0, 0, width, height);
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha * state.globalAlpha);
     end();
-    cairo_surface_destroy(region);
+    cairo_surface_destroy(source);
 }
 
 void CairoDrawDevice::selectFont(cairo_t* context, const CFontDesc& font)

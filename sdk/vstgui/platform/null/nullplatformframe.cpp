@@ -3,10 +3,10 @@
 namespace VSTGUI {
 
 // Until the native backend exists, a window parent is accepted but nothing is shown in it.
-SharedPointer<IPlatformFrame> IPlatformFrame::create(CFrame*, void* parent, PlatformType type, IPlatformFrameConfig*)
+SharedPointer<IPlatformFrame> IPlatformFrame::create(CFrame* frame, void* parent, PlatformType type, IPlatformFrameConfig*)
 {
     if (type == PlatformType::kOffscreen || (type == PlatformType::kHWND && parent))
-        return owned<IPlatformFrame>(new OffscreenPlatformFrame());
+        return owned<IPlatformFrame>(new OffscreenPlatformFrame(frame));
     return {};
 }
 

@@ -340,7 +340,7 @@ SharedPointer<IPlatformFrame> IPlatformFrame::create(CFrame* frame, void* parent
                                                      IPlatformFrameConfig* config)
 {
     if (type == PlatformType::kOffscreen)
-        return owned<IPlatformFrame>(new OffscreenPlatformFrame());
+        return owned<IPlatformFrame>(new OffscreenPlatformFrame(frame));
     if (type != PlatformType::kX11EmbedWindowID || !parent || !frame)
         return {};
     auto* x11Config = dynamic_cast<X11FrameConfig*>(config);
