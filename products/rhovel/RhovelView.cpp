@@ -180,9 +180,10 @@ void RhovelView::addButtons(CViewContainer* area)
 // The cassette turns below its hood; neither takes the mouse.
 void RhovelView::addCassette(CViewContainer* area)
 {
-    tapeAnimation = VSTGUI::owned(new RhovelTapeAnimation(kCassetteRect, nullptr, -1, productBitmap("tape_animation.png")));
-    tapeAnimation->setMouseEnabled(false);
-    area->addView(tapeAnimation);
+    auto* animation = new RhovelTapeAnimation(kCassetteRect, nullptr, -1, productBitmap("tape_animation.png"));
+    animation->setMouseEnabled(false);
+    area->addView(animation);
+    tapeAnimation = VSTGUI::shared(animation);
     auto* hood = new CView(kHoodRect);
     hood->setBackground(productBitmap("cassette_hood.png"));
     hood->setMouseEnabled(false);
