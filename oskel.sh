@@ -3,7 +3,8 @@
 #   ./oskel.sh run    set up, build both platforms, install the modules into the user's VST3
 #                     folder, list what was installed and render the built-in test signal
 #                     through every factory preset of every product into build/renders, with
-#                     the editor images of every built module that has an editor
+#                     the editor images of every built module that has an editor and a
+#                     strip of OSKEL RHOVEL's turning cassette
 #   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -109,6 +110,17 @@ render_editor_images() {
     (cd "$out" && find . -name "editor-*.png" | sort | sed 's|^\./||')
 }
 
+# The turning cassette of OSKEL RHOVEL at three phases, beside its editor pictures; its editor's
+# preferences stay in a home folder of the build's.
+render_cassette_strip() {
+    local tool="$build/linux/tests/products/rhovel/editor/rhovel-cassette-strip"
+    local home="$build/testmodules-home" out="$build/renders/OSKEL RHOVEL"
+    [ -x "$tool" ] || return 0
+    mkdir -p "$home" "$out"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" "$tool" "$out/cassette-strip.png"
+    echo "Cassette strip: $out/cassette-strip.png"
+}
+
 case "${1:-}" in
     run)
         setup
@@ -117,6 +129,7 @@ case "${1:-}" in
         install_modules
         render_presets
         render_editor_images
+        render_cassette_strip
         ;;
     test)
         setup
