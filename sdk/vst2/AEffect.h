@@ -5,9 +5,10 @@
 
 // The VST 2.4 plug-in binary interface on 64-bit Windows and Linux: the AEffect record that a
 // host reads, the opcodes of the effect's dispatcher and of the host callback, the flags and the
-// speaker arrangement records. Field order, sizes and numbers are those hosts expect; every
+// speaker arrangement records and the editor rectangle. Field order, sizes and numbers are those hosts expect; every
 // function uses the platform's default calling convention.
 
+using VstInt16 = int16_t;
 using VstInt32 = int32_t;
 using VstIntPtr = intptr_t;
 
@@ -61,6 +62,15 @@ static_assert(offsetof(AEffect, dispatcher) == 8 && offsetof(AEffect, numProgram
                   offsetof(AEffect, processReplacing) == 120 && offsetof(AEffect, future) == 136 &&
                   sizeof(AEffect) == 192,
               "AEffect must match the VST 2.4 layout");
+
+// An editor window's rectangle in pixels, as effEditGetRect reports it.
+struct ERect
+{
+    VstInt16 top;
+    VstInt16 left;
+    VstInt16 bottom;
+    VstInt16 right;
+};
 
 // AEffect::flags.
 enum VstAEffectFlags : VstInt32

@@ -1,5 +1,7 @@
 #include "sdk/vst2/AudioEffect.h"
 
+#include "sdk/vst2/AEffEditor.h"
+
 AudioEffect::AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams)
 : audioMaster(audioMaster)
 , numPrograms(numPrograms)
@@ -20,6 +22,20 @@ AudioEffect::AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, 
     cEffect.version = 1;
     cEffect.processReplacing = &processEffect;
     cEffect.processDoubleReplacing = &processDoubleEffect;
+}
+
+AudioEffect::~AudioEffect()
+{
+    setEditor(nullptr);
+}
+
+void AudioEffect::setEditor(AEffEditor* newEditor)
+{
+    if (editor && editor->isOpen())
+        editor->close();
+    delete editor;
+    editor = newEditor;
+    setFlag(effFlagsHasEditor, editor != nullptr);
 }
 
 VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt)
@@ -74,8 +90,33 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
         return ptr ? getChunk(static_cast<void**>(ptr), index != 0) : 0;
     case effSetChunk:
         return ptr && value > 0 ? setChunk(ptr, static_cast<VstInt32>(value), index != 0) : 0;
+    case effEditGetRect:
+    case effEditOpen:
+    case effEditClose:
+    case effEditIdle:
+        return dispatchEditor(opcode, ptr);
     default:
         return 0;
+    }
+}
+
+// effEditGetRect writes a pointer to the editor's rectangle into ptr; effEditOpen gets the
+// parent window in ptr. Without an editor every editor opcode answers 0.
+VstIntPtr AudioEffect::dispatchEditor(VstInt32 opcode, void* ptr)
+{
+    if (!editor)
+        return 0;
+    switch (opcode) {
+    case effEditGetRect:
+        return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
+    case effEditOpen:
+        return editor->open(ptr) ? 1 : 0;
+    case effEditClose:
+        editor->close();
+        return 1;
+    default:
+        editor->idle();
+        return 1;
     }
 }
 

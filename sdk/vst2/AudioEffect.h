@@ -2,6 +2,8 @@
 
 #include "sdk/vst2/AEffect.h"
 
+class AEffEditor;
+
 // The plug-in side of a VST 2.4 effect: owns the AEffect record that the host sees, routes the
 // host's dispatcher and processing calls to virtual operations, and talks back to the host
 // through its callback. A host's effClose deletes the object.
@@ -9,14 +11,15 @@ class AudioEffect
 {
 public:
     AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams);
-    virtual ~AudioEffect() = default;
+    // Deletes the editor.
+    virtual ~AudioEffect();
     AudioEffect(const AudioEffect&) = delete;
     AudioEffect& operator=(const AudioEffect&) = delete;
 
     // The record handed to the host.
     AEffect* getAeffect() { return &cEffect; }
 
-    // Handles the opcodes up to effSetChunk; unknown ones answer 0.
+    // Handles the opcodes up to effSetChunk (the editor's among them); unknown ones answer 0.
     virtual VstIntPtr dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
 
     //---state and life cycle
@@ -57,6 +60,9 @@ public:
     void programsAreChunks(bool state = true) { setFlag(effFlagsProgramChunks, state); }
     void setNumPrograms(VstInt32 count) { numPrograms = cEffect.numPrograms = count; }
     void setNumParams(VstInt32 count) { numParams = cEffect.numParams = count; }
+    // Takes over the editor (null: none) and tells the host whether there is one.
+    void setEditor(AEffEditor* newEditor);
+    AEffEditor* getEditor() const { return editor; }
 
     //---calls to the host
     // The host's VST version; 1 for a host that does not answer.
@@ -79,9 +85,11 @@ protected:
     VstInt32 numPrograms;
     VstInt32 numParams;
     VstInt32 curProgram {0};
+    AEffEditor* editor {nullptr};
 
 private:
     void setFlag(VstInt32 flag, bool state);
+    VstIntPtr dispatchEditor(VstInt32 opcode, void* ptr);
     static AudioEffect* of(AEffect* effect) { return static_cast<AudioEffect*>(effect->object); }
     static VstIntPtr dispatchEffect(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                                     float opt);

@@ -36,6 +36,8 @@ public:
     bool ioChanged() { return callHost(audioMasterIOChanged) != 0; }
     // Parameter values or program names changed outside the host's calls.
     bool updateDisplay() { return callHost(audioMasterUpdateDisplay) != 0; }
+    // Asks the host to resize the editor window; false when it does not.
+    bool sizeWindow(VstInt32 width, VstInt32 height) { return callHost(audioMasterSizeWindow, width, height) != 0; }
     // The host's product name into `text` (64 bytes); false when it gives none.
     bool getHostProductString(char* text);
 

@@ -1,5 +1,7 @@
 #include "sdk/vst2/Vst2Wrapper.h"
 
+#include "sdk/vst2/Vst2EditorWrapper.h"
+
 #include "sdk/vst3/ModuleEntry.h"
 
 #include "base/source/fstring.h"
@@ -127,6 +129,8 @@ bool Vst2Wrapper::init()
         if (controller->queryInterface(IUnitInfo::iid, reinterpret_cast<void**>(&unitInfo)) != kResultOk)
             unitInfo = nullptr;
         controller->setComponentHandler(this);
+        if (Vst2EditorWrapper::hasEditor(controller))
+            setEditor(new Vst2EditorWrapper(this, controller));
     }
     if (processor->canProcessSampleSize(kSample64) == kResultOk) {
         canDoubleReplacing(true);
@@ -143,6 +147,7 @@ bool Vst2Wrapper::init()
 
 Vst2Wrapper::~Vst2Wrapper()
 {
+    setEditor(nullptr);
     if (timer) {
         timer->stop();
         timer->release();

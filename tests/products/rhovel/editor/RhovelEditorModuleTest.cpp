@@ -1,6 +1,8 @@
 #include "tests/host/TestEffect.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
+#include "tests/host/TestVst2Effect.h"
+#include "tests/host/TestVst2Host.h"
 #include "tests/support/TestEnvironment.h"
 
 #include "editor/view/IEditorImage.h"
@@ -64,6 +66,27 @@ TEST(RhovelEditorModule, EditorOfTheModuleHasItsSizeAndDrawsItself)
         EXPECT_NEAR(width, s.width, 1);
         EXPECT_NEAR(height, s.height, 1);
     }
+}
+
+// Loaded as VST2, the module offers the same editor: the host reads 558 x 689 from its rectangle.
+TEST(RhovelEditorModule, Vst2EntryOffersTheEditorAtItsSize)
+{
+    TestModule module(MODULE_PATH);
+    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
+    TestVst2Host::instance().reset();
+    auto entry = TestVst2Host::findEntry(module.getHandle());
+    ASSERT_NE(entry, nullptr);
+    TestVst2Effect effect(entry(&TestVst2Host::callback));
+    ASSERT_NE(effect.get(), nullptr);
+    effect.dispatch(effOpen);
+    EXPECT_NE(effect.get()->flags & effFlagsHasEditor, 0);
+    ERect* rect = nullptr;
+    ASSERT_EQ(effect.dispatch(effEditGetRect, 0, 0, &rect), 1);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->right - rect->left, 558);
+    EXPECT_EQ(rect->bottom - rect->top, 689);
+    EXPECT_EQ(effect.dispatch(effEditClose), 1);
+    effect.close();
 }
 
 } // namespace
