@@ -1,22 +1,9 @@
 #include "sdk/vst2/Vst2EditorWrapper.h"
 
-#include <cstring>
+#include "sdk/vst3/NativePlatformType.h"
 
 namespace Steinberg {
 namespace Vst {
-
-namespace {
-
-FIDString nativePlatformType()
-{
-#ifdef _WIN32
-    return kPlatformTypeHWND;
-#else
-    return kPlatformTypeX11EmbedWindowID;
-#endif
-}
-
-} // namespace
 
 Vst2EditorWrapper::Vst2EditorWrapper(AudioEffectX* effect, IEditController* controller)
 : AEffEditor(effect), host(effect), controller(controller)

@@ -1,5 +1,7 @@
 #include "sdk/vst3/VSTGUIEditor.h"
 
+#include "sdk/vst3/NativePlatformType.h"
+
 #include <cstring>
 
 #ifndef _WIN32
@@ -9,15 +11,6 @@
 namespace Steinberg {
 namespace Vst {
 namespace {
-
-FIDString nativePlatformType()
-{
-#ifdef _WIN32
-    return kPlatformTypeHWND;
-#else
-    return kPlatformTypeX11EmbedWindowID;
-#endif
-}
 
 bool sameSize(const ViewRect& a, const ViewRect& b)
 {

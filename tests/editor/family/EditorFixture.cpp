@@ -77,22 +77,6 @@ LayoutView* EditorFixture::openLayoutView(TestFxEffect* effect, int32 width, int
     return view;
 }
 
-TarnLib::OskelPluginToolbarContainer* EditorFixture::familyToolbar(TarnLib::TarnView* view)
-{
-    std::vector<TarnLib::OskelPluginToolbarContainer*> found;
-    if (view->getFrame())
-        view->getFrame()->getChildViewsOfType<TarnLib::OskelPluginToolbarContainer>(found);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
-TarnLib::OVPluginToolbarContainer* EditorFixture::distributorToolbar(TarnLib::TarnView* view)
-{
-    std::vector<TarnLib::OVPluginToolbarContainer*> found;
-    if (view->getFrame())
-        view->getFrame()->getChildViewsOfType<TarnLib::OVPluginToolbarContainer>(found);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
 void EditorFixture::click(CControl* button)
 {
     button->beginEdit();

@@ -119,14 +119,6 @@ void RhovelEditorFixture::storePreference(const std::string& name, const std::st
     TarnLib::getDefaultPreference()->setValue(preferenceKey(name), value);
 }
 
-TarnLib::OskelPluginToolbarContainer* RhovelEditorFixture::familyToolbar(TarnLib::TarnView* view)
-{
-    std::vector<TarnLib::OskelPluginToolbarContainer*> found;
-    if (view->getFrame())
-        view->getFrame()->getChildViewsOfType<TarnLib::OskelPluginToolbarContainer>(found);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
 void RhovelEditorFixture::click(CControl* button)
 {
     CPoint where = button->getViewSize().getCenter();

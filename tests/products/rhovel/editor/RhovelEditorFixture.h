@@ -2,10 +2,9 @@
 
 #include "products/rhovel/RhovelEffect.h"
 #include "products/rhovel/RhovelView.h"
+#include "tests/editor/family/EditorViews.h"
 #include "tests/host/RecordingComponentHandler.h"
 #include "tests/host/TestHostContext.h"
-
-#include "editor/family/OskelPluginToolbarContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@ namespace TarnTest {
 // OSKEL RHOVEL instances with their host contexts and one recording component handler, and their
 // editors attached as a host attaches them (the frame opened offscreen). The preferences of the
 // product start unset in every test; everything is closed and released at the end of the test.
-class RhovelEditorFixture : public ::testing::Test
+class RhovelEditorFixture : public ::testing::Test, protected EditorViews
 {
 protected:
     void SetUp() override;
@@ -38,10 +37,6 @@ protected:
     static std::string storedPreference(const std::string& name);
     static void storePreference(const std::string& name, const std::string& value);
 
-    // The first control of a tag and class below a container, at any depth.
-    template <class ControlClass>
-    static ControlClass* findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag);
-    static TarnLib::OskelPluginToolbarContainer* familyToolbar(TarnLib::TarnView* view);
     // A left click in the middle of a button.
     static void click(VSTGUI::CControl* button);
 
@@ -52,19 +47,5 @@ private:
     std::vector<TarnLib::RhovelEffect*> effects;
     std::vector<TarnLib::RhovelView*> views;
 };
-
-template <class ControlClass>
-ControlClass* RhovelEditorFixture::findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag)
-{
-    std::vector<VSTGUI::CControl*> controls;
-    if (container)
-        container->getChildViewsOfType<VSTGUI::CControl>(controls, true);
-    for (VSTGUI::CControl* control : controls) {
-        auto* match = dynamic_cast<ControlClass*>(control);
-        if (match && control->getTag() == tag)
-            return match;
-    }
-    return nullptr;
-}
 
 } // namespace TarnTest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/family/OVPluginToolbarContainer.h"
+#include "editor/family/OskelPluginToolbarContainer.h"
+#include "editor/view/TarnView.h"
+
+#include <vector>
+
+namespace TarnTest {
+
+// Finding the pieces of an open family editor, for the fixtures of editor tests.
+class EditorViews
+{
+public:
+    // The first control of a tag and class below a container, at any depth.
+    template <class ControlClass>
+    static ControlClass* findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag);
+    // The toolbars of the open frame; null when the frame has none or more than one.
+    static TarnLib::OskelPluginToolbarContainer* familyToolbar(TarnLib::TarnView* view);
+    static TarnLib::OVPluginToolbarContainer* distributorToolbar(TarnLib::TarnView* view);
+};
+
+template <class ControlClass>
+ControlClass* EditorViews::findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag)
+{
+    std::vector<VSTGUI::CControl*> controls;
+    if (container)
+        container->getChildViewsOfType<VSTGUI::CControl>(controls, true);
+    for (VSTGUI::CControl* control : controls) {
+        auto* match = dynamic_cast<ControlClass*>(control);
+        if (match && control->getTag() == tag)
+            return match;
+    }
+    return nullptr;
+}
+
+} // namespace TarnTest
