@@ -5,6 +5,7 @@
 #include "tests/sdk/vstgui/TestFrame.h"
 
 #include "editor/controls/TarnBitmap.h"
+#include "sdk/vstgui/coffscreenimage.h"
 
 #include <cmath>
 
@@ -206,6 +207,38 @@ TEST_F(TapeAnimationTest, PhaseSurvivesClosingAndReopeningTheEditor)
     // Opening refreshes once: the new control shows the phase, which moves on by one step.
     EXPECT_FLOAT_EQ(view->getTapeAnimation()->getValue(), static_cast<float>(phase));
     EXPECT_NEAR(view->getTapePhase(), phase + 0.02, 1e-9);
+}
+
+// The mean brightness of the cassette seen through the window of its hood, in the editor as it
+// draws itself.
+double cassetteBrightness(RhovelView* view)
+{
+    const COffscreenImage image = COffscreenImage::render(view->getFrame(), 1.0);
+    double sum = 0;
+    int count = 0;
+    for (uint32 y = 421; y < 577; y += 2) {
+        for (uint32 x = 271; x < 499; x += 2) {
+            const CColor pixel = image.getPixel(x, y);
+            sum += pixel.red + pixel.green + pixel.blue;
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+// The user sees the lit cassette while it may turn and the dimmed one when "Power" is off.
+TEST_F(TapeAnimationTest, PowerOffShowsTheDimmedCassette)
+{
+    RhovelEffect* effect = makeEffect();
+    RhovelView* view = openEditor(effect);
+    const double lit = cassetteBrightness(view);
+    effect->setParamNormalized('Powr', 0.0);
+    idle(view);
+    const double dimmed = cassetteBrightness(view);
+    EXPECT_LT(dimmed, 0.8 * lit);
+    effect->setParamNormalized('Powr', 1.0);
+    idle(view);
+    EXPECT_NEAR(cassetteBrightness(view), lit, 0.02 * lit);
 }
 
 // With "Off" the value is rewritten only while its single-precision copy differs from the phase.
