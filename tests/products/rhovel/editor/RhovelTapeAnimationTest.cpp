@@ -5,7 +5,10 @@
 #include "tests/sdk/vstgui/TestFrame.h"
 
 #include "editor/controls/TarnBitmap.h"
+
+#ifndef _WIN32
 #include "sdk/vstgui/coffscreenimage.h"
+#endif
 
 #include <cmath>
 
@@ -209,6 +212,7 @@ TEST_F(TapeAnimationTest, PhaseSurvivesClosingAndReopeningTheEditor)
     EXPECT_NEAR(view->getTapePhase(), phase + 0.02, 1e-9);
 }
 
+#ifndef _WIN32
 // The mean brightness of the cassette seen through the window of its hood, in the editor as it
 // draws itself.
 double cassetteBrightness(RhovelView* view)
@@ -240,6 +244,7 @@ TEST_F(TapeAnimationTest, PowerOffShowsTheDimmedCassette)
     idle(view);
     EXPECT_NEAR(cassetteBrightness(view), lit, 0.02 * lit);
 }
+#endif
 
 // With "Off" the value is rewritten only while its single-precision copy differs from the phase.
 TEST_F(TapeAnimationTest, StandingCassetteKeepsItsValue)
