@@ -40,9 +40,22 @@ struct KnobMarking
 
 void drawKnobMarking(cairo_t* cr, const KnobMarking& marking, const TextStyle& labelStyle, const TextStyle& titleStyle);
 
+// A mark of a VU meter's scale: the needle value at which it stands and its text; marks from the
+// zero mark on are printed red.
+struct VuMark
+{
+    double value;
+    std::string text;
+};
+
+// The paper face of a VU meter in its recess, with the scale arc of the needle that turns about
+// the pivot from the start angle by the range for needle values 0 to 1: ticks from arcRadius
+// outwards and the marks' texts beyond them.
+void drawVuFace(cairo_t* cr, const Rect& face, const Point& pivot, double startAngle, double rangeAngle,
+                double arcRadius, const std::vector<VuMark>& marks, int zeroMark);
+
 // The about picture: the panel of the background, darkened, with a card of the product's name,
-// version and the distributor.
-void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind,
-                   const std::string& version);
+// its kind and the distributor.
+void drawAboutCard(cairo_t* cr, const Rect& area, const std::string& product, const std::string& kind);
 
 } // namespace Artwork

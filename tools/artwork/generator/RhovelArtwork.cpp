@@ -4,6 +4,8 @@
 #include "ProductArtwork.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace Artwork {
 
@@ -50,8 +52,6 @@ std::vector<KnobMarking> knobMarkings()
 {
     const Point belowBig {0.0, 56.0};
     const std::vector<ScaleLabel> percent {{0, "0"}, {0.25, "25"}, {0.75, "75"}, {1, "100"}};
-    const std::vector<ScaleLabel> speed {{0, "-"}, {1, "+"}};
-    const std::vector<ScaleLabel> q {{0, "0.7"}, {1, "1.4"}};
     return {
         {kWowDepth, kStart, kRange, 20, 5, kBigScale, 47.0, percent, "WOW DEPTH", belowBig},
         {kFlutterDepth, kStart, kRange, 20, 5, kBigScale, 47.0, percent, "FLUTTER DEPTH", belowBig},
@@ -66,48 +66,70 @@ std::vector<KnobMarking> knobMarkings()
         {kMix, kStart, kRange, 10, 5, kMediumScale, 39.0, {{0, "Dry"}, {1, "Wet"}}, "MIX", {0.0, -49.0}},
         {kLevel, kStart, kRange, 12, 6, kMediumScale, 39.0, {{0, "-18"}, {0.5, "0"}, {1, "+18"}}, "LEVEL",
          {0.0, -49.0}},
-        {kWowSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, speed, "WOW SPEED", {-44.0, 0.0}},
-        {kFlutterSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, speed, "FLUTTER SPEED", {-50.0, 0.0}},
-        {kHighCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, q, "HIGH CUT Q", {45.0, 0.0}},
-        {kLowCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, q, "LOW CUT Q", {43.0, 0.0}},
+        {kWowSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "WOW SPEED", {-44.0, 0.0}},
+        {kFlutterSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "FLUTTER SPEED", {-50.0, 0.0}},
+        {kHighCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "HIGH CUT Q", {45.0, 0.0}},
+        {kLowCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "LOW CUT Q", {43.0, 0.0}},
     };
 }
 
 void drawBackground(cairo_t* cr)
 {
     drawPanel(cr, kArea, kPanel);
-    drawRecess(cr, {kHood.left - 4, kHood.top - 4, kHood.right + 4, kHood.bottom + 4}, 8.0, rgb(0x1a1a1a));
+    drawRecess(cr, {kHood.left, kHood.top - 2, kHood.right + 2, kHood.bottom + 2}, 8.0, rgb(0x1a1a1a));
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
-    drawText(cr, "OSKEL", {24.0, 330.0}, {9.0, kDimInk, true, 4.0}, Align::left);
-    drawText(cr, "RHOVEL", {24.0, 350.0}, {20.0, kInk, true, 2.0}, Align::left);
-    drawText(cr, "TAPE MACHINE", {135.0, 330.0}, {6.5, kDimInk, false, 2.0}, Align::left);
+    const TextStyle heading {6.0, kDimInk, true, 1.8};
+    drawSectionHeading(cr, "WOW & FLUTTER", {128.5, 20.0}, 170.0, heading);
+    drawSectionHeading(cr, "TAPE", {279.5, 20.0}, 90.0, heading);
+    drawSectionHeading(cr, "FILTERS", {429.5, 20.0}, 170.0, heading);
+    drawText(cr, "OSKEL", {24.0, 318.0}, {9.0, kDimInk, true, 4.0}, Align::left);
+    drawText(cr, "RHOVEL", {24.0, 338.0}, {20.0, kInk, true, 2.0}, Align::left);
+    drawText(cr, "TAPE MACHINE", {25.0, 356.0}, {6.5, kDimInk, false, 2.0}, Align::left);
     drawText(cr, "POWER", {kTransport.centre().x, 506.0}, kTitle, Align::centre);
     drawText(cr, "TAPE SPEED", {kSpeed.centre().x, 506.0}, kTitle, Align::centre);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
 }
 
-// A transport key: raised while off, pressed down with its lamp lit while on.
-void drawKey(cairo_t* cr, const Rect& key, const std::string& legend, bool down, bool lamp)
+// A transport key: raised while off, pressed down with its lamp lit while on. The legend is drawn
+// by `legend` in the key's own coordinates, so that it moves with the key.
+void drawKey(cairo_t* cr, const Rect& key, bool down, const std::function<void(cairo_t*, const Rect&)>& legend)
 {
     drawRecess(cr, {key.left - 2, key.top - 2, key.right + 2, key.bottom + 2}, 4.0, rgb(0x202020));
     drawButtonCap(cr, key, 3.0, rgb(0xd8d6d0), down);
     const double shift = down ? 1.0 : 0.0;
-    drawText(cr, legend, {key.centre().x, key.bottom - 14.0 + shift}, {8.0, kInk, true, 1.0}, Align::centre);
-    if (lamp)
-        drawLamp(cr, {key.centre().x, key.top + 16.0 + shift}, 5.0, kRed, down);
+    const Rect face {key.left, key.top + shift, key.right, key.bottom + shift};
+    drawLamp(cr, {face.centre().x, face.top + 14.0}, 4.5, kRed, down);
+    legend(cr, face);
+}
+
+void drawWord(cairo_t* cr, const Rect& face, const std::string& word)
+{
+    drawText(cr, word, {face.centre().x, face.bottom - 16.0}, {8.0, kInk, true, 1.0}, Align::centre);
+}
+
+// The play symbol of a tape transport.
+void drawPlaySymbol(cairo_t* cr, const Rect& face)
+{
+    const Point c {face.centre().x + 1.5, face.bottom - 22.0};
+    setColour(cr, kInk);
+    cairo_move_to(cr, c.x - 7.0, c.y - 8.0);
+    cairo_line_to(cr, c.x + 8.0, c.y);
+    cairo_line_to(cr, c.x - 7.0, c.y + 8.0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 void drawTransport(cairo_t* cr, bool on)
 {
-    drawKey(cr, {10.0, 8.0, 95.0, 75.0}, "POWER", on, true);
+    drawKey(cr, {10.0, 8.0, 95.0, 75.0}, on, drawPlaySymbol);
 }
 
 // The speed switch: two interlocked keys, "Slow" down while off, "Fast" down while on.
 void drawSpeed(cairo_t* cr, bool fast)
 {
-    drawKey(cr, {6.0, 8.0, 53.0, 75.0}, "SLOW", !fast, false);
-    drawKey(cr, {58.0, 8.0, 105.0, 75.0}, "FAST", fast, false);
+    drawKey(cr, {6.0, 8.0, 50.0, 75.0}, !fast, [](cairo_t* c, const Rect& face) { drawWord(c, face, "SLOW"); });
+    drawKey(cr, {54.0, 8.0, 98.0, 75.0}, fast, [](cairo_t* c, const Rect& face) { drawWord(c, face, "FAST"); });
 }
 
 // ---- The cassette -----------------------------------------------------------------------------
@@ -241,7 +263,7 @@ std::vector<Image> rhovelImages()
         picture("about.png", 1116, 1282,
                 [](cairo_t* cr) {
                     drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL RHOVEL", "TAPE MACHINE", "1.2.0");
+                    drawAboutCard(cr, kArea, "OSKEL RHOVEL", "TAPE MACHINE");
                 }),
         knobFilmstrip("big_knob.png", 246, 101, kStart, kRange, kBigKnob, kBigRadius),
         knobFilmstrip("small_knob.png", 138, 101, kStart, kRange, kSmallKnob, kSmallRadius),
