@@ -56,14 +56,9 @@ TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
 
 TestFxView* EditorFixture::openEditor(TestFxEffect* effect)
 {
-    IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
-    auto* view = dynamic_cast<TestFxView*>(plugView);
-    if (!view) {
-        ADD_FAILURE() << "createView gave no test product editor";
-        if (plugView)
-            plugView->release();
+    auto* view = createEditor<TestFxView>(effect);
+    if (!view)
         return nullptr;
-    }
     views.push_back(view);
     EXPECT_TRUE(TestViewAttachment::attach(view));
     return view;

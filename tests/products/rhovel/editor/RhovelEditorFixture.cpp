@@ -61,14 +61,9 @@ RhovelEffect* RhovelEditorFixture::makeEffect()
 
 RhovelView* RhovelEditorFixture::openEditor(RhovelEffect* effect)
 {
-    IPlugView* plugView = effect->createView(ViewType::kEditor);
-    auto* view = dynamic_cast<RhovelView*>(plugView);
-    if (!view) {
-        ADD_FAILURE() << "createView gave no OSKEL RHOVEL editor";
-        if (plugView)
-            plugView->release();
+    auto* view = createEditor<RhovelView>(effect);
+    if (!view)
         return nullptr;
-    }
     views.push_back(view);
     EXPECT_TRUE(TestViewAttachment::attach(view));
     return view;
