@@ -4,7 +4,8 @@
 #                     folder, list what was installed and render the built-in test signal
 #                     through every factory preset of every product into build/renders, with
 #                     the editor images of every built module that has an editor (and the
-#                     further pictures of editor_pictures)
+#                     further pictures of editor_pictures) and a strip of OSKEL RHOVEL's
+#                     turning cassette
 #   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -133,6 +134,17 @@ render_editor_images() {
     (cd "$out" && find . -name "editor-*.png" | sort | sed 's|^\./||')
 }
 
+# The turning cassette of OSKEL RHOVEL at three phases, beside its editor pictures; its editor's
+# preferences stay in a home folder of the build's.
+render_cassette_strip() {
+    local tool="$build/linux/tests/products/rhovel/editor/rhovel-cassette-strip"
+    local home="$build/testmodules-home" out="$build/renders/OSKEL RHOVEL"
+    [ -x "$tool" ] || return 0
+    mkdir -p "$home" "$out"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" "$tool" "$out/cassette-strip.png"
+    echo "Cassette strip: $out/cassette-strip.png"
+}
+
 case "${1:-}" in
     run)
         setup
@@ -141,6 +153,7 @@ case "${1:-}" in
         install_modules
         render_presets
         render_editor_images
+        render_cassette_strip
         ;;
     test)
         setup

@@ -1,11 +1,14 @@
 #include "core/entry/ProductConstants.h"
+#include "products/rhovel/RhovelView.h"
+
+#include <new>
 
 namespace TarnLib {
 
-// OSKEL RHOVEL offers no editor yet.
-Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController* controller)
 {
-    return nullptr;
+    auto* view = new (std::nothrow) RhovelView(controller);
+    return view ? static_cast<Steinberg::IPlugView*>(view) : nullptr;
 }
 
 } // namespace TarnLib

@@ -137,6 +137,8 @@ bool Vst2Wrapper::init()
         if (controller->queryInterface(IUnitInfo::iid, reinterpret_cast<void**>(&unitInfo)) != kResultOk)
             unitInfo = nullptr;
         controller->setComponentHandler(this);
+        if (Vst2EditorWrapper::hasEditor(controller))
+            setEditor(new Vst2EditorWrapper(this, controller));
     }
     if (processor->canProcessSampleSize(kSample64) == kResultOk) {
         canDoubleReplacing(true);

@@ -371,8 +371,7 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
         std::string module;
         std::string folder;
         std::string mentioned;
-    } cases[] = {{RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
-                 {HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
+    } cases[] = {{HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
                  {path("none.so"), path("none"), "none.so"},
                  {MODULE_PATH, path("file") + "/images", "cannot create"}};
     for (const auto& c : cases) {

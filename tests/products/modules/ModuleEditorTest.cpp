@@ -207,6 +207,7 @@ TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst2Entry)
 
 // One row per product whose editor has landed.
 INSTANTIATE_TEST_SUITE_P(Products, ModuleEditorTest,
-                         testing::Values(ModuleEditor {VANTOR_MODULE_PATH, "OSKEL VANTOR", 1100, 270}));
+                         testing::Values(ModuleEditor {VANTOR_MODULE_PATH, "OSKEL VANTOR", 1100, 270},
+                                         ModuleEditor {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 558, 689}));
 
 } // namespace

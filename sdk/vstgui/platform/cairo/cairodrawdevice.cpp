@@ -10,16 +10,11 @@
 namespace VSTGUI {
 namespace {
 
+// Smooth scaling is cairo's "good" filter at every quality but the lowest: its "best" filter costs
+// a hundred times as much per picture, far too much for editors that redraw every few milliseconds.
 cairo_filter_t filterFor(BitmapInterpolationQuality quality)
 {
-    switch (quality) {
-    case BitmapInterpolationQuality::kLow:
-        return CAIRO_FILTER_NEAREST;
-    case BitmapInterpolationQuality::kHigh:
-        return CAIRO_FILTER_BEST;
-    default:
-        return CAIRO_FILTER_GOOD;
-    }
+    return quality == BitmapInterpolationQuality::kLow ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD;
 }
 
 cairo_matrix_t matrixOf(const CGraphicsTransform& t)
