@@ -65,7 +65,6 @@ TEST(CBitmapTest, BytesThatAreNoPngGiveNoImage)
     EXPECT_FALSE(IPlatformBitmap::createFromMemory(nullptr, 100));
 }
 
-#ifndef _WIN32
 // A filmstrip of `frames` images of 4 x 4 pixels, image n filled with the grey value 10 n.
 std::vector<unsigned char> filmstrip(uint32 frames)
 {
@@ -223,6 +222,5 @@ TEST(COffscreenImageTest, WritesAPngThatDecodesToTheSameSize)
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(CPoint(60, 40), bitmap->getSize());
 }
-#endif
 
 } // namespace
