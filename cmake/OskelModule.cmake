@@ -11,15 +11,29 @@ function(oskel_add_subfolders)
 endfunction()
 
 # One GoogleTest executable registered with CTest. Under the Windows cross build CTest runs it
-# through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR.
+# through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR; a test that DRAWS runs there
+# inside its own headless X server (xvfb-run), since wine's Direct2D needs a display.
+set_property(GLOBAL PROPERTY OSKEL_DRAWING_TESTS 0)
 function(oskel_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DRAWS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} oskel_gtest_main)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}"
-        TIMEOUT 600)
+    set(environment "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}")
+    if(T_DRAWS AND WIN32 AND CMAKE_CROSSCOMPILING)
+        # Each drawing test starts its search for a free display number elsewhere, so that
+        # servers started side by side do not race for one number.
+        get_property(index GLOBAL PROPERTY OSKEL_DRAWING_TESTS)
+        math(EXPR display "200 + 10 * ${index}")
+        math(EXPR index "${index} + 1")
+        set_property(GLOBAL PROPERTY OSKEL_DRAWING_TESTS ${index})
+        add_test(NAME ${name}
+                 COMMAND xvfb-run -a -n ${display} -s "-screen 0 1280x1024x24"
+                         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+        list(APPEND environment "OSKEL_WINE_DRAWS=${name}")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
 # A plug-in module in its VST3 bundle below ${CMAKE_BINARY_DIR}/modules:
