@@ -12,6 +12,7 @@ public:
     void invalidRect(const CRect&) override {}
     void setSize(const CRect&) override {}
     void* getPlatformRepresentation() const override { return nullptr; }
+    bool popupMenu(COptionMenu*, const CPoint&) override { return false; }
 };
 
 } // namespace VSTGUI
