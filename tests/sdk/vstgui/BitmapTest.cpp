@@ -65,6 +65,35 @@ TEST(CBitmapTest, BytesThatAreNoPngGiveNoImage)
     EXPECT_FALSE(IPlatformBitmap::createFromMemory(nullptr, 100));
 }
 
+// Damaged images are refused whole, never drawn in part: the bitmap stays empty and a view with
+// it as background draws nothing.
+TEST(CBitmapTest, TruncatedOrCorruptPngIsRefusedAndNothingIsDrawn)
+{
+    const std::vector<unsigned char>& png = resourcePng();
+    std::vector<unsigned char> flipped = png;
+    // A byte of the pixel data (its chunk's checksum no longer matches).
+    flipped[png.size() / 2] ^= 0x5A;
+    const struct
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    } cases[] = {{"cut in the pixel data", std::vector<unsigned char>(png.begin(), png.begin() + png.size() / 2)},
+                 {"cut after the header chunk", std::vector<unsigned char>(png.begin(), png.begin() + 40)},
+                 {"cut before the end chunk", std::vector<unsigned char>(png.begin(), png.end() - 12)},
+                 {"pixel byte changed", flipped}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bitmap = memoryBitmap(c.bytes);
+        EXPECT_FALSE(bitmap->isLoaded());
+        TestFrame frame(CRect(0, 0, 8, 8));
+        frame->setBackgroundColor(kTransparentCColor);
+        auto* view = new CView(CRect(0, 0, 8, 8));
+        view->setBackground(bitmap);
+        frame->addView(view);
+        EXPECT_EQ(0, COffscreenImage::render(frame.get()).getPixel(4, 4).alpha);
+    }
+}
+
 // A filmstrip of `frames` images of 4 x 4 pixels, image n filled with the grey value 10 n.
 std::vector<unsigned char> filmstrip(uint32 frames)
 {
