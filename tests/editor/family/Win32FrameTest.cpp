@@ -99,5 +99,17 @@ TEST_F(Win32FrameTest, TheWheelTurnsTheKnobUnderThePointer)
     EXPECT_GT(effect->getParamNormalized('Gain'), before);
 }
 
+TEST_F(Win32FrameTest, AnotherMonitorsDotsPerInchScaleTheEditor)
+{
+    const CCoord width = view->getFrame()->getWidth();
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
+    EXPECT_DOUBLE_EQ(view->getFrame()->getZoom(), 1.5);
+    RECT client {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, static_cast<LONG>(1.5 * width));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), 0);
+    EXPECT_DOUBLE_EQ(view->getFrame()->getZoom(), 1.);
+}
+
 } // namespace
 } // namespace TarnTest

@@ -98,6 +98,15 @@ uint8 keyModifiers()
     return modifier;
 }
 
+// GetDpiForWindow exists from Windows 10 on; 0 where it does not.
+UINT windowDotsPerInch(HWND window)
+{
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return getDpiForWindow ? getDpiForWindow(window) : 0;
+}
+
 } // namespace
 
 Win32PlatformFrame::Win32PlatformFrame(CFrame* frame, HWND parent) : frame(frame)
@@ -187,6 +196,12 @@ LRESULT Win32PlatformFrame::handleMessage(UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS;
+    case WM_DPICHANGED:
+        dotsPerInchChanged(LOWORD(wParam));
+        return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+        dotsPerInchChanged(windowDotsPerInch(window));
+        return 0;
     case WM_SIZE:
         if (renderTarget)
             renderTarget->Resize(D2D1::SizeU(LOWORD(lParam), HIWORD(lParam)));
@@ -194,6 +209,13 @@ LRESULT Win32PlatformFrame::handleMessage(UINT message, WPARAM wParam, LPARAM lP
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+// The per-monitor content scale: the window's dots per inch against Windows' 96.
+void Win32PlatformFrame::dotsPerInchChanged(UINT dotsPerInch)
+{
+    if (dotsPerInch > 0 && frame->getEditor())
+        frame->getEditor()->onContentScaleChanged(dotsPerInch / 96.);
 }
 
 CPoint Win32PlatformFrame::framePoint(LPARAM lParam) const

@@ -38,6 +38,7 @@ private:
     void mouseButton(UINT message, WPARAM wParam, LPARAM lParam);
     void mouseWheel(UINT message, WPARAM wParam, LPARAM lParam);
     void key(UINT message, WPARAM wParam);
+    void dotsPerInchChanged(UINT dotsPerInch);
     CPoint framePoint(LPARAM lParam) const;
 
     CFrame* frame;
