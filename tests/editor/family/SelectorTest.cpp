@@ -61,7 +61,7 @@ TEST_F(SelectorTest, HighlightDrawsCornerBracketsOnlyWithAColour)
 {
     // The brackets are antialiased lines on pixel edges; wine's Direct2D leaves such lines out.
     if (TestEnvironment::runsUnderWine())
-        GTEST_SKIP() << "wine's Direct2D draws no antialiased coverage";
+        GTEST_SKIP() << "wine's Direct2D draws shapes without antialiasing";
     const COffscreenImage plain = COffscreenImage::render(frame);
     EXPECT_TRUE(selector->setHighlightColor(CColor(255, 0, 0, 255)));
     const COffscreenImage highlighted = COffscreenImage::render(frame);
