@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace VSTGUI;
+using VSTGUITest::makeBitmap;
 using VSTGUITest::makePng;
 using VSTGUITest::TestFrame;
 
@@ -23,15 +24,6 @@ const std::vector<unsigned char>& resourcePng()
 
 const PngResource kResources[] = {{"BACKGROUND.PNG", resourcePng().data(), static_cast<uint32>(resourcePng().size())}};
 const PngResourceRegistrar kRegistrar(kResources, 1);
-
-SharedPointer<CBitmap> memoryBitmap(const std::vector<unsigned char>& png, double scale = 1.)
-{
-    auto bitmap = makeOwned<CBitmap>();
-    bitmap->setPlatformBitmap(IPlatformBitmap::createFromMemory(png.data(), static_cast<uint32>(png.size())));
-    if (bitmap->getPlatformBitmap())
-        bitmap->getPlatformBitmap()->setScaleFactor(scale);
-    return bitmap;
-}
 
 TEST(CBitmapTest, ResourcesAreFoundWithoutRegardToCase)
 {
@@ -50,7 +42,7 @@ TEST(CBitmapTest, ResourcesAreFoundWithoutRegardToCase)
 
 TEST(CBitmapTest, TheScaleFactorDividesThePixelSize)
 {
-    const auto bitmap = memoryBitmap(resourcePng(), 2.);
+    const auto bitmap = makeBitmap(resourcePng(), 2.);
     ASSERT_TRUE(bitmap->isLoaded());
     EXPECT_EQ(CPoint(96, 192), bitmap->getPlatformBitmap()->getSize());
     EXPECT_EQ(CPoint(48, 96), bitmap->getSize());
@@ -83,7 +75,7 @@ TEST(CBitmapTest, TruncatedOrCorruptPngIsRefusedAndNothingIsDrawn)
                  {"pixel byte changed", flipped}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto bitmap = memoryBitmap(c.bytes);
+        const auto bitmap = makeBitmap(c.bytes);
         EXPECT_FALSE(bitmap->isLoaded());
         TestFrame frame(CRect(0, 0, 8, 8));
         frame->setBackgroundColor(kTransparentCColor);
@@ -106,7 +98,7 @@ std::vector<unsigned char> filmstrip(uint32 frames)
 TEST(CAnimKnobTest, DrawsTheImageOfTheValue)
 {
     TestFrame frame(CRect(0, 0, 4, 4));
-    const auto strip = memoryBitmap(filmstrip(11));
+    const auto strip = makeBitmap(filmstrip(11));
     auto* knob = new CAnimKnob(CRect(0, 0, 4, 4), nullptr, 1, strip);
     frame->addView(knob);
     ASSERT_EQ(11, knob->getNumSubPixmaps());
@@ -129,7 +121,7 @@ TEST(CAnimKnobTest, DrawsTheImageOfTheValue)
 TEST(CMovieBitmapTest, ShowsTheNearestImageFromItsOffset)
 {
     TestFrame frame(CRect(0, 0, 4, 4));
-    auto* movie = new CMovieBitmap(CRect(0, 0, 4, 4), nullptr, -1, memoryBitmap(filmstrip(11)));
+    auto* movie = new CMovieBitmap(CRect(0, 0, 4, 4), nullptr, -1, makeBitmap(filmstrip(11)));
     frame->addView(movie);
     movie->setValue(0.34f); // 3.4 images: the fourth
     EXPECT_EQ(CColor(30, 30, 30, 255), COffscreenImage::render(frame.get()).getPixel(1, 1));
@@ -142,7 +134,7 @@ TEST(CMovieBitmapTest, ShowsTheNearestImageFromItsOffset)
 TEST(CDrawContextTest, BitmapsAtScaleTwoFillTheirLogicalSizeAtEveryZoom)
 {
     // Left half red, right half blue, 8 x 4 pixels at scale 2: 4 x 2 logical.
-    const auto bitmap = memoryBitmap(makePng(8, 4, [](uint32 x, uint32) { return x < 4 ? kRedCColor : kBlueCColor; }), 2.);
+    const auto bitmap = makeBitmap(makePng(8, 4, [](uint32 x, uint32) { return x < 4 ? kRedCColor : kBlueCColor; }), 2.);
     TestFrame frame(CRect(0, 0, 4, 2));
     auto* view = new CView(CRect(0, 0, 4, 2));
     view->setBackground(bitmap);
@@ -160,7 +152,7 @@ TEST(CDrawContextTest, BitmapsAtScaleTwoFillTheirLogicalSizeAtEveryZoom)
 
 TEST(CDrawContextTest, TheFramesInterpolationQualityDecidesHowBitmapsAreScaled)
 {
-    const auto bitmap = memoryBitmap(makePng(2, 1, [](uint32 x, uint32) { return x == 0 ? kRedCColor : kBlueCColor; }));
+    const auto bitmap = makeBitmap(makePng(2, 1, [](uint32 x, uint32) { return x == 0 ? kRedCColor : kBlueCColor; }));
     TestFrame frame(CRect(0, 0, 2, 1));
     auto* view = new CView(CRect(0, 0, 2, 1));
     view->setBackground(bitmap);
@@ -175,7 +167,7 @@ TEST(CDrawContextTest, TheFramesInterpolationQualityDecidesHowBitmapsAreScaled)
 
 TEST(CDrawContextTest, AlphaBlendsBitmapsAndColours)
 {
-    const auto white = memoryBitmap(makePng(2, 2, [](uint32, uint32) { return kWhiteCColor; }));
+    const auto white = makeBitmap(makePng(2, 2, [](uint32, uint32) { return kWhiteCColor; }));
     auto image = IPlatformImage::create(2, 2);
     CDrawContext context(image->getDrawDevice(), CRect(0, 0, 2, 2));
     context.setFillColor(kBlackCColor);
