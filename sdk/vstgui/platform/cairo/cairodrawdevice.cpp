@@ -1,10 +1,9 @@
 #include "sdk/vstgui/platform/cairo/cairodrawdevice.h"
 
 #include "sdk/vstgui/cfontdesc.h"
+#include "sdk/vstgui/platform/bitmapregion.h"
 #include "sdk/vstgui/platform/cairo/cairobitmap.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace VSTGUI {
@@ -114,29 +113,25 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     auto* cairoBitmap = dynamic_cast<CairoBitmap*>(&bitmap);
     if (!cairoBitmap)
         return;
-    // Only the source region that lands in dest may be sampled, so that filtering never pulls in
-    // the neighbouring frame of a filmstrip.
-    const double scale = bitmap.getScaleFactor();
-    const CPoint size = bitmap.getSize();
-    const double x0 = std::clamp(std::floor(offset.x * scale), 0., size.x);
-    const double y0 = std::clamp(std::floor(offset.y * scale), 0., size.y);
-    const double x1 = std::clamp(std::ceil((offset.x + dest.getWidth()) * scale), x0, size.x);
-    const double y1 = std::clamp(std::ceil((offset.y + dest.getHeight()) * scale), y0, size.y);
-    if (x1 <= x0 || y1 <= y0)
+    const BitmapRegion source = BitmapRegion::of(bitmap, dest, offset);
+    if (source.pixels.isEmpty())
         return;
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), x0, y0, x1 - x0, y1 - y0);
+    const CRect& pixels = source.pixels;
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), pixels.left, pixels.top,
+                                                                 pixels.getWidth(), pixels.getHeight());
+    const double scale = bitmap.getScaleFactor();
 
     begin(state);
     const cairo_matrix_t matrix = matrixOf(state.transform);
     cairo_set_matrix(cr, &matrix);
     cairo_rectangle(cr, dest.left, dest.top, dest.getWidth(), dest.getHeight());
     cairo_clip(cr);
-    cairo_translate(cr, dest.left - offset.x + x0 / scale, dest.top - offset.y + y0 / scale);
+    cairo_translate(cr, source.landing.left, source.landing.top);
     cairo_scale(cr, 1. / scale, 1. / scale);
     cairo_set_source_surface(cr, region, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), filterFor(state.quality));
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, x1 - x0, y1 - y0);
+    cairo_rectangle(cr, 0, 0, pixels.getWidth(), pixels.getHeight());
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha * state.globalAlpha);
     end();

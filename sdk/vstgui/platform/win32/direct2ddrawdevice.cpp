@@ -1,11 +1,10 @@
 #include "sdk/vstgui/platform/win32/direct2ddrawdevice.h"
 
 #include "sdk/vstgui/cfontdesc.h"
+#include "sdk/vstgui/platform/bitmapregion.h"
 #include "sdk/vstgui/platform/win32/directwritetext.h"
 #include "sdk/vstgui/platform/win32/wicbitmap.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace VSTGUI {
@@ -225,20 +224,13 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     auto* wicBitmap = dynamic_cast<WicBitmap*>(&bitmap);
     if (!wicBitmap)
         return;
-    // Only the source region that lands in dest is handed to Direct2D, so that filtering never
-    // pulls in the neighbouring frame of a filmstrip.
-    const double scale = bitmap.getScaleFactor();
-    const CPoint size = bitmap.getSize();
-    const double x0 = std::clamp(std::floor(offset.x * scale), 0., size.x);
-    const double y0 = std::clamp(std::floor(offset.y * scale), 0., size.y);
-    const double x1 = std::clamp(std::ceil((offset.x + dest.getWidth()) * scale), x0, size.x);
-    const double y1 = std::clamp(std::ceil((offset.y + dest.getHeight()) * scale), y0, size.y);
-    if (x1 <= x0 || y1 <= y0)
+    const BitmapRegion source = BitmapRegion::of(bitmap, dest, offset);
+    if (source.pixels.isEmpty())
         return;
     IWICImagingFactory* factory = Direct2DFactories::imaging();
     ComPtr<IWICBitmapClipper> clipper;
-    const WICRect region {static_cast<INT>(x0), static_cast<INT>(y0), static_cast<INT>(x1 - x0),
-                          static_cast<INT>(y1 - y0)};
+    const WICRect region {static_cast<INT>(source.pixels.left), static_cast<INT>(source.pixels.top),
+                          static_cast<INT>(source.pixels.getWidth()), static_cast<INT>(source.pixels.getHeight())};
     ComPtr<ID2D1Bitmap> regionBitmap;
     if (!factory || FAILED(factory->CreateBitmapClipper(&clipper))
         || FAILED(clipper->Initialize(wicBitmap->getSource(), &region))
@@ -248,10 +240,9 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     begin(state);
     target->SetTransform(matrixOf(state.transform));
     target->PushAxisAlignedClip(rectOf(dest.left, dest.top, dest.right, dest.bottom), D2D1_ANTIALIAS_MODE_ALIASED);
-    const CCoord left = dest.left - offset.x + x0 / scale;
-    const CCoord top = dest.top - offset.y + y0 / scale;
-    target->DrawBitmap(regionBitmap.Get(),
-                       rectOf(left, top, left + (x1 - x0) / scale, top + (y1 - y0) / scale), alpha * state.globalAlpha,
+    const CRect& landing = source.landing;
+    target->DrawBitmap(regionBitmap.Get(), rectOf(landing.left, landing.top, landing.right, landing.bottom),
+                       alpha * state.globalAlpha,
                        state.quality == BitmapInterpolationQuality::kLow ? D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR
                                                                          : D2D1_BITMAP_INTERPOLATION_MODE_LINEAR);
     target->PopAxisAlignedClip();
