@@ -1,8 +1,11 @@
 #include "tests/editor/family/EditorFixture.h"
 
 #include "editor/controls/TarnAnimKnob.h"
+#include "sdk/vstgui/ctextedit.h"
 
 #include <windows.h>
+
+#include <string>
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -40,6 +43,23 @@ protected:
     void send(UINT message, WPARAM keys, POINT point)
     {
         SendMessageW(window, message, keys, MAKELPARAM(point.x, point.y));
+    }
+
+    // Clicks into the text edit, deletes its text, types the new one and presses return.
+    void typeInto(CTextEdit* entry, const std::wstring& text)
+    {
+        CPoint point = entry->getViewSize().getCenter();
+        entry->localToFrame(point);
+        view->getFrame()->toParent(point);
+        const POINT click {static_cast<LONG>(point.x), static_cast<LONG>(point.y)};
+        send(WM_LBUTTONDOWN, MK_LBUTTON, click);
+        send(WM_LBUTTONUP, 0, click);
+        ASSERT_TRUE(entry->isEditingText());
+        for (size_t i = entry->getEditedText().size(); i > 0; --i)
+            SendMessageW(window, WM_KEYDOWN, VK_BACK, 0);
+        for (wchar_t character : text)
+            SendMessageW(window, WM_CHAR, character, 0);
+        SendMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
     }
 
     TestFxEffect* effect {nullptr};
@@ -97,6 +117,19 @@ TEST_F(Win32FrameTest, TheWheelTurnsTheKnobUnderThePointer)
     ClientToScreen(window, &screen);
     SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(screen.x, screen.y));
     EXPECT_GT(effect->getParamNormalized('Gain'), before);
+}
+
+// A click gives the window the keyboard focus and the text edit the frame's; named keys come as
+// key messages, typed characters as WM_CHAR. Text that is no number leaves the parameter as it was.
+TEST_F(Win32FrameTest, TypedTextReachesTheClickedTextEdit)
+{
+    auto* entry = findControl<CTextEdit>(view->getFrame(), 'Gain');
+    ASSERT_NE(entry, nullptr);
+    typeInto(entry, L"6 dB");
+    EXPECT_EQ(GetFocus(), window);
+    EXPECT_NEAR(effect->getParamNormalized('Gain'), 0.625, 1e-6);
+    typeInto(entry, L"loud");
+    EXPECT_NEAR(effect->getParamNormalized('Gain'), 0.625, 1e-6);
 }
 
 TEST_F(Win32FrameTest, AnotherMonitorsDotsPerInchScaleTheEditor)

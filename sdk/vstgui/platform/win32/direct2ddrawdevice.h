@@ -20,6 +20,7 @@ public:
     void beginDraw();
     // Finishes the running pass; false when the target reports a failure.
     bool endDraw();
+    bool isDrawing() const { return drawing; }
     ID2D1RenderTarget* getTarget() const { return target.Get(); }
 
     void fillPath(const CGraphicsPath& devicePath, const State& state, bool evenOdd) override;

@@ -36,9 +36,12 @@ uint32 WicImage::getHeight() const
     return height;
 }
 
-std::vector<CColor> WicImage::readPixels()
+const std::vector<CColor>& WicImage::readPixels()
 {
+    if (!device.isDrawing() && !pixels.empty())
+        return pixels;
     device.endDraw();
+    pixels.clear();
     const uint32 width = getWidth(), height = getHeight();
     const WICRect all {0, 0, static_cast<INT>(width), static_cast<INT>(height)};
     ComPtr<IWICBitmapLock> lock;
@@ -46,8 +49,7 @@ std::vector<CColor> WicImage::readPixels()
     BYTE* data = nullptr;
     if (FAILED(bitmap->Lock(&all, WICBitmapLockRead, &lock)) || FAILED(lock->GetStride(&stride))
         || FAILED(lock->GetDataPointer(&size, &data)))
-        return {};
-    std::vector<CColor> pixels;
+        return pixels;
     pixels.reserve(size_t(width) * height);
     for (uint32 y = 0; y < height; ++y) {
         for (uint32 x = 0; x < width; ++x) {
@@ -65,21 +67,21 @@ CColor WicImage::getPixel(uint32 x, uint32 y)
 {
     if (x >= getWidth() || y >= getHeight())
         return kTransparentCColor;
-    const std::vector<CColor> pixels = readPixels();
-    return pixels.empty() ? kTransparentCColor : pixels[size_t(y) * getWidth() + x];
+    const std::vector<CColor>& image = readPixels();
+    return image.empty() ? kTransparentCColor : image[size_t(y) * getWidth() + x];
 }
 
 // PNG files hold straight (not premultiplied) colours.
 bool WicImage::writePng(UTF8StringPtr path)
 {
     IWICImagingFactory* factory = Direct2DFactories::imaging();
-    const std::vector<CColor> pixels = readPixels();
-    if (!path || !factory || pixels.empty())
+    const std::vector<CColor>& image = readPixels();
+    if (!path || !factory || image.empty())
         return false;
     const uint32 width = getWidth(), height = getHeight();
     std::vector<BYTE> rows;
-    rows.reserve(pixels.size() * 4);
-    for (const CColor& pixel : pixels)
+    rows.reserve(image.size() * 4);
+    for (const CColor& pixel : image)
         rows.insert(rows.end(), {pixel.blue, pixel.green, pixel.red, pixel.alpha});
     const std::wstring widePath = DirectWriteText::wideOf(path);
     ComPtr<IWICStream> stream;

@@ -6,7 +6,8 @@
 namespace VSTGUI {
 
 // An offscreen premultiplied BGRA WIC bitmap with a Direct2D render target on it. Reading
-// pixels or writing the file first finishes the running drawing pass.
+// pixels or writing the file first finishes the running drawing pass; the pixels read are kept
+// until the next pass.
 class WicImage : public IPlatformImage
 {
 public:
@@ -20,10 +21,11 @@ public:
 
 private:
     // The image's pixels, not premultiplied, row after row; empty when they cannot be read.
-    std::vector<CColor> readPixels();
+    const std::vector<CColor>& readPixels();
 
     ComPtr<IWICBitmap> bitmap;
     Direct2DDrawDevice device;
+    std::vector<CColor> pixels;
 };
 
 } // namespace VSTGUI
