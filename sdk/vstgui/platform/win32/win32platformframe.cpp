@@ -120,7 +120,8 @@ Win32PlatformFrame::Win32PlatformFrame(CFrame* frame, HWND parent) : frame(frame
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.lpszClassName = kWindowClass;
-        if (!RegisterClassExW(&windowClass))
+        // A class left registered by this module (a frame that was never closed) serves as well.
+        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             return;
     }
     ++openWindows;
