@@ -118,18 +118,20 @@ render_editor_images() {
 # skipped. The modules run with a home folder of the build's (and wine's own prefix).
 compare_editor_images() {
     local out="$build/editor-comparison"
-    local module name folder linux_picture windows_picture failed=0
+    local module windows_module linux_picture windows_picture failed=0
     rm -rf "$out"
     mkdir -p "$out/linux" "$out/windows" "$build/testmodules-home"
     for module in "$build/linux"/{modules,testmodules}/*.vst3/Contents/x86_64-linux/*.so; do
         [ -f "$module" ] || continue
-        name="$(basename "$module" .so)"
-        folder="$(basename "$(dirname "$(dirname "$(dirname "$(dirname "$module")")")")")"
+        # The same bundle of the Windows build.
+        windows_module="$build/windows/${module#"$build/linux/"}"
+        windows_module="${windows_module/x86_64-linux/x86_64-win}"
+        windows_module="${windows_module%.so}.vst3"
         HOME="$build/testmodules-home" render_editor_image "$module" "$out/linux" \
             "$build/linux/tools/render/oskel-render" || return 1
         OSKEL_WINE_DRAWS=editor-images xvfb-run -a -s "-screen 0 1280x1024x24" \
             "$build/windows/wine-run.sh" "$build/windows/tools/render/oskel-render.exe" \
-            --module "$build/windows/$folder/$name.vst3/Contents/x86_64-win/$name.vst3" --editor-images "$out/windows" \
+            --module "$windows_module" --editor-images "$out/windows" \
             >/dev/null 2>&1 || true
     done
     echo "Editor pictures, Windows against Linux:"
