@@ -53,50 +53,6 @@ D2D1_LINE_JOIN joinOf(CLineStyle::LineJoin join)
     }
 }
 
-// Figures in Direct2D are opened and closed explicitly; a path continues after a close from
-// the closed figure's start, as in cairo.
-class FigureWriter
-{
-public:
-    explicit FigureWriter(ID2D1GeometrySink* sink) : sink(sink) {}
-
-    void begin(const CPoint& start)
-    {
-        finish(D2D1_FIGURE_END_OPEN);
-        sink->BeginFigure(pointOf(start), D2D1_FIGURE_BEGIN_FILLED);
-        figureStart = start;
-        open = true;
-    }
-    void line(const CPoint& to)
-    {
-        ensureOpen();
-        sink->AddLine(pointOf(to));
-    }
-    void curve(const CPoint& c1, const CPoint& c2, const CPoint& end)
-    {
-        ensureOpen();
-        sink->AddBezier(D2D1::BezierSegment(pointOf(c1), pointOf(c2), pointOf(end)));
-    }
-    void close() { finish(D2D1_FIGURE_END_CLOSED); }
-    void finish(D2D1_FIGURE_END end)
-    {
-        if (open)
-            sink->EndFigure(end);
-        open = false;
-    }
-
-private:
-    void ensureOpen()
-    {
-        if (!open)
-            begin(figureStart);
-    }
-
-    ID2D1GeometrySink* sink;
-    CPoint figureStart;
-    bool open {false};
-};
-
 } // namespace
 
 Direct2DDrawDevice::Direct2DDrawDevice(ComPtr<ID2D1RenderTarget> target) : target(std::move(target)) {}
@@ -155,25 +111,39 @@ ComPtr<ID2D1PathGeometry> Direct2DDrawDevice::geometryOf(const CGraphicsPath& pa
     if (FAILED(Direct2DFactories::direct2D()->CreatePathGeometry(&geometry)) || FAILED(geometry->Open(&sink)))
         return {};
     sink->SetFillMode(evenOdd ? D2D1_FILL_MODE_ALTERNATE : D2D1_FILL_MODE_WINDING);
-    FigureWriter figures(sink.Get());
+    // Direct2D opens and closes figures explicitly; a path goes on after a close from the closed
+    // figure's start, as in cairo.
+    bool open = false;
+    CPoint figureStart;
+    const auto finish = [&](D2D1_FIGURE_END end) {
+        if (open)
+            sink->EndFigure(end);
+        open = false;
+    };
+    const auto begin = [&](const CPoint& start) {
+        finish(D2D1_FIGURE_END_OPEN);
+        sink->BeginFigure(pointOf(start), D2D1_FIGURE_BEGIN_FILLED);
+        figureStart = start;
+        open = true;
+    };
     for (const CGraphicsPath::Element& element : path.getElements()) {
         const CPoint* p = element.points;
-        switch (element.type) {
-        case CGraphicsPath::Element::kBeginSubpath:
-            figures.begin(p[0]);
-            break;
-        case CGraphicsPath::Element::kLine:
-            figures.line(p[0]);
-            break;
-        case CGraphicsPath::Element::kBezierCurve:
-            figures.curve(p[0], p[1], p[2]);
-            break;
-        case CGraphicsPath::Element::kCloseSubpath:
-            figures.close();
-            break;
+        if (element.type == CGraphicsPath::Element::kBeginSubpath) {
+            begin(p[0]);
+            continue;
         }
+        if (element.type == CGraphicsPath::Element::kCloseSubpath) {
+            finish(D2D1_FIGURE_END_CLOSED);
+            continue;
+        }
+        if (!open)
+            begin(figureStart);
+        if (element.type == CGraphicsPath::Element::kLine)
+            sink->AddLine(pointOf(p[0]));
+        else
+            sink->AddBezier(D2D1::BezierSegment(pointOf(p[0]), pointOf(p[1]), pointOf(p[2])));
     }
-    figures.finish(D2D1_FIGURE_END_OPEN);
+    finish(D2D1_FIGURE_END_OPEN);
     if (FAILED(sink->Close()))
         return {};
     return geometry;
