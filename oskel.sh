@@ -6,7 +6,8 @@
 #                     the editor images of every built module that has an editor (and the
 #                     further pictures of editor_pictures) and a strip of OSKEL RHOVEL's
 #                     turning cassette
-#   ./oskel.sh test   set up, build both platforms and run every test (Windows under wine64)
+#   ./oskel.sh test   set up, build both platforms, run every test (Windows under wine64) and
+#                     compare every editor's Windows pictures with its Linux pictures
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${OSKEL_BUILD_DIR:-$root/build}"
@@ -80,11 +81,12 @@ render_presets() {
     (cd "$out" && find . -name "*.wav" | sort | sed 's|^\./||' | awk -F/ '{print $1}' | uniq -c)
 }
 
-# The editor of one module at its three sizes, beside the module's renderings; a module without
-# an editor is skipped.
+# The editor of one module at its three sizes, drawn by a render tool command (the Linux
+# tool, or the Windows tool under wine); a module without an editor is skipped.
 render_editor_image() {
     local module="$1" out="$2" message
-    if ! message="$("$build/linux/tools/render/oskel-render" --module "$module" --editor-images "$out" 2>&1)"; then
+    shift 2
+    if ! message="$("$@" --module "$module" --editor-images "$out" 2>&1)"; then
         case "$message" in
             *"offers no editor"*) return 0 ;;
             *) echo "$message" >&2; return 1 ;;
@@ -123,11 +125,12 @@ render_editor_images() {
     mkdir -p "$out" "$build/testmodules-home"
     for module in "$build/linux/modules"/*.vst3/Contents/x86_64-linux/*.so; do
         [ -f "$module" ] || continue
-        render_editor_image "$module" "$out" || return 1
+        render_editor_image "$module" "$out" "$build/linux/tools/render/oskel-render" || return 1
     done
     for module in "$build/linux/testmodules"/*.vst3/Contents/x86_64-linux/*.so; do
         [ -f "$module" ] || continue
-        HOME="$build/testmodules-home" render_editor_image "$module" "$out" || return 1
+        HOME="$build/testmodules-home" render_editor_image "$module" "$out" "$build/linux/tools/render/oskel-render" \
+            || return 1
     done
     render_editor_pictures "$out" || return 1
     echo "Editor images in $out:"
@@ -143,6 +146,43 @@ render_cassette_strip() {
     mkdir -p "$home" "$out"
     HOME="$home" XDG_CONFIG_HOME="$home/.config" "$tool" "$out/cassette-strip.png"
     echo "Cassette strip: $out/cassette-strip.png"
+}
+
+# Every module's editor drawn on Linux (cairo) and on Windows (Direct2D under wine, inside a
+# headless X server), compared at each size: the same pixel size and at least 98 % of the
+# pixels within 16/255 in every channel. Modules without an editor draw no pictures and are
+# skipped. The modules run with a home folder of the build's (and wine's own prefix).
+compare_editor_images() {
+    local out="$build/editor-comparison"
+    local module windows_module linux_picture windows_picture failed=0
+    rm -rf "$out"
+    mkdir -p "$out/linux" "$out/windows" "$build/testmodules-home"
+    for module in "$build/linux"/{modules,testmodules}/*.vst3/Contents/x86_64-linux/*.so; do
+        [ -f "$module" ] || continue
+        # The same bundle of the Windows build.
+        windows_module="$build/windows/${module#"$build/linux/"}"
+        windows_module="${windows_module/x86_64-linux/x86_64-win}"
+        windows_module="${windows_module%.so}.vst3"
+        HOME="$build/testmodules-home" render_editor_image "$module" "$out/linux" \
+            "$build/linux/tools/render/oskel-render" || return 1
+        OSKEL_WINE_DRAWS=editor-images xvfb-run -a -s "-screen 0 1280x1024x24" \
+            "$build/windows/wine-run.sh" "$build/windows/tools/render/oskel-render.exe" \
+            --module "$windows_module" --editor-images "$out/windows" \
+            >/dev/null 2>&1 || true
+    done
+    echo "Editor pictures, Windows against Linux:"
+    for linux_picture in "$out/linux"/*/editor-*.png; do
+        [ -f "$linux_picture" ] || continue
+        windows_picture="$out/windows/${linux_picture#"$out/linux/"}"
+        printf '  %s: ' "${linux_picture#"$out/linux/"}"
+        if [ ! -f "$windows_picture" ]; then
+            echo "no Windows picture"
+            failed=1
+        elif ! "$build/linux/tools/compare/oskel-compare-images" "$linux_picture" "$windows_picture"; then
+            failed=1
+        fi
+    done
+    return "$failed"
 }
 
 case "${1:-}" in
@@ -161,6 +201,7 @@ case "${1:-}" in
         test_linux
         build_windows
         test_windows
+        compare_editor_images
         test_sanitized
         test_fuzz
         ;;

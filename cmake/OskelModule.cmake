@@ -11,23 +11,36 @@ function(oskel_add_subfolders)
 endfunction()
 
 # One GoogleTest executable registered with CTest. Under the Windows cross build CTest runs it
-# through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR. With X11 it runs on Linux on a
-# headless X server of its own (xvfb-run -a).
+# through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR; a test that DRAWS runs there
+# inside its own headless X server (xvfb-run), since wine's Direct2D needs a display. With X11 it
+# runs on Linux on a headless X server of its own (xvfb-run -a).
+set_property(GLOBAL PROPERTY OSKEL_DRAWING_TESTS 0)
 function(oskel_add_test name)
-    cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DRAWS;X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} oskel_gtest_main)
-    set(command ${name})
-    if(T_X11 AND NOT WIN32)
+    set(environment "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}")
+    if(T_DRAWS AND WIN32 AND CMAKE_CROSSCOMPILING)
+        # Each drawing test starts its search for a free display number elsewhere, so that
+        # servers started side by side do not race for one number.
+        get_property(index GLOBAL PROPERTY OSKEL_DRAWING_TESTS)
+        math(EXPR display "200 + 10 * ${index}")
+        math(EXPR index "${index} + 1")
+        set_property(GLOBAL PROPERTY OSKEL_DRAWING_TESTS ${index})
+        add_test(NAME ${name}
+                 COMMAND xvfb-run -a -n ${display} -s "-screen 0 1280x1024x24"
+                         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+        list(APPEND environment "OSKEL_WINE_DRAWS=${name}")
+    elseif(T_X11 AND NOT WIN32)
         find_program(OSKEL_XVFB_RUN xvfb-run REQUIRED)
         # Without -noreset the server restarts whenever its last client leaves, and a test that
         # connects at that moment finds no display.
-        set(command ${OSKEL_XVFB_RUN} -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        add_test(NAME ${name}
+                 COMMAND ${OSKEL_XVFB_RUN} -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
     endif()
-    add_test(NAME ${name} COMMAND ${command})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}"
-        TIMEOUT 600)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
 # A plug-in module in its VST3 bundle below ${CMAKE_BINARY_DIR}/modules:

@@ -10,7 +10,7 @@ packages=(
     libeigen3-dev
     libcairo2-dev libx11-dev fonts-liberation2 fontconfig
     libsndfile1-dev
-    xvfb xauth
+    xvfb xauth libgl1-mesa-dri
     g++-mingw-w64-x86-64-posix wine64
     clang-14 libclang-rt-14-dev
 )

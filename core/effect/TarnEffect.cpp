@@ -2,6 +2,7 @@
 
 #include "core/effect/StreamWords.h"
 #include "core/entry/ProductConstants.h"
+#include "core/parameters/NumberText.h"
 #include "core/platform/IUtils.h"
 #include "editor/view/TarnView.h"
 
@@ -167,6 +168,19 @@ ParamValue PLUGIN_API TarnEffect::getParamNormalized(ParamID id)
     if (!parameter)
         return 0.0;
     return quantizeFor(id, parameter->getNormalized());
+}
+
+// Parameters read their text with the SDK's number scan, which on Windows takes text without a
+// number for one; such text never reaches it. List parameters match their own texts.
+tresult PLUGIN_API TarnEffect::getParamValueByString(ParamID id, TChar* string, ParamValue& valueNormalized)
+{
+    Parameter* parameter = getParameterObject(id);
+    if (parameter && !dynamic_cast<StringListParameter*>(parameter)) {
+        const bool integer = dynamic_cast<RangeParameter*>(parameter) && parameter->getInfo().stepCount > 1;
+        if (!NumberText::beginsWithNumber(string, integer))
+            return kResultFalse;
+    }
+    return SingleComponentEffect::getParamValueByString(id, string, valueNormalized);
 }
 
 tresult PLUGIN_API TarnEffect::setParamNormalized(ParamID id, ParamValue value)

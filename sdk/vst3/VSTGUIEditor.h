@@ -44,6 +44,8 @@ public:
     void endEdit(VSTGUI::int32 index) SMTG_OVERRIDE;
     VSTGUI::int32 getKnobMode() const SMTG_OVERRIDE;
     VSTGUI::IPlatformFrameConfig* getPlatformFrameConfig() SMTG_OVERRIDE;
+    // Taken as the host's content scale.
+    void onContentScaleChanged(double scale) SMTG_OVERRIDE { setContentScaleFactor(static_cast<float>(scale)); }
 
     // CBaseObject: the idle timer's ticks run the frame's idle.
     VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) SMTG_OVERRIDE;

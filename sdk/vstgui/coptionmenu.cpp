@@ -170,6 +170,10 @@ bool COptionMenu::popup()
         return false;
     CPoint anchor(size.left, size.bottom);
     localToFrame(anchor);
+    CPoint windowPoint = anchor;
+    IPlatformFrame* platformFrame = frame->getPlatformFrame();
+    if (platformFrame && platformFrame->popupMenu(this, frame->toParent(windowPoint)))
+        return true;
     auto popupView = owned(new COptionMenuPopup(this, anchor));
     if (!frame->setModalView(popupView))
         return false;

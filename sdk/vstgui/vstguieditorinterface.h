@@ -21,6 +21,8 @@ public:
     virtual bool beforeSizeChange(const CRect& /*newSize*/, const CRect& /*oldSize*/) { return true; }
     // Settings for opening the frame's native window (the host's run loop on Linux), or null.
     virtual IPlatformFrameConfig* getPlatformFrameConfig() { return nullptr; }
+    // The frame's window moved to a display of another content scale (1 at 96 dots per inch).
+    virtual void onContentScaleChanged(double /*scale*/) {}
 
 protected:
     VSTGUIEditorInterface() = default;

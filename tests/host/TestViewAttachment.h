@@ -8,10 +8,10 @@
 
 namespace TarnTest {
 
-// Attaches editors as a host does, on every platform the tests run on. Windows frames accept
-// any parent window here, so the host's own path is taken; an X11 parent needs a display, so
-// there the frame is opened offscreen and the view attached as the SDK's plug view attaches it
-// (which registers it with the effect).
+// Attaches editors as a host does, on every platform the tests run on. On Windows the host's
+// own path is taken, into a hidden window of the test process; an X11 parent needs a display,
+// so there the frame is opened offscreen and the view attached as the SDK's plug view attaches
+// it (which registers it with the effect).
 class TestViewAttachment
 {
 public:

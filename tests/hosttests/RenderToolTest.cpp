@@ -135,6 +135,58 @@ TEST(AudioFile, WritesAndReadsFloatingPointWavFiles)
     }
 }
 
+// The bytes of a WAV file of one channel at 44100 Hz.
+std::string wavBytes(int formatTag, int bits, const std::string& data)
+{
+    const auto word = [](uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const uint32_t blockAlign = static_cast<uint32_t>(bits / 8);
+    return "RIFF" + word(static_cast<uint32_t>(36 + data.size()), 4) + "WAVEfmt " + word(16, 4) + word(formatTag, 2)
+        + word(1, 2) + word(44100, 4) + word(44100 * blockAlign, 4) + word(blockAlign, 2) + word(bits, 2) + "data"
+        + word(static_cast<uint32_t>(data.size()), 4) + data;
+}
+
+TEST(AudioFile, ReadsIntegerSamplesAsFractionsOfFullScaleAndWritesTheStandardHeader)
+{
+    const std::string folder = TestEnvironment::makeFolder("audiofile-pcm");
+    const struct
+    {
+        const char* name;
+        int bits;
+        std::string data;
+        std::vector<double> samples;
+    } cases[] = {{"16-bit", 16, std::string("\x00\x00\x00\x40\x00\x80\xff\x7f", 8), {0.0, 0.5, -1.0, 32767.0 / 32768.0}},
+                 {"24-bit", 24, std::string("\x00\x00\x40\x00\x00\x80\x00\x00\xe0", 9), {0.5, -1.0, -0.25}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + c.name + ".wav";
+        std::ofstream(path, std::ios::binary) << wavBytes(1, c.bits, c.data);
+        AudioFile read;
+        std::string error;
+        ASSERT_TRUE(read.read(path, error)) << error;
+        EXPECT_EQ(read.getSampleRate(), 44100.0);
+        ASSERT_EQ(read.countChannels(), 1);
+        EXPECT_EQ(read.channel(0), c.samples);
+    }
+    // A written file is a 32-bit floating-point WAV file: its format chunk and its data chunk
+    // (libsndfile puts more chunks between them).
+    AudioFile mono(44100.0, 1, 2);
+    mono.channel(0) = {0.5, -0.25};
+    std::string error;
+    ASSERT_TRUE(mono.write(folder + "/float.wav", false, error)) << error;
+    std::ifstream file(folder + "/float.wav", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string expected = wavBytes(3, 32, std::string("\x00\x00\x00\x3f\x00\x00\x80\xbe", 8));
+    ASSERT_GE(bytes.size(), expected.size());
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 28), expected.substr(8, 28));
+    EXPECT_EQ(bytes.substr(bytes.size() - 16), expected.substr(expected.size() - 16));
+}
+
 // Renders through the test product module, which passes its input through scaled by 'Gain'.
 class RenderToolTest : public testing::Test
 {

@@ -39,6 +39,16 @@ void TestEnvironment::setVariable(const char* name, const char* value)
 #endif
 }
 
+bool TestEnvironment::runsUnderWine()
+{
+#ifdef _WIN32
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
 void TestEnvironment::setUp()
 {
     rootStorage() = newRoot();

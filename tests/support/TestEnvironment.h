@@ -18,6 +18,8 @@ public:
     static std::string makeFolder(const std::string& name);
     // Sets (or with a null value removes) an environment variable for this process.
     static void setVariable(const char* name, const char* value);
+    // True when a Windows build runs under wine (whose Direct2D draws shapes without antialiasing).
+    static bool runsUnderWine();
 };
 
 } // namespace TarnTest

@@ -6,7 +6,7 @@
 namespace TarnTest {
 
 // Audio as the render tool moves it: a sample rate and one vector of samples per channel, all
-// channels of the same length. Reads and writes WAV files through libsndfile.
+// channels of the same length. Reads and writes WAV files (through libsndfile on Linux).
 class AudioFile
 {
 public:
@@ -20,7 +20,7 @@ public:
     std::vector<double>& channel(int index) { return samples[size_t(index)]; }
     const std::vector<double>& channel(int index) const { return samples[size_t(index)]; }
 
-    // Reads any file libsndfile reads; false with a message when it cannot.
+    // Reads any file libsndfile reads (on Windows WAV files); false with a message when it cannot.
     bool read(const std::string& path, std::string& error);
     // Writes a WAV file of 32-bit or 64-bit floating-point samples; false with a message.
     bool write(const std::string& path, bool doubleSamples, std::string& error) const;

@@ -7,6 +7,7 @@
 namespace VSTGUI {
 
 class CFrame;
+class COptionMenu;
 
 // Platform settings for opening a frame; the platforms derive their own.
 class IPlatformFrameConfig
@@ -30,6 +31,10 @@ public:
     virtual void setSize(const CRect& windowRect) = 0;
     // The native window handle (HWND, X11 window id), null when there is none.
     virtual void* getPlatformRepresentation() const = 0;
+    // Shows the option menu as the platform's own pop-up menu with its top-left corner at the
+    // point (window pixels) and hands the choice to the menu; false when the platform has none,
+    // so that the frame draws the pop-up itself.
+    virtual bool popupMenu(COptionMenu* menu, const CPoint& windowPoint) = 0;
 };
 
 } // namespace VSTGUI

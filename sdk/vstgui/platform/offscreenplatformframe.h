@@ -25,6 +25,7 @@ public:
     void invalidRect(const CRect& windowRect) override;
     void setSize(const CRect&) override { image = nullptr; }
     void* getPlatformRepresentation() const override { return nullptr; }
+    bool popupMenu(COptionMenu*, const CPoint&) override { return false; }
 
 private:
     CFrame* frame;

@@ -95,6 +95,34 @@ TEST_F(EffectFixture, SteppedParameterStoresTheQuantisedValue)
     EXPECT_DOUBLE_EQ(effect->getParamNormalized('Mode'), 1.0);
 }
 
+// Host text entry: a number (with anything after it) is taken, any other text is refused and
+// leaves the value as it was, on every platform; list parameters take their own texts only.
+TEST_F(EffectFixture, ParameterTextsAreReadOnlyWhenTheyAreNumbersOrListEntries)
+{
+    const struct
+    {
+        ParamID id;
+        const char* text;
+        tresult result;
+        ParamValue value;
+    } cases[] = {{'Gain', "12", kResultOk, 0.75},        {'Gain', "6 dB", kResultOk, 0.625},
+                 {'Gain', "  -6", kResultOk, 0.375},     {'Gain', ".5e1", kResultOk, 0.6041666666666666},
+                 {'Gain', "99", kResultOk, 1.0},         {'Gain', "loud", kResultFalse, -1.0},
+                 {'Gain', "", kResultFalse, -1.0},       {'Gain', "dB 6", kResultFalse, -1.0},
+                 {'Gain', "+", kResultFalse, -1.0},      {'Gain', ".", kResultFalse, -1.0},
+                 {'Mode', "Warm", kResultOk, 0.5},       {'Mode', "1", kResultFalse, -1.0},
+                 {'Mode', "Tepid", kResultFalse, -1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TChar text[128] = {};
+        for (size_t i = 0; c.text[i]; ++i)
+            text[i] = static_cast<TChar>(c.text[i]);
+        ParamValue value = -1.0;
+        EXPECT_EQ(effect->getParamValueByString(c.id, text, value), c.result);
+        EXPECT_NEAR(value, c.value, 1e-12);
+    }
+}
+
 TEST_F(EffectFixture, EqualValueStoresNothingButIsStillMapped)
 {
     auto* view = new RecordingView(effect);

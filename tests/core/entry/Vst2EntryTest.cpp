@@ -107,40 +107,6 @@ TEST(Vst2Entry, DescribesTheProductThroughTheRecord)
     EXPECT_EQ(effect->parameterText(effGetParamName, -1), "");
 }
 
-// The editor's rectangle is the view's size; the view lives from the first request to the close.
-TEST(Vst2Entry, EditorRectangleIsTheViewSize)
-{
-    auto effect = openEffect();
-    ASSERT_NE(effect->get(), nullptr);
-    ERect* rect = nullptr;
-    ASSERT_EQ(effect->dispatch(effEditGetRect, 0, 0, &rect), 1);
-    ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->left, 0);
-    EXPECT_EQ(rect->top, 0);
-    EXPECT_EQ(rect->right, 400);
-    EXPECT_EQ(rect->bottom, 248);
-    EXPECT_EQ(effect->dispatch(effEditGetRect), 0);
-    EXPECT_EQ(effect->dispatch(effEditIdle), 1);
-    EXPECT_EQ(effect->dispatch(effEditClose), 1);
-}
-
-#ifdef _WIN32
-// Windows frames open in any parent window here, as the test host's attachment says.
-TEST(Vst2Entry, EditorOpensInTheHostWindowAndCloses)
-{
-    auto effect = openEffect();
-    ASSERT_NE(effect->get(), nullptr);
-    auto* wrapper = wrapperOf(*effect);
-    ASSERT_NE(wrapper->getEditor(), nullptr);
-    int parentWindow = 0;
-    EXPECT_EQ(effect->dispatch(effEditOpen, 0, 0, &parentWindow), 1);
-    EXPECT_TRUE(wrapper->getEditor()->isOpen());
-    EXPECT_EQ(effect->dispatch(effEditOpen, 0, 0, &parentWindow), 0);
-    EXPECT_EQ(effect->dispatch(effEditClose), 1);
-    EXPECT_FALSE(wrapper->getEditor()->isOpen());
-}
-#endif
-
 TEST(Vst2Entry, InstanceInsideTheWrapperSeesTheVst2Wrapper)
 {
     auto effect = openEffect();

@@ -107,10 +107,7 @@ TEST(TarnBitmapTest, BytesThatAreNoPngGiveAnEmptyBitmap)
         {"header cut short", png.data(), 20},
         {"no bytes", png.data(), 0},
         {"null data", nullptr, 1000},
-#ifndef _WIN32
-        // The Windows drawing stand-in reads no more than the header.
         {"image data cut short", png.data(), static_cast<uint32>(png.size() / 2)},
-#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

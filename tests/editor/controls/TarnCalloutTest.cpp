@@ -171,7 +171,6 @@ TEST(TarnCalloutDrawTest, DrawsThePrefixABlankAndTheValueText)
     }
 }
 
-#ifndef _WIN32
 TEST(TarnCalloutDrawTest, ThePrefixComesBeforeTheShortenedText)
 {
     const auto callout = owned(new TarnCallout(CRect(0, 0, 40, 18), kTag, "Speed"));
@@ -183,7 +182,6 @@ TEST(TarnCalloutDrawTest, ThePrefixComesBeforeTheShortenedText)
     callout->draw(context.get());
     EXPECT_EQ(std::vector<std::string>({"Speed " + shortened}), context.device.texts);
 }
-#endif
 
 // The smallest rectangle around a path's points.
 CRect bounds(const CGraphicsPath& path)

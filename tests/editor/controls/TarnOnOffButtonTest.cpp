@@ -5,9 +5,7 @@
 #include "editor/controls/TarnBitmap.h"
 #include "editor/controls/TarnOnOffButton.h"
 
-#ifndef _WIN32
 #include "sdk/vstgui/coffscreenimage.h"
-#endif
 
 using namespace VSTGUI;
 using TarnLib::TarnOnOffButton;
@@ -125,7 +123,6 @@ TEST_F(OnOffButtonTest, OffsetChangesRedrawSizeChangesMoveTheHighlightAndCopiesK
     EXPECT_EQ(CRect(40, 10, 64, 34), copy->getHighlightRect());
 }
 
-#ifndef _WIN32
 TEST(TarnOnOffButtonRenderTest, ShowsTheChosenHalfOfABitmapWhoseBytesAreGone)
 {
     VSTGUITest::TestFrame frame(CRect(0, 0, 24, 24));
@@ -140,7 +137,6 @@ TEST(TarnOnOffButtonRenderTest, ShowsTheChosenHalfOfABitmapWhoseBytesAreGone)
     button->setValue(1.f);
     EXPECT_EQ(kBlueCColor, COffscreenImage::render(frame.get()).getPixel(12, 12));
 }
-#endif
 
 } // namespace
 } // namespace TarnTest

@@ -4,6 +4,8 @@
 #include "sdk/vstgui/cframe.h"
 #include "sdk/vstgui/coffscreenimage.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 using namespace VSTGUI;
@@ -24,13 +26,6 @@ protected:
         frame->addView(selector);
     }
     ~SelectorTest() override { frame->close(); }
-
-    void SetUp() override
-    {
-#ifdef _WIN32
-        GTEST_SKIP() << "the Windows drawing backend draws nothing yet";
-#endif
-    }
 
     // Whether the letter cell `cell` (0 = A) holds blue pixels.
     static bool cellIsBlue(const COffscreenImage& image, uint32 cell)
@@ -64,6 +59,9 @@ TEST_F(SelectorTest, ValueSelectsTheRowOfItsBank)
 
 TEST_F(SelectorTest, HighlightDrawsCornerBracketsOnlyWithAColour)
 {
+    // The brackets are antialiased lines on pixel edges; wine's Direct2D leaves such lines out.
+    if (TestEnvironment::runsUnderWine())
+        GTEST_SKIP() << "wine's Direct2D draws shapes without antialiasing";
     const COffscreenImage plain = COffscreenImage::render(frame);
     EXPECT_TRUE(selector->setHighlightColor(CColor(255, 0, 0, 255)));
     const COffscreenImage highlighted = COffscreenImage::render(frame);

@@ -136,13 +136,6 @@ bool sameGlyph(const COffscreenImage& first, const Cell& a, const COffscreenImag
 
 class ToolbarImageStatesTest : public ::testing::Test
 {
-protected:
-    void SetUp() override
-    {
-#ifdef _WIN32
-        GTEST_SKIP() << "the Windows drawing backend draws nothing yet";
-#endif
-    }
 };
 
 TEST_F(ToolbarImageStatesTest, EveryStateCellShowsTheSameGlyphInItsColour)

@@ -153,8 +153,8 @@ TEST_F(TarnViewEditTest, AControlsValueBecomesTheParameterAndTheHostsEdit)
     }
 }
 
-// Typed text is parsed by the parameter; text it cannot parse (an empty text: the SDK's Windows
-// parser accepts any other) leaves the parameter as it was and still sends that value to the host.
+// Typed text is parsed by the parameter; text that does not begin with a number leaves the
+// parameter as it was (on Windows too) and still sends that value to the host.
 TEST_F(TarnViewEditTest, TextEntriesSetTheParsedValue)
 {
     struct Case
@@ -162,7 +162,8 @@ TEST_F(TarnViewEditTest, TextEntriesSetTheParsedValue)
         const char* text;
         ParamValue stored;
     };
-    const Case cases[] = {{"12", 0.75}, {"-24", 0.0}, {"", 0.0}, {"6 dB", 0.625}};
+    const Case cases[] = {{"12", 0.75}, {"-24", 0.0}, {"", 0.0},    {"6 dB", 0.625}, {"loud", 0.625},
+                          {"dB 6", 0.625}, {"-", 0.625}, {" 3", 0.5625}};
     ASSERT_TRUE(openEditor());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace VSTGUI;
+using VSTGUITest::makeBitmap;
 using VSTGUITest::makePng;
 using VSTGUITest::TestFrame;
 
@@ -23,15 +24,6 @@ const std::vector<unsigned char>& resourcePng()
 
 const PngResource kResources[] = {{"BACKGROUND.PNG", resourcePng().data(), static_cast<uint32>(resourcePng().size())}};
 const PngResourceRegistrar kRegistrar(kResources, 1);
-
-SharedPointer<CBitmap> memoryBitmap(const std::vector<unsigned char>& png, double scale = 1.)
-{
-    auto bitmap = makeOwned<CBitmap>();
-    bitmap->setPlatformBitmap(IPlatformBitmap::createFromMemory(png.data(), static_cast<uint32>(png.size())));
-    if (bitmap->getPlatformBitmap())
-        bitmap->getPlatformBitmap()->setScaleFactor(scale);
-    return bitmap;
-}
 
 TEST(CBitmapTest, ResourcesAreFoundWithoutRegardToCase)
 {
@@ -50,7 +42,7 @@ TEST(CBitmapTest, ResourcesAreFoundWithoutRegardToCase)
 
 TEST(CBitmapTest, TheScaleFactorDividesThePixelSize)
 {
-    const auto bitmap = memoryBitmap(resourcePng(), 2.);
+    const auto bitmap = makeBitmap(resourcePng(), 2.);
     ASSERT_TRUE(bitmap->isLoaded());
     EXPECT_EQ(CPoint(96, 192), bitmap->getPlatformBitmap()->getSize());
     EXPECT_EQ(CPoint(48, 96), bitmap->getSize());
@@ -65,7 +57,35 @@ TEST(CBitmapTest, BytesThatAreNoPngGiveNoImage)
     EXPECT_FALSE(IPlatformBitmap::createFromMemory(nullptr, 100));
 }
 
-#ifndef _WIN32
+// Damaged images are refused whole, never drawn in part: the bitmap stays empty and a view with
+// it as background draws nothing.
+TEST(CBitmapTest, TruncatedOrCorruptPngIsRefusedAndNothingIsDrawn)
+{
+    const std::vector<unsigned char>& png = resourcePng();
+    std::vector<unsigned char> flipped = png;
+    // A byte of the pixel data (its chunk's checksum no longer matches).
+    flipped[png.size() / 2] ^= 0x5A;
+    const struct
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    } cases[] = {{"cut in the pixel data", std::vector<unsigned char>(png.begin(), png.begin() + png.size() / 2)},
+                 {"cut after the header chunk", std::vector<unsigned char>(png.begin(), png.begin() + 40)},
+                 {"cut before the end chunk", std::vector<unsigned char>(png.begin(), png.end() - 12)},
+                 {"pixel byte changed", flipped}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bitmap = makeBitmap(c.bytes);
+        EXPECT_FALSE(bitmap->isLoaded());
+        TestFrame frame(CRect(0, 0, 8, 8));
+        frame->setBackgroundColor(kTransparentCColor);
+        auto* view = new CView(CRect(0, 0, 8, 8));
+        view->setBackground(bitmap);
+        frame->addView(view);
+        EXPECT_EQ(0, COffscreenImage::render(frame.get()).getPixel(4, 4).alpha);
+    }
+}
+
 // A filmstrip of `frames` images of 4 x 4 pixels, image n filled with the grey value 10 n.
 std::vector<unsigned char> filmstrip(uint32 frames)
 {
@@ -78,7 +98,7 @@ std::vector<unsigned char> filmstrip(uint32 frames)
 TEST(CAnimKnobTest, DrawsTheImageOfTheValue)
 {
     TestFrame frame(CRect(0, 0, 4, 4));
-    const auto strip = memoryBitmap(filmstrip(11));
+    const auto strip = makeBitmap(filmstrip(11));
     auto* knob = new CAnimKnob(CRect(0, 0, 4, 4), nullptr, 1, strip);
     frame->addView(knob);
     ASSERT_EQ(11, knob->getNumSubPixmaps());
@@ -101,7 +121,7 @@ TEST(CAnimKnobTest, DrawsTheImageOfTheValue)
 TEST(CMovieBitmapTest, ShowsTheNearestImageFromItsOffset)
 {
     TestFrame frame(CRect(0, 0, 4, 4));
-    auto* movie = new CMovieBitmap(CRect(0, 0, 4, 4), nullptr, -1, memoryBitmap(filmstrip(11)));
+    auto* movie = new CMovieBitmap(CRect(0, 0, 4, 4), nullptr, -1, makeBitmap(filmstrip(11)));
     frame->addView(movie);
     movie->setValue(0.34f); // 3.4 images: the fourth
     EXPECT_EQ(CColor(30, 30, 30, 255), COffscreenImage::render(frame.get()).getPixel(1, 1));
@@ -114,7 +134,7 @@ TEST(CMovieBitmapTest, ShowsTheNearestImageFromItsOffset)
 TEST(CDrawContextTest, BitmapsAtScaleTwoFillTheirLogicalSizeAtEveryZoom)
 {
     // Left half red, right half blue, 8 x 4 pixels at scale 2: 4 x 2 logical.
-    const auto bitmap = memoryBitmap(makePng(8, 4, [](uint32 x, uint32) { return x < 4 ? kRedCColor : kBlueCColor; }), 2.);
+    const auto bitmap = makeBitmap(makePng(8, 4, [](uint32 x, uint32) { return x < 4 ? kRedCColor : kBlueCColor; }), 2.);
     TestFrame frame(CRect(0, 0, 4, 2));
     auto* view = new CView(CRect(0, 0, 4, 2));
     view->setBackground(bitmap);
@@ -132,7 +152,7 @@ TEST(CDrawContextTest, BitmapsAtScaleTwoFillTheirLogicalSizeAtEveryZoom)
 
 TEST(CDrawContextTest, TheFramesInterpolationQualityDecidesHowBitmapsAreScaled)
 {
-    const auto bitmap = memoryBitmap(makePng(2, 1, [](uint32 x, uint32) { return x == 0 ? kRedCColor : kBlueCColor; }));
+    const auto bitmap = makeBitmap(makePng(2, 1, [](uint32 x, uint32) { return x == 0 ? kRedCColor : kBlueCColor; }));
     TestFrame frame(CRect(0, 0, 2, 1));
     auto* view = new CView(CRect(0, 0, 2, 1));
     view->setBackground(bitmap);
@@ -147,7 +167,7 @@ TEST(CDrawContextTest, TheFramesInterpolationQualityDecidesHowBitmapsAreScaled)
 
 TEST(CDrawContextTest, AlphaBlendsBitmapsAndColours)
 {
-    const auto white = memoryBitmap(makePng(2, 2, [](uint32, uint32) { return kWhiteCColor; }));
+    const auto white = makeBitmap(makePng(2, 2, [](uint32, uint32) { return kWhiteCColor; }));
     auto image = IPlatformImage::create(2, 2);
     CDrawContext context(image->getDrawDevice(), CRect(0, 0, 2, 2));
     context.setFillColor(kBlackCColor);
@@ -223,6 +243,5 @@ TEST(COffscreenImageTest, WritesAPngThatDecodesToTheSameSize)
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(CPoint(60, 40), bitmap->getSize());
 }
-#endif
 
 } // namespace

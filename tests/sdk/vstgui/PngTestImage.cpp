@@ -81,4 +81,13 @@ Bytes makePng(VSTGUI::uint32 width, VSTGUI::uint32 height,
     return out;
 }
 
+VSTGUI::SharedPointer<VSTGUI::CBitmap> makeBitmap(const std::vector<unsigned char>& png, double scale)
+{
+    auto bitmap = VSTGUI::makeOwned<VSTGUI::CBitmap>();
+    bitmap->setPlatformBitmap(VSTGUI::IPlatformBitmap::createFromMemory(png.data(), static_cast<VSTGUI::uint32>(png.size())));
+    if (bitmap->getPlatformBitmap())
+        bitmap->getPlatformBitmap()->setScaleFactor(scale);
+    return bitmap;
+}
+
 } // namespace VSTGUITest

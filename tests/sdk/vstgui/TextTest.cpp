@@ -84,7 +84,6 @@ TEST(CTextEditTest, KeysWithoutFocusAreNotTaken)
     EXPECT_EQ("text", edit->getText());
 }
 
-#ifndef _WIN32
 TEST(CFontDescTest, ArialResolvesToAnInstalledMetricCompatibleFont)
 {
     const CFontDesc arial("Arial", 11);
@@ -110,6 +109,5 @@ TEST(CTextLabelTest, TruncatesAtTheHeadOrTailToFitTheWidth)
     label.setText("Hi");
     EXPECT_TRUE(label.getTruncatedText().empty());
 }
-#endif
 
 } // namespace

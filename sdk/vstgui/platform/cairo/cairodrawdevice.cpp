@@ -1,6 +1,7 @@
 #include "sdk/vstgui/platform/cairo/cairodrawdevice.h"
 
 #include "sdk/vstgui/cfontdesc.h"
+#include "sdk/vstgui/platform/bitmapregion.h"
 #include "sdk/vstgui/platform/cairo/cairobitmap.h"
 
 #include <algorithm>
@@ -109,35 +110,32 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     auto* cairoBitmap = dynamic_cast<CairoBitmap*>(&bitmap);
     if (!cairoBitmap)
         return;
-    // Only the source region that lands in dest may be sampled, so that filtering never pulls in
-    // the neighbouring frame of a filmstrip.
-    const double scale = bitmap.getScaleFactor();
-    const CPoint size = bitmap.getSize();
-    const double x0 = std::clamp(std::floor(offset.x * scale), 0., size.x);
-    const double y0 = std::clamp(std::floor(offset.y * scale), 0., size.y);
-    const double x1 = std::clamp(std::ceil((offset.x + dest.getWidth()) * scale), x0, size.x);
-    const double y1 = std::clamp(std::ceil((offset.y + dest.getHeight()) * scale), y0, size.y);
-    if (x1 <= x0 || y1 <= y0)
+    const BitmapRegion source = BitmapRegion::of(bitmap, dest, offset);
+    if (source.pixels.isEmpty())
         return;
+    const CRect& pixels = source.pixels;
+    const double scale = bitmap.getScaleFactor();
     const cairo_filter_t filter = filterFor(state.quality);
-    const double sourceWidth = x1 - x0;
-    const double sourceHeight = y1 - y0;
+    const double sourceWidth = pixels.getWidth();
+    const double sourceHeight = pixels.getHeight();
     // Device pixels per image pixel; a smoothing filter at any other ratio than 1 resamples the
     // part once (kept by the bitmap), which is then drawn nearly one to one.
     const double ratioX = state.transform.m11 / scale;
     const double ratioY = state.transform.m22 / scale;
     const bool resample = filter != CAIRO_FILTER_NEAREST && state.transform.m12 == 0 && state.transform.m21 == 0 &&
                           ratioX > 0 && ratioY > 0 && (ratioX != 1 || ratioY != 1);
-    cairo_surface_t* source = nullptr;
+    cairo_surface_t* region = nullptr;
     double width = sourceWidth;
     double height = sourceHeight;
     if (resample) {
         width = std::max(1., std::round(sourceWidth * ratioX));
         height = std::max(1., std::round(sourceHeight * ratioY));
-        source = cairo_surface_reference(cairoBitmap->resampledRegion(int(x0), int(y0), int(x1), int(y1), int(width),
-                                                                      int(height), filter));
+        region = cairo_surface_reference(cairoBitmap->resampledRegion(int(pixels.left), int(pixels.top),
+                                                                      int(pixels.right), int(pixels.bottom),
+                                                                      int(width), int(height), filter));
     } else {
-        source = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), x0, y0, sourceWidth, sourceHeight);
+        region = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), pixels.left, pixels.top, sourceWidth,
+                                                    sourceHeight);
     }
 
     begin(state);
@@ -145,16 +143,16 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     cairo_set_matrix(cr, &matrix);
     cairo_rectangle(cr, dest.left, dest.top, dest.getWidth(), dest.getHeight());
     cairo_clip(cr);
-    cairo_translate(cr, dest.left - offset.x + x0 / scale, dest.top - offset.y + y0 / scale);
+    cairo_translate(cr, source.landing.left, source.landing.top);
     cairo_scale(cr, sourceWidth / (width * scale), sourceHeight / (height * scale));
-    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_set_source_surface(cr, region, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), resample ? CAIRO_FILTER_BILINEAR : filter);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha * state.globalAlpha);
     end();
-    cairo_surface_destroy(source);
+    cairo_surface_destroy(region);
 }
 
 void CairoDrawDevice::selectFont(cairo_t* context, const CFontDesc& font)

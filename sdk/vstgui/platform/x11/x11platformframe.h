@@ -30,6 +30,8 @@ public:
     void invalidRect(const CRect& windowRect) override;
     void setSize(const CRect& windowRect) override;
     void* getPlatformRepresentation() const override;
+    // Option menus are drawn by the frame on X11.
+    bool popupMenu(COptionMenu*, const CPoint&) override { return false; }
 
     // Steinberg::Linux::IEventHandler: the X connection has data.
     void PLUGIN_API onFDIsSet(Steinberg::Linux::FileDescriptor fd) override;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sdk/vstgui/platform/iplatformbitmap.h"
+#include "sdk/vstgui/platform/win32/direct2dfactories.h"
+
+namespace VSTGUI {
+
+// A bitmap decoded by WIC into memory as premultiplied BGRA, so that every pixel is read once
+// when it is made and a damaged image is refused then.
+class WicBitmap : public IPlatformBitmap
+{
+public:
+    explicit WicBitmap(ComPtr<IWICBitmap> bitmap) : bitmap(std::move(bitmap)) {}
+
+    CPoint getSize() const override;
+    double getScaleFactor() const override { return scaleFactor; }
+    void setScaleFactor(double factor) override { scaleFactor = factor; }
+
+    IWICBitmap* getSource() const { return bitmap.Get(); }
+
+private:
+    ComPtr<IWICBitmap> bitmap;
+    double scaleFactor {1.};
+};
+
+} // namespace VSTGUI
