@@ -1,7 +1,8 @@
 // Redraw times of one product's editor in its offscreen frame at 125 % with high interpolation
 // quality: a full redraw, the first redraw after a size change (110 % and 125 % in turn), and an
-// idle tick in which only the meter moves (only the invalid part is drawn). "pixels" is the number
-// of pixels drawn per iteration.
+// idle tick in which only the meter moves, or for a product without a meter whatever its idle
+// refresh animates (only the invalid part is drawn). "pixels" is the number of pixels drawn per
+// iteration.
 #include "core/effect/TarnEffect.h"
 #include "core/entry/ProductConstants.h"
 #include "editor/view/TarnView.h"
@@ -24,6 +25,12 @@ using namespace VSTGUI;
 namespace {
 
 constexpr double kUserScale = 1.25;
+
+// The read-only parameter whose control moves on an idle tick; "none" for a product without one.
+bool hasMeter()
+{
+    return std::string(OSKEL_IDLE_METER) != "none";
+}
 
 Vst::ParamID meterId()
 {
@@ -119,10 +126,12 @@ void changeSize(OpenEditor& editor, bool odd)
     editor.view->setUserScale(odd ? 1.1 : kUserScale);
 }
 
-// The meter swings between two readings; the editor's idle timer refreshes the controls.
-void moveMeter(OpenEditor& editor, bool odd)
+// The meter swings between two readings (where the product has one); the editor's idle timer
+// refreshes the controls and moves its animations on.
+void idleTick(OpenEditor& editor, bool odd)
 {
-    editor.effect->setParamNormalized(meterId(), odd ? 0.7 : 0.3);
+    if (hasMeter())
+        editor.effect->setParamNormalized(meterId(), odd ? 0.7 : 0.3);
     editor.view->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
@@ -141,7 +150,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark((product + " editor/first redraw after a size change/high").c_str(), timeRedraws,
                                  changeSize)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((product + " editor/meter tick/125%/high").c_str(), timeRedraws, moveMeter)
+    const std::string tick = hasMeter() ? " editor/meter tick/125%/high" : " editor/idle tick/125%/high";
+    benchmark::RegisterBenchmark((product + tick).c_str(), timeRedraws, idleTick)
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
