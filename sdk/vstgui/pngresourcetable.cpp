@@ -2,6 +2,10 @@
 
 #include <cctype>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace VSTGUI {
 namespace {
 
@@ -13,6 +17,17 @@ bool equalIgnoringCase(const char* a, const char* b)
     }
     return *a == *b;
 }
+
+#ifdef _WIN32
+// The module that holds this code: the plug-in's own module, not the host's program.
+HMODULE ownModule()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&ownModule), &module);
+    return module;
+}
+#endif
 
 } // namespace
 
@@ -36,7 +51,32 @@ const PngResource* PngResourceTable::find(UTF8StringPtr name) const
         if (resource->name && equalIgnoringCase(resource->name, name))
             return resource;
     }
+#ifdef _WIN32
+    return findModuleResource(name);
+#else
     return nullptr;
+#endif
 }
+
+#ifdef _WIN32
+const PngResource* PngResourceTable::findModuleResource(UTF8StringPtr name) const
+{
+    for (const PngResource& resource : moduleResources) {
+        if (equalIgnoringCase(resource.name, name))
+            return &resource;
+    }
+    // Resource names are compared without regard to case by the system as well.
+    HMODULE module = ownModule();
+    HRSRC found = module ? FindResourceA(module, name, "PNG") : nullptr;
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        return nullptr;
+    moduleResourceNames.emplace_back(name);
+    moduleResources.push_back({moduleResourceNames.back().c_str(), static_cast<const unsigned char*>(data),
+                               static_cast<uint32>(SizeofResource(module, found))});
+    return &moduleResources.back();
+}
+#endif
 
 } // namespace VSTGUI

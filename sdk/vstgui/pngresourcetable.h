@@ -3,6 +3,10 @@
 #include "sdk/vstgui/vstguifwd.h"
 
 #include <vector>
+#ifdef _WIN32
+#include <deque>
+#include <string>
+#endif
 
 namespace VSTGUI {
 
@@ -15,7 +19,9 @@ struct PngResource
 };
 
 // The PNG resources of this module. The module's generated resource files register their tables
-// at start-up (PngResourceRegistrar); bitmaps look names up without regard to letter case.
+// at start-up (PngResourceRegistrar); on Windows the module's own resources of type "PNG" (named
+// by upper-case file names) are found as well. Bitmaps look names up without regard to letter
+// case.
 class PngResourceTable
 {
 public:
@@ -23,11 +29,19 @@ public:
 
     // Adds entries; the table keeps pointers to them, so they must live as long as the module.
     void add(const PngResource* entries, uint32 count);
-    // The resource of that name, or null.
+    // The resource of that name, or null: a registered one first, else on Windows one of the
+    // module's resources.
     const PngResource* find(UTF8StringPtr name) const;
 
 private:
     std::vector<const PngResource*> resources;
+#ifdef _WIN32
+    const PngResource* findModuleResource(UTF8StringPtr name) const;
+
+    // The module's resources found so far, with their names; they live as long as the module.
+    mutable std::deque<std::string> moduleResourceNames;
+    mutable std::deque<PngResource> moduleResources;
+#endif
 };
 
 // Registers a generated table from a static object of the generated file.

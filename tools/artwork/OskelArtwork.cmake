@@ -1,9 +1,15 @@
-# PNG images compiled into a library as a table of VSTGUI::PngResource entries.
+# PNG images compiled into a library or module.
 #   include(${PROJECT_SOURCE_DIR}/tools/artwork/OskelArtwork.cmake)
 #   oskel_embed_png(<target> <table name> <png>...)
 # adds the generated source, which defines `const VSTGUI::PngResource <table name>[]` (ended by an
 # entry with a null name), to <target>.
+#   oskel_product_images(<target> <product>)
+# draws the product's editor images at build time (the artwork generator, tools/artwork/generator)
+# into the build tree and makes them the module resources of <target>: on Windows resources of
+# type "PNG" named by the upper-case file names, elsewhere the module's registered PNG table. The
+# images are drawn again only when the generator changes.
 include_guard(GLOBAL)
+include(ExternalProject)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(OSKEL_PNG_EMBEDDER ${CMAKE_CURRENT_LIST_DIR}/embed_png.py)
 
@@ -19,5 +25,44 @@ function(oskel_embed_png target table)
         DEPENDS ${images} ${OSKEL_PNG_EMBEDDER}
         COMMENT "Embedding PNG images as ${table}"
         VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# The generator is a program of the build machine, built with its own compiler and flags even in
+# a cross build or a sanitizer build.
+ExternalProject_Add(oskel_artwork_generator
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/generator
+    BINARY_DIR ${CMAKE_BINARY_DIR}/artwork-generator
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/artwork-generator/oskel-artwork)
+
+function(oskel_product_images target product)
+    set(generator ${CMAKE_BINARY_DIR}/artwork-generator/oskel-artwork)
+    set(embedder ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_png.py)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/images)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/images.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${generator} ${product} ${folder}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS oskel_artwork_generator ${generator}
+        COMMENT "Drawing the editor images of ${product}"
+        VERBATIM)
+    if(WIN32)
+        set(output ${CMAKE_CURRENT_BINARY_DIR}/${product}_images.rc)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${Python3_EXECUTABLE} ${embedder} --rc ${output} ${folder}
+            DEPENDS ${stamp} ${embedder}
+            COMMENT "Listing the editor images of ${product} as resources"
+            VERBATIM)
+    else()
+        set(output ${CMAKE_CURRENT_BINARY_DIR}/${product}_images.cpp)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${Python3_EXECUTABLE} ${embedder} --module-table ${output} k_${product}_images ${folder}
+            DEPENDS ${stamp} ${embedder}
+            COMMENT "Embedding the editor images of ${product}"
+            VERBATIM)
+    endif()
     target_sources(${target} PRIVATE ${output})
 endfunction()
