@@ -10,6 +10,7 @@
 #include "sdk/vstgui/coptionmenu.h"
 #include "sdk/vstgui/csplashscreen.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,31 @@ int32 indexWithin(const CControl* control, int32 count)
     return index >= 0 && index < count ? index : -1;
 }
 
+} // namespace
+
+// The bitmaps of one product area, each decoded once however many controls draw it.
+class HalvorskBitmaps
+{
+public:
+    CBitmap* get(const char* name)
+    {
+        SharedPointer<TarnBitmap>& bitmap = loaded[name];
+        if (!bitmap)
+            bitmap = makeScaledBitmap(name, kBitmapScale);
+        return bitmap;
+    }
+
+private:
+    std::map<std::string, SharedPointer<TarnBitmap>> loaded;
+};
+
+namespace {
+
 // A picture drawn over the controls below it; it takes no clicks.
-CView* makePicture(const CRect& rect, const char* bitmap)
+CView* makePicture(const CRect& rect, CBitmap* bitmap)
 {
     auto* picture = new CView(rect);
-    picture->setBackground(makeScaledBitmap(bitmap, kBitmapScale));
+    picture->setBackground(bitmap);
     picture->setMouseEnabled(false);
     return picture;
 }
@@ -164,7 +185,8 @@ CViewContainer* HalvorskView::createProductArea()
     const CCoord top = kToolbarHeight();
     auto* area = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
     area->setBackground(background);
-    addControls(area);
+    HalvorskBitmaps bitmaps;
+    addControls(area, bitmaps);
     addCallouts(area);
     addAboutPicture(area);
     return area;
@@ -172,23 +194,23 @@ CViewContainer* HalvorskView::createProductArea()
 
 // In drawing order: the needle under its cover, the screw and the disc, the ring over the disc,
 // the knobs and the power light.
-void HalvorskView::addControls(CViewContainer* area)
+void HalvorskView::addControls(CViewContainer* area, HalvorskBitmaps& bitmaps)
 {
-    auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', makeScaledBitmap("vu_needle.png", kBitmapScale));
+    auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', bitmaps.get("vu_needle.png"));
     needle->setMouseEnabled(false);
     area->addView(needle);
-    area->addView(makePicture(kNeedleCoverRect, "needle_cover.png"));
+    area->addView(makePicture(kNeedleCoverRect, bitmaps.get("needle_cover.png")));
     for (const HalvorskKnobRow& row : kKnobsUnderRing)
-        addKnob(area, row);
-    area->addView(makePicture(kRingRect, "bullseye.png"));
+        addKnob(area, row, bitmaps.get(row.bitmap));
+    area->addView(makePicture(kRingRect, bitmaps.get("bullseye.png")));
     for (const HalvorskKnobRow& row : kKnobsOverRing)
-        addKnob(area, row);
-    area->addView(new COnOffButton(kPowerLightRect, this, 'Powr', makeScaledBitmap("power_light.png", kBitmapScale), 0));
+        addKnob(area, row, bitmaps.get(row.bitmap));
+    area->addView(new COnOffButton(kPowerLightRect, this, 'Powr', bitmaps.get("power_light.png"), 0));
 }
 
-void HalvorskView::addKnob(CViewContainer* area, const HalvorskKnobRow& row)
+void HalvorskView::addKnob(CViewContainer* area, const HalvorskKnobRow& row, CBitmap* filmstrip)
 {
-    auto* knob = new TarnAnimKnob(row.rect, this, row.tag, makeScaledBitmap(row.bitmap, kBitmapScale));
+    auto* knob = new TarnAnimKnob(row.rect, this, row.tag, filmstrip);
     knob->setHighlightRect(row.highlight.isEmpty() ? row.rect : row.highlight);
     if (!row.mouseArea.isEmpty())
         knob->setMouseableArea(row.mouseArea);

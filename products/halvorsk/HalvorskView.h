@@ -8,6 +8,7 @@
 
 namespace TarnLib {
 
+class HalvorskBitmaps;
 struct HalvorskKnobRow;
 
 // The editor of OSKEL HALVORSK: the VU needle under its cover with the meter-mode screw, the
@@ -40,8 +41,8 @@ public:
 
 private:
     VSTGUI::CViewContainer* createProductArea();
-    void addControls(VSTGUI::CViewContainer* area);
-    void addKnob(VSTGUI::CViewContainer* area, const HalvorskKnobRow& row);
+    void addControls(VSTGUI::CViewContainer* area, HalvorskBitmaps& bitmaps);
+    void addKnob(VSTGUI::CViewContainer* area, const HalvorskKnobRow& row, VSTGUI::CBitmap* filmstrip);
     void addCallouts(VSTGUI::CViewContainer* area);
     void addAboutPicture(VSTGUI::CViewContainer* area);
     VSTGUI::CView* createPreferencesMenu();
