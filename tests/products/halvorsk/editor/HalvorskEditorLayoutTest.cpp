@@ -45,11 +45,12 @@ TEST_F(HalvorskEditorLayoutTest, EditorIsBackgroundAndTwoToolbarsWide)
     EXPECT_DOUBLE_EQ(area->getBackground()->getHeight(), 524);
 }
 
-// What one child of the product area is: kind, tag, rectangle, mouse-sensitive area, highlight
+// What one child of the product area is: its bitmap, kind, tag, rectangle, mouse-sensitive area, highlight
 // rectangle (empty: none) and the filmstrip's frame count (0: a single picture).
 enum class Kind { kNeedle, kPicture, kKnob, kLight };
 struct ChildRow
 {
+    const char* bitmap;
     Kind kind;
     int32 tag;
     CRect rect;
@@ -59,24 +60,24 @@ struct ChildRow
 };
 
 const ChildRow kChildren[] = {
-    {Kind::kNeedle, 'MtVU', {655, 123, 784, 195.5}, {}, {}, 101},
-    {Kind::kPicture, 0, {708, 186, 731, 196}, {}, {}, 0},
-    {Kind::kKnob, 'Metr', {700, 202, 739, 241}, {700, 202, 739, 241}, {700, 202, 739, 241}, 3},
-    {Kind::kKnob, 'Driv', {159, 104, 239, 154}, {159, 104, 239, 154}, {159, 104, 239, 154}, 101},
-    {Kind::kPicture, 0, {132, 52, 268, 188}, {}, {}, 0},
-    {Kind::kKnob, 'Driv', {144, 210, 252, 318}, {144, 210, 252, 318}, {144, 210, 252, 318}, 95},
-    {Kind::kKnob, 'LoEQ', {78, 349, 186, 457}, {78, 349, 186, 457}, {78, 349, 186, 457}, 95},
-    {Kind::kKnob, 'HiEQ', {213, 349, 321, 457}, {213, 349, 321, 457}, {213, 349, 321, 457}, 95},
-    {Kind::kKnob, 'ACTh', {326, 71, 434, 179}, {326, 71, 434, 179}, {326, 71, 434, 179}, 95},
-    {Kind::kKnob, 'DCTh', {462, 71, 570, 179}, {462, 71, 570, 179}, {462, 71, 570, 179}, 95},
-    {Kind::kKnob, 'MkUp', {394, 349, 502, 457}, {394, 349, 502, 457}, {394, 349, 502, 457}, 95},
-    {Kind::kKnob, 'Tmng', {326, 213, 434, 321}, {326, 203, 434, 321}, {326, 213, 434, 321}, 3},
-    {Kind::kKnob, 'CpMd', {462, 213, 570, 321}, {462, 203, 570, 321}, {462, 213, 570, 321}, 3},
-    {Kind::kKnob, 'Trvl', {702, 275, 738, 311}, {702, 275, 738, 311}, {702, 275, 738, 311}, 101},
-    {Kind::kKnob, 'Trim', {577, 341, 703, 467}, {567, 331, 713, 477}, {577, 341, 703, 467}, 95},
-    {Kind::kKnob, 'DrWt', {737, 341, 863, 467}, {727, 331, 873, 477}, {737, 341, 863, 467}, 95},
-    {Kind::kKnob, 'Powr', {862, 243, 1012, 393}, {872, 233, 1012, 393}, {886, 243, 988, 393}, 2},
-    {Kind::kLight, 'Powr', {851, 135, 1021, 195}, {851, 135, 1021, 195}, {}, 0},
+    {"vu_needle.png", Kind::kNeedle, 'MtVU', {655, 123, 784, 195.5}, {}, {}, 101},
+    {"needle_cover.png", Kind::kPicture, 0, {708, 186, 731, 196}, {}, {}, 0},
+    {"meter_screw.png", Kind::kKnob, 'Metr', {700, 202, 739, 241}, {700, 202, 739, 241}, {700, 202, 739, 241}, 3},
+    {"drive_disc.png", Kind::kKnob, 'Driv', {159, 104, 239, 154}, {159, 104, 239, 154}, {159, 104, 239, 154}, 101},
+    {"bullseye.png", Kind::kPicture, 0, {132, 52, 268, 188}, {}, {}, 0},
+    {"knob_no_dot.png", Kind::kKnob, 'Driv', {144, 210, 252, 318}, {144, 210, 252, 318}, {144, 210, 252, 318}, 95},
+    {"knob_small.png", Kind::kKnob, 'LoEQ', {78, 349, 186, 457}, {78, 349, 186, 457}, {78, 349, 186, 457}, 95},
+    {"knob_small.png", Kind::kKnob, 'HiEQ', {213, 349, 321, 457}, {213, 349, 321, 457}, {213, 349, 321, 457}, 95},
+    {"knob_small.png", Kind::kKnob, 'ACTh', {326, 71, 434, 179}, {326, 71, 434, 179}, {326, 71, 434, 179}, 95},
+    {"knob_small.png", Kind::kKnob, 'DCTh', {462, 71, 570, 179}, {462, 71, 570, 179}, {462, 71, 570, 179}, 95},
+    {"knob_small.png", Kind::kKnob, 'MkUp', {394, 349, 502, 457}, {394, 349, 502, 457}, {394, 349, 502, 457}, 95},
+    {"pointer3.png", Kind::kKnob, 'Tmng', {326, 213, 434, 321}, {326, 203, 434, 321}, {326, 213, 434, 321}, 3},
+    {"pointer3.png", Kind::kKnob, 'CpMd', {462, 213, 570, 321}, {462, 203, 570, 321}, {462, 213, 570, 321}, 3},
+    {"trim.png", Kind::kKnob, 'Trvl', {702, 275, 738, 311}, {702, 275, 738, 311}, {702, 275, 738, 311}, 101},
+    {"knob_big.png", Kind::kKnob, 'Trim', {577, 341, 703, 467}, {567, 331, 713, 477}, {577, 341, 703, 467}, 95},
+    {"knob_big.png", Kind::kKnob, 'DrWt', {737, 341, 863, 467}, {727, 331, 873, 477}, {737, 341, 863, 467}, 95},
+    {"pointer_big.png", Kind::kKnob, 'Powr', {862, 243, 1012, 393}, {872, 233, 1012, 393}, {886, 243, 988, 393}, 2},
+    {"power_light.png", Kind::kLight, 'Powr', {851, 135, 1021, 195}, {851, 135, 1021, 195}, {}, 0},
 };
 
 std::string describe(const ChildRow& row)
@@ -99,6 +100,7 @@ TEST_F(HalvorskEditorLayoutTest, ProductAreaHoldsTheControlsInDrawingOrder)
         CView* child = area->getView(static_cast<uint32>(i));
         EXPECT_EQ(child->getViewSize(), row.rect);
         ASSERT_NE(child->getBackground(), nullptr);
+        EXPECT_EQ(child->getBackground()->getResourceDescription().name, row.bitmap);
         switch (row.kind) {
         case Kind::kNeedle: {
             auto* needle = dynamic_cast<CMovieBitmap*>(child);
@@ -137,6 +139,32 @@ TEST_F(HalvorskEditorLayoutTest, ProductAreaHoldsTheControlsInDrawingOrder)
             break;
         }
         }
+    }
+}
+
+// The angles that a circular drag and a double-click outside the reset radius read, by group;
+// the disc keeps VSTGUI's 135 and 270 degrees.
+TEST_F(HalvorskEditorLayoutTest, KnobsTurnThroughTheirGroupsAngles)
+{
+    const struct
+    {
+        size_t child;
+        float start;
+        float range;
+    } rows[] = {
+        {2, 4.1887903f, 1.0471976f},   {3, 2.3561945f, 4.712389f},    {5, 2.2689281f, 4.8869219f},
+        {6, 2.2689281f, 4.8869219f},   {10, 2.2689281f, 4.8869219f},  {11, 4.1015239f, 0.78539819f},
+        {12, 4.1015239f, 0.78539819f}, {13, 2.0943952f, 5.2359877f},  {14, 2.2689281f, 4.8869219f},
+        {15, 2.2689281f, 4.8869219f},  {16, 4.712389f, 0.34906584f},
+    };
+    TarnLib::HalvorskView* view = openEditor();
+    CViewContainer* area = productArea(view);
+    ASSERT_NE(area, nullptr);
+    for (const auto& row : rows) {
+        auto* knob = dynamic_cast<CKnobBase*>(area->getView(static_cast<uint32>(row.child)));
+        ASSERT_NE(knob, nullptr) << row.child;
+        EXPECT_FLOAT_EQ(knob->getStartAngle(), row.start) << row.child;
+        EXPECT_FLOAT_EQ(knob->getRangeAngle(), row.range) << row.child;
     }
 }
 
