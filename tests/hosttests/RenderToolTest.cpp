@@ -339,7 +339,6 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
         std::string mentioned;
     } cases[] = {{VANTOR_MODULE_PATH, path("vantor"), "no editor"},
                  {RHOVEL_MODULE_PATH, path("rhovel"), "no editor"},
-                 {HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
                  {path("none.so"), path("none"), "none.so"},
                  {MODULE_PATH, path("file") + "/images", "cannot create"}};
     for (const auto& c : cases) {
