@@ -9,10 +9,14 @@
 #include "sdk/aax/IAaxWrapperColors.h"
 #include "sdk/vstgui/coffscreenimage.h"
 #include "sdk/vstgui/ctextlabel.h"
+#include "sdk/vstgui/pngresourcetable.h"
 
 #include "base/source/fstring.h"
 #include "pluginterfaces/vst/ivsthostapplication.h"
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace TarnLib {
@@ -434,6 +438,23 @@ tresult PLUGIN_API TarnView::writePng(double scale, const char8* path)
     if (openedHere)
         close();
     return written ? kResultOk : kResultFalse;
+}
+
+tresult PLUGIN_API TarnView::writeResourceImages(const char8* folder)
+{
+    if (!folder)
+        return kInvalidArgument;
+    const VSTGUI::PngResourceTable& table = VSTGUI::PngResourceTable::instance();
+    for (std::string name : table.names()) {
+        const VSTGUI::PngResource* resource = table.find(name.c_str());
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::ofstream file(std::filesystem::u8path(folder) / std::filesystem::u8path(name), std::ios::binary);
+        file.write(reinterpret_cast<const char*>(resource->data), static_cast<std::streamsize>(resource->size));
+        if (!file)
+            return kResultFalse;
+    }
+    return kResultOk;
 }
 
 //---FUnknown

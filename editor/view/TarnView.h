@@ -72,6 +72,7 @@ public:
 
     //---IEditorImage
     Steinberg::tresult PLUGIN_API writePng(double userScale, const Steinberg::char8* path) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API writeResourceImages(const Steinberg::char8* folder) SMTG_OVERRIDE;
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;

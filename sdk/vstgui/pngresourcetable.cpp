@@ -59,6 +59,33 @@ const PngResource* PngResourceTable::find(UTF8StringPtr name) const
 }
 
 #ifdef _WIN32
+namespace {
+
+BOOL CALLBACK addResourceName(HMODULE, LPCSTR, LPSTR name, LONG_PTR names)
+{
+    if (!IS_INTRESOURCE(name))
+        reinterpret_cast<std::vector<std::string>*>(names)->emplace_back(name);
+    return TRUE;
+}
+
+} // namespace
+#endif
+
+std::vector<std::string> PngResourceTable::names() const
+{
+    std::vector<std::string> found;
+    for (const PngResource* resource : resources) {
+        if (resource->name)
+            found.emplace_back(resource->name);
+    }
+#ifdef _WIN32
+    if (HMODULE module = ownModule())
+        EnumResourceNamesA(module, "PNG", addResourceName, reinterpret_cast<LONG_PTR>(&found));
+#endif
+    return found;
+}
+
+#ifdef _WIN32
 const PngResource* PngResourceTable::findModuleResource(UTF8StringPtr name) const
 {
     for (const PngResource& resource : moduleResources) {

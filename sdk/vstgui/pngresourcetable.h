@@ -2,10 +2,10 @@
 
 #include "sdk/vstgui/vstguifwd.h"
 
+#include <string>
 #include <vector>
 #ifdef _WIN32
 #include <deque>
-#include <string>
 #endif
 
 namespace VSTGUI {
@@ -32,6 +32,8 @@ public:
     // The resource of that name, or null: a registered one first, else on Windows one of the
     // module's resources.
     const PngResource* find(UTF8StringPtr name) const;
+    // The names of all resources, registered ones first.
+    std::vector<std::string> names() const;
 
 private:
     std::vector<const PngResource*> resources;

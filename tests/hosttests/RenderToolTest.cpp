@@ -311,6 +311,23 @@ TEST_F(RenderToolTest, RendersTheEditorAtItsThreeSizesIntoTheProductFolder)
         expectPng(path("images") + "/OSKEL TESTFX/" + size.file, size.width, size.height);
 }
 
+// Beside the editor pictures, images/ holds every image of the module's resources as it is: the
+// test module holds the toolbar images.
+TEST_F(RenderToolTest, WritesEveryImageOfTheModuleBesideTheEditorPictures)
+{
+    ASSERT_EQ(render({"--editor-images", path("sheet")}), 0) << error;
+    const std::filesystem::path sheet = path("sheet") + "/OSKEL TESTFX/images";
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TOOLBAR_IMAGES)) {
+        const std::string written = fileBytes((sheet / entry.path().filename()).string());
+        EXPECT_FALSE(written.empty()) << entry.path().filename();
+        EXPECT_EQ(written, fileBytes(entry.path().string())) << entry.path().filename();
+        ++count;
+    }
+    EXPECT_EQ(count, static_cast<size_t>(std::distance(std::filesystem::directory_iterator(sheet),
+                                                        std::filesystem::directory_iterator())));
+}
+
 // The editor shows the state the effect was given: the same state draws the same picture, the
 // value text of another gain a different one.
 TEST_F(RenderToolTest, DrawsTheEditorWithThePreparedParameterValues)

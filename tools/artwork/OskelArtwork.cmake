@@ -3,6 +3,8 @@
 #   oskel_embed_png(<target> <table name> <png>...)
 # adds the generated source, which defines `const VSTGUI::PngResource <table name>[]` (ended by an
 # entry with a null name), to <target>.
+#   oskel_module_images(<target> <name> <folder> <input files>)
+# makes the PNG files of a folder module resources of <target> (see below).
 #   oskel_product_images(<target> <product>)
 # draws the product's editor images at build time (the artwork generator, tools/artwork/generator)
 # into the build tree and makes them the module resources of <target>: on Windows resources of
@@ -38,9 +40,30 @@ ExternalProject_Add(oskel_artwork_generator
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/artwork-generator/oskel-artwork)
 
+# The PNG files of a folder as the module resources of <target>; the sources are made again when
+# the input files (the images, or the stamp of the step that draws them) change.
+function(oskel_module_images target name folder inputs)
+    set(embedder ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_png.py)
+    if(WIN32)
+        set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}_images.rc)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${Python3_EXECUTABLE} ${embedder} --rc ${output} ${folder}
+            DEPENDS ${inputs} ${embedder}
+            COMMENT "Listing the images of ${name} as resources"
+            VERBATIM)
+    else()
+        set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}_images.cpp)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${Python3_EXECUTABLE} ${embedder} --module-table ${output} k_${name}_images ${folder}
+            DEPENDS ${inputs} ${embedder}
+            COMMENT "Embedding the images of ${name}"
+            VERBATIM)
+    endif()
+    target_sources(${target} PRIVATE ${output})
+endfunction()
+
 function(oskel_product_images target product)
     set(generator ${CMAKE_BINARY_DIR}/artwork-generator/oskel-artwork)
-    set(embedder ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_png.py)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/images)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/images.stamp)
     add_custom_command(OUTPUT ${stamp}
@@ -49,20 +72,5 @@ function(oskel_product_images target product)
         DEPENDS oskel_artwork_generator ${generator}
         COMMENT "Drawing the editor images of ${product}"
         VERBATIM)
-    if(WIN32)
-        set(output ${CMAKE_CURRENT_BINARY_DIR}/${product}_images.rc)
-        add_custom_command(OUTPUT ${output}
-            COMMAND ${Python3_EXECUTABLE} ${embedder} --rc ${output} ${folder}
-            DEPENDS ${stamp} ${embedder}
-            COMMENT "Listing the editor images of ${product} as resources"
-            VERBATIM)
-    else()
-        set(output ${CMAKE_CURRENT_BINARY_DIR}/${product}_images.cpp)
-        add_custom_command(OUTPUT ${output}
-            COMMAND ${Python3_EXECUTABLE} ${embedder} --module-table ${output} k_${product}_images ${folder}
-            DEPENDS ${stamp} ${embedder}
-            COMMENT "Embedding the editor images of ${product}"
-            VERBATIM)
-    endif()
-    target_sources(${target} PRIVATE ${output})
+    oskel_module_images(${target} ${product} ${folder} ${stamp})
 endfunction()

@@ -19,7 +19,8 @@ const char* RenderCommandLine::usage()
            "                    [--preset <name> | --state <state file>] [--set <Code>=<value>]...\n"
            "Without --input the built-in test signal is rendered at --rate (48000 Hz by default).\n"
            "--all-presets and --editor-images write into <folder>/<product name>; the editor images\n"
-           "are editor-100.png, editor-110.png and editor-125.png, one for each editor size.\n"
+           "are editor-100.png, editor-110.png and editor-125.png, one for each editor size, and\n"
+           "images/ holds every PNG image of the module that the editor is drawn from.\n"
            "--set takes a four-character parameter identifier and a normalised value, e.g. Powr=1.\n";
 }
 

@@ -177,6 +177,19 @@ bool RenderTool::renderEditorImages(TestModule& module, std::string& error)
             return false;
         }
     }
+    return writeResourceImages(*image, folder / "images", error);
+}
+
+// The contact sheet of the artwork: every image the editor is drawn from, as the module holds it.
+bool RenderTool::writeResourceImages(TarnLib::IEditorImage& image, const std::filesystem::path& folder,
+                                     std::string& error)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || image.writeResourceImages(folder.string().c_str()) != kResultOk) {
+        error = "cannot write the editor's images into " + folder.string();
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace TarnLib {
+class IEditorImage;
+}
+
 namespace TarnTest {
 
 class TestEffect;
@@ -16,8 +20,8 @@ class TestModule;
 
 // The render tool: loads a module, prepares one effect instance per rendering (factory preset
 // or saved state, then parameter overrides) and renders a WAV file or the built-in test signal
-// into WAV files, or the effect's editor into PNG files at its three sizes; or lists the factory
-// presets.
+// into WAV files, or the effect's editor into PNG files at its three sizes together with the
+// images the editor is drawn from; or lists the factory presets.
 class RenderTool
 {
 public:
@@ -30,6 +34,7 @@ private:
     bool listPresets(TestModule& module, std::ostream& out, std::string& error);
     bool renderAllPresets(TestModule& module, std::string& error);
     bool renderEditorImages(TestModule& module, std::string& error);
+    bool writeResourceImages(TarnLib::IEditorImage& image, const std::filesystem::path& folder, std::string& error);
     // Creates <parent>/<product name> for the files of one module.
     bool makeProductFolder(TestModule& module, const std::string& parent, std::filesystem::path& folder,
                            std::string& error);

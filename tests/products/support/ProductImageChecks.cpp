@@ -1,9 +1,11 @@
 #include "tests/products/support/ProductImageChecks.h"
 
 #include "editor/controls/TarnBitmap.h"
+#include "sdk/vstgui/pngresourcetable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -22,7 +24,11 @@ std::string upperCase(std::string name)
 
 void expectProductImages(const std::vector<ExpectedImage>& images)
 {
+    std::vector<std::string> listed = VSTGUI::PngResourceTable::instance().names();
+    for (std::string& name : listed)
+        name = upperCase(name);
     for (const ExpectedImage& image : images) {
+        EXPECT_EQ(1, std::count(listed.begin(), listed.end(), upperCase(image.name))) << image.name;
         for (const std::string& name : {std::string(image.name), upperCase(image.name)}) {
             const auto bitmap = TarnLib::makeScaledBitmap(name.c_str(), 2);
             ASSERT_TRUE(bitmap && bitmap->isLoaded()) << name;

@@ -12,8 +12,9 @@ struct ExpectedImage
     int pixelHeight;
 };
 
-// Loads every image by its name, as the product editors do (makeScaledBitmap at scale 2, in
-// lower and in upper case), and expects its pixel size and a logical size of half of it.
+// Expects every image once among the module's resource names, and loads it by its name as the
+// product editors do (makeScaledBitmap at scale 2, in lower and in upper case): its pixel size
+// and a logical size of half of it.
 void expectProductImages(const std::vector<ExpectedImage>& images);
 
 } // namespace TarnTest

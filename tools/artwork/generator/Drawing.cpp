@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Artwork {
 
@@ -83,11 +84,6 @@ void drawText(cairo_t* cr, const std::string& text, const Point& anchor, const T
         x -= width;
     const double baseline = anchor.y + capital.height / 2.0;
     setColour(cr, style.colour);
-    if (style.tracking == 0.0) {
-        cairo_move_to(cr, x, baseline);
-        cairo_show_text(cr, text.c_str());
-        return;
-    }
     for (char letter : text) {
         const char glyph[2] = {letter, '\0'};
         cairo_text_extents_t extents;
@@ -96,6 +92,8 @@ void drawText(cairo_t* cr, const std::string& text, const Point& anchor, const T
         cairo_show_text(cr, glyph);
         x += extents.x_advance + style.tracking;
     }
+    // Showing text leaves a current point, which the next arc would join with a line.
+    cairo_new_path(cr);
 }
 
 void drawEngravedText(cairo_t* cr, const std::string& text, const Point& anchor, const TextStyle& style, Align align,
@@ -131,6 +129,69 @@ void roundedRectangle(cairo_t* cr, const Rect& rect, double corner)
     cairo_arc(cr, rect.left + r, rect.bottom - r, r, kPi / 2.0, kPi);
     cairo_arc(cr, rect.left + r, rect.top + r, r, kPi, 1.5 * kPi);
     cairo_close_path(cr);
+}
+
+namespace {
+
+// Three passes of a running box average along rows (step 1) or columns (step stride) of an alpha
+// mask come close to a Gaussian blur.
+void blurLines(unsigned char* data, int count, int length, int lineStep, int step, int radius)
+{
+    std::vector<int> line(static_cast<size_t>(length));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int l = 0; l < count; ++l) {
+            unsigned char* start = data + static_cast<ptrdiff_t>(l) * lineStep;
+            for (int i = 0; i < length; ++i)
+                line[i] = start[static_cast<ptrdiff_t>(i) * step];
+            int sum = 0;
+            for (int i = -radius; i <= radius; ++i)
+                sum += (i >= 0 && i < length) ? line[i] : 0;
+            for (int i = 0; i < length; ++i) {
+                start[static_cast<ptrdiff_t>(i) * step] = static_cast<unsigned char>(sum / (2 * radius + 1));
+                const int out = i - radius;
+                const int in = i + radius + 1;
+                sum += (in < length ? line[in] : 0) - (out >= 0 ? line[out] : 0);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void drawShapeShadow(cairo_t* cr, const std::function<void(cairo_t*)>& outline, double height, double strength)
+{
+    cairo_new_path(cr);
+    outline(cr);
+    double x1, y1, x2, y2;
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    double scale = 1.0, skew = 0.0;
+    cairo_user_to_device_distance(cr, &scale, &skew);
+    const double pad = height * 2.0;
+    const double left = x1 - pad, top = y1 - pad;
+    const int width = static_cast<int>(std::ceil((x2 - x1 + 2.0 * pad) * scale));
+    const int rows = static_cast<int>(std::ceil((y2 - y1 + 2.0 * pad) * scale));
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, rows);
+    cairo_t* mc = cairo_create(mask);
+    cairo_scale(mc, scale, scale);
+    cairo_translate(mc, -left, -top);
+    outline(mc);
+    cairo_fill(mc);
+    cairo_destroy(mc);
+    cairo_surface_flush(mask);
+    const int radius = std::max(1, static_cast<int>(height * scale * 0.5));
+    unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    blurLines(data, rows, width, stride, 1, radius);
+    blurLines(data, width, rows, 1, stride, radius);
+    cairo_surface_mark_dirty(mask);
+    cairo_save(cr);
+    cairo_translate(cr, left + kShadowDirection.x * height, top + kShadowDirection.y * height);
+    cairo_scale(cr, 1.0 / scale, 1.0 / scale);
+    cairo_set_source_rgba(cr, 0, 0, 0, strength);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
 }
 
 void drawBoxShadow(cairo_t* cr, const Rect& rect, double corner, double height, double strength)
@@ -209,18 +270,35 @@ void drawRimLight(cairo_t* cr, const Point& centre, double radius, double width,
 
 void drawRidges(cairo_t* cr, const Point& centre, double radius, int ridges, double angle, const Colour& body)
 {
+    // Knurling: a lit crest and a dark groove for each ridge, the crests brightest where they face
+    // the light.
     const double step = 2.0 * kPi / ridges;
-    cairo_set_line_width(cr, std::max(0.5, radius * 2.0 * kPi / ridges * 0.35));
+    cairo_set_line_width(cr, std::max(0.4, radius * kPi / ridges * 0.8));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    for (int i = 0; i < ridges; ++i) {
-        const double a = angle + i * step;
-        // Ridges facing the light catch it; those facing away stay dark.
+    for (int i = 0; i < 2 * ridges; ++i) {
+        const double a = angle + i * step / 2.0;
         const double facing = std::cos(a - degrees(225.0));
-        const Point from = polar(centre, radius * 0.86, a);
-        const Point to = polar(centre, radius, a);
-        setColour(cr, shade(body, facing > 0 ? 0.25 * facing : 0.5 * facing));
+        const bool crest = i % 2 == 0;
+        const Point from = polar(centre, radius * 0.84, a);
+        const Point to = polar(centre, radius * 0.995, a);
+        setColour(cr, crest ? shade(body, 0.04 + 0.2 * std::max(0.0, facing)) : shade(body, -0.4));
         cairo_move_to(cr, from.x, from.y);
         cairo_line_to(cr, to.x, to.y);
+        cairo_stroke(cr);
+    }
+}
+
+// Spun metal: fine concentric rings of slightly varying brightness.
+void drawSpunRings(cairo_t* cr, const Point& centre, double radius)
+{
+    cairo_set_line_width(cr, 0.35);
+    int ring = 0;
+    for (double r = radius * 0.12; r < radius; r += 0.45, ++ring) {
+        const unsigned hash = static_cast<unsigned>(ring) * 2654435761u;
+        const double level = ((hash >> 24) & 0xff) / 255.0 - 0.5;
+        cairo_set_source_rgba(cr, level > 0 ? 1 : 0, level > 0 ? 1 : 0, level > 0 ? 1 : 0, std::fabs(level) * 0.08);
+        cairo_new_path(cr);
+        cairo_arc(cr, centre.x, centre.y, r, 0.0, 2.0 * kPi);
         cairo_stroke(cr);
     }
 }
@@ -266,8 +344,11 @@ void drawKnob(cairo_t* cr, const KnobLook& look, const Point& centre, double rad
     fillLitDisc(cr, centre, top, shade(look.body, 0.06), -0.18);
     if (look.capShare > 0.0) {
         const double cap = bodyRadius * look.capShare;
+        drawRoundShadow(cr, centre, cap, cap * 0.1, 0.5);
         fillLitDisc(cr, centre, cap, look.cap, 0.35);
-        drawRimLight(cr, centre, cap, 0.7, 0.4);
+        drawSpunRings(cr, centre, cap);
+        drawSheen(cr, centre, cap, 0.35);
+        drawRimLight(cr, centre, cap, 0.7, 0.45);
     }
     drawSheen(cr, centre, top, 0.16);
     drawPointer(cr, look, centre, bodyRadius, angle);
@@ -326,6 +407,45 @@ void drawScaleLabels(cairo_t* cr, const Point& centre, double radius, double sta
         at.x += side * width * 0.5;
         at.y += std::sin(angle) * style.size * 0.25;
         drawText(cr, label.text, at, style, Align::centre);
+    }
+}
+
+void drawStepNames(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
+                   const std::vector<std::string>& steps, const TextStyle& style)
+{
+    const double last = std::max(1.0, static_cast<double>(steps.size()) - 1.0);
+    const double tick = style.size * 0.65;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const double angle = valueAngle(startAngle, rangeAngle, i / last);
+        const Point from = polar(centre, radius, angle);
+        const Point to = polar(centre, radius + tick, angle);
+        setColour(cr, style.colour);
+        cairo_set_line_width(cr, 0.9);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, from.x, from.y);
+        cairo_line_to(cr, to.x, to.y);
+        cairo_stroke(cr);
+        const Point end = polar(centre, radius + tick + style.size * 0.3, angle);
+        if (i == 0)
+            drawText(cr, steps[i], {end.x - style.size * 0.3, end.y}, style, Align::right);
+        else if (i + 1 == steps.size())
+            drawText(cr, steps[i], {end.x + style.size * 0.3, end.y}, style, Align::left);
+        else
+            drawText(cr, steps[i], {end.x, end.y - style.size * 0.9}, style, Align::centre);
+    }
+}
+
+void drawSectionHeading(cairo_t* cr, const std::string& text, const Point& anchor, double width,
+                        const TextStyle& style)
+{
+    drawText(cr, text, anchor, style, Align::centre);
+    const double gap = textWidth(cr, text, style) / 2.0 + style.size * 0.8;
+    setColour(cr, style.colour);
+    cairo_set_line_width(cr, 0.6);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, anchor.x + side * gap, anchor.y + 0.3);
+        cairo_line_to(cr, anchor.x + side * width / 2.0, anchor.y + 0.3);
+        cairo_stroke(cr);
     }
 }
 

@@ -6,6 +6,7 @@
 // radians as the knobs use them: 0 points right and angles grow clockwise on the screen.
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ void drawRoundShadow(cairo_t* cr, const Point& centre, double radius, double hei
 // The soft shadow of a rounded rectangle.
 void drawBoxShadow(cairo_t* cr, const Rect& rect, double corner, double height, double strength);
 void roundedRectangle(cairo_t* cr, const Rect& rect, double corner);
+// The soft shadow of any shape: the path that `outline` adds, blurred by the part's height above
+// the surface and laid down towards the lower right.
+void drawShapeShadow(cairo_t* cr, const std::function<void(cairo_t*)>& outline, double height, double strength);
 // Fills the current path with the family's light: lighter at the upper left, darker at the lower
 // right of the rectangle.
 void fillLit(cairo_t* cr, const Rect& bounds, const Colour& colour, double contrast);
@@ -126,6 +130,16 @@ struct ScaleLabel
 };
 void drawScaleLabels(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
                      const std::vector<ScaleLabel>& labels, const TextStyle& style);
+
+// The names of a stepped control's steps at the angles of their values, each at the end of a
+// short tick from that radius: the first left of its tick, the last right of it, the others above.
+void drawStepNames(cairo_t* cr, const Point& centre, double radius, double startAngle, double rangeAngle,
+                   const std::vector<std::string>& steps, const TextStyle& style);
+
+// A section heading of a panel: the text centred at the anchor between two thin rules that
+// reach out to the given width.
+void drawSectionHeading(cairo_t* cr, const std::string& text, const Point& anchor, double width,
+                        const TextStyle& style);
 
 // ---- Lamps and buttons --------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // controls and the power pointer at the right.
 #include "ProductArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,9 @@ constexpr Rect kCover {708, 186, 731, 196};
 constexpr Rect kMeterScrew {700, 202, 739, 241};
 constexpr Rect kDisc {159, 104, 239, 154};
 constexpr Rect kBullseye {132, 52, 268, 188};
+// The drive disc's centre in its frame, below the frame, and its radius: the frame shows its top.
+constexpr Point kDiscCentre {40.0, 72.0};
+constexpr double kDiscRadius = 62.0;
 constexpr Rect kDrive {144, 210, 252, 318};
 constexpr Rect kLowShelf {78, 349, 186, 457}, kHighShelf {213, 349, 321, 457};
 constexpr Rect kAcThreshold {326, 71, 434, 179}, kDcThreshold {462, 71, 570, 179};
@@ -37,10 +41,11 @@ constexpr Rect kArea {0, 0, 1100, 524};
 // The needle turns about the middle of its rectangle's lower edge, under the needle cover.
 constexpr Point kPivot {719.5, 195.0};
 constexpr double kNeedleLength = 64.0;
-constexpr double kNeedleStart = degrees(225.0), kNeedleRange = degrees(90.0);
+constexpr double kNeedleStart = degrees(220.0), kNeedleRange = degrees(100.0);
 // The needle value of 0 VU; the value is proportional to the level.
 constexpr double kZeroVu = 0.674;
 const int kVuLevels[] = {-20, -10, -7, -5, -3, -2, -1, 0, 1, 2, 3};
+constexpr int kZeroMark = 7;
 
 const Colour kInk = rgb(0xe6e0cf);
 const Colour kDimInk = rgb(0xa9b0b3);
@@ -62,6 +67,7 @@ const ScaleLook kTrimScale {kInk, 0.6, 14.0, 15.5, 17.0};
 
 const TextStyle kLabel {6.0, kDimInk, false, 0.0};
 const TextStyle kTitle {7.5, kInk, true, 0.9};
+const TextStyle kStepStyle {6.2, kInk, false, 0.0};
 
 std::vector<KnobMarking> knobMarkings()
 {
@@ -79,39 +85,19 @@ std::vector<KnobMarking> knobMarkings()
         {kMakeup, kStandardStart, kStandardRange, 8, 2, kStandardScale, 46.0,
          {{0, "0"}, {0.25, "6"}, {0.5, "12"}, {0.75, "18"}, {1, "24"}}, "MAKEUP GAIN", {0.0, 58.0}},
         {kLevel, kStandardStart, kStandardRange, 8, 2, kBigScale, 53.0,
-         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}}, "LEVEL", {0.0, 72.0}},
+         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}}, "LEVEL", {0.0, 64.0}},
         {kMix, kStandardStart, kStandardRange, 10, 5, kBigScale, 53.0, {{0, "Dry"}, {0.5, "50"}, {1, "Wet"}}, "MIX",
-         {0.0, 72.0}},
-        {kTravel, kTrimStart, kTrimRange, 4, 2, kTrimScale, 22.0, {{0, "0"}, {1, "100"}}, "TRAVEL", {0.0, 26.0}},
+         {0.0, 64.0}},
+        {kTravel, kTrimStart, kTrimRange, 4, 2, kTrimScale, 22.0, {{0, "0"}, {1, "100"}}, "TRAVEL", {0.0, 30.0}},
     };
 }
 
-// The names of a stepped control's steps: the first left of its tick, the middle one above, the
-// last right of it.
+// A stepped control's step names and its title below.
 void drawSteps(cairo_t* cr, const Rect& rect, double start, double range, double radius,
                const std::vector<std::string>& steps, const std::string& title, double titleY)
 {
-    const Point centre = rect.centre();
-    const TextStyle style {6.2, kInk, false, 0.0};
-    const double last = static_cast<double>(steps.size() - 1);
-    cairo_set_line_width(cr, 1.0);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const double angle = valueAngle(start, range, i / last);
-        const Point from = polar(centre, radius, angle);
-        const Point to = polar(centre, radius + 5.0, angle);
-        setColour(cr, kInk);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_line_to(cr, to.x, to.y);
-        cairo_stroke(cr);
-        const Point end = polar(centre, radius + 8.0, angle);
-        if (i == 0)
-            drawText(cr, steps[i], {end.x - 2.0, end.y}, style, Align::right);
-        else if (i + 1 == steps.size())
-            drawText(cr, steps[i], {end.x + 2.0, end.y}, style, Align::left);
-        else
-            drawText(cr, steps[i], {end.x, end.y - 5.0}, style, Align::centre);
-    }
-    drawText(cr, title, {centre.x, titleY}, kTitle, Align::centre);
+    drawStepNames(cr, rect.centre(), radius, start, range, steps, kStepStyle);
+    drawText(cr, title, {rect.centre().x, titleY}, kTitle, Align::centre);
 }
 
 double needleAngle(double value)
@@ -125,57 +111,33 @@ double vuValue(double level)
     return kZeroVu * std::pow(10.0, level / 20.0);
 }
 
-void drawVuFace(cairo_t* cr)
+void drawVuMeter(cairo_t* cr)
 {
-    const Rect face {645.0, 104.0, 794.0, 196.0};
-    drawRecess(cr, {face.left - 5, face.top - 5, face.right + 5, face.bottom + 3}, 6.0, rgb(0x141414));
-    roundedRectangle(cr, face, 4.0);
-    cairo_pattern_t* paper = cairo_pattern_create_radial(kPivot.x, kPivot.y - 50, 10, kPivot.x, kPivot.y - 40, 120);
-    cairo_pattern_add_color_stop_rgb(paper, 0.0, 0.99, 0.95, 0.82);
-    cairo_pattern_add_color_stop_rgb(paper, 1.0, 0.85, 0.78, 0.6);
-    cairo_set_source(cr, paper);
-    cairo_fill(cr);
-    cairo_pattern_destroy(paper);
-    const Colour print = rgb(0x1d1a16);
-    const Colour red = rgb(0xc8281e);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, red);
-    cairo_arc(cr, kPivot.x, kPivot.y, 59.5, needleAngle(vuValue(0)), needleAngle(1.0));
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 0.6);
-    setColour(cr, print);
-    cairo_arc(cr, kPivot.x, kPivot.y, 58.0, needleAngle(0.0), needleAngle(1.0));
-    cairo_stroke(cr);
-    for (int level : kVuLevels) {
-        const double angle = needleAngle(vuValue(level));
-        const Point from = polar(kPivot, 58.0, angle);
-        const Point to = polar(kPivot, 64.5, angle);
-        setColour(cr, level >= 0 ? red : print);
-        cairo_set_line_width(cr, level == 0 ? 1.4 : 0.9);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_line_to(cr, to.x, to.y);
-        cairo_stroke(cr);
-        const std::string text = level > 0 ? "+" + std::to_string(level) : std::to_string(level);
-        const TextStyle style {5.5, level > 0 ? red : print, level == 0, 0.0};
-        drawText(cr, text, polar(kPivot, 70.0, angle), style, Align::centre);
-    }
-    drawText(cr, "VU", {kPivot.x, 168.0}, {10.0, print, true, 1.0}, Align::centre);
+    std::vector<VuMark> marks;
+    for (int level : kVuLevels)
+        marks.push_back({vuValue(level), level > 0 ? "+" + std::to_string(level) : std::to_string(level)});
+    drawVuFace(cr, {645.0, 104.0, 794.0, 196.0}, kPivot, kNeedleStart, kNeedleRange, 58.0, marks, kZeroMark);
+    drawText(cr, "VU", {kPivot.x, 168.0}, {10.0, rgb(0x1d1a16), true, 1.0}, Align::centre);
 }
 
 void drawBackground(cairo_t* cr)
 {
     drawPanel(cr, kArea, kPanel);
-    drawVuFace(cr);
+    drawVuMeter(cr);
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
-    drawSteps(cr, kMeterScrew, kScrewStart, kScrewRange, 16.0, {"Input", "GR", "Output"}, "METER MODE", 251.0);
+    const TextStyle heading {6.2, kDimInk, true, 1.8};
+    drawSectionHeading(cr, "INPUT", {200.0, 30.0}, 200.0, heading);
+    drawSectionHeading(cr, "COMPRESSOR", {448.0, 30.0}, 250.0, heading);
+    drawSectionHeading(cr, "METER", {719.5, 82.0}, 160.0, heading);
+    drawSectionHeading(cr, "EQUALISER", {200.0, 338.0}, 250.0, heading);
+    drawSectionHeading(cr, "OUTPUT", {720.0, 334.0}, 300.0, heading);
+    drawSteps(cr, kMeterScrew, kScrewStart, kScrewRange, 11.5, {"Input", "GR", "Output"}, "METER MODE", 251.0);
     drawSteps(cr, kTiming, kPointerStart, kPointerRange, 40.0, {"Slow", "Medium", "Fast"}, "TIMING", 322.0);
     drawSteps(cr, kStatus, kPointerStart, kPointerRange, 40.0, {"Comp. Off", "Comp. On", "SC Filter"},
               "COMP. STATUS", 322.0);
     drawSteps(cr, kPower, kPowerStart, kPowerRange, 52.0, {"OFF", "ON"}, "POWER", 392.0);
-    drawText(cr, "OSKEL", {970.0, 44.0}, {10.0, kDimInk, true, 5.0}, Align::centre);
-    drawText(cr, "HALVORSK", {970.0, 70.0}, {22.0, kInk, true, 2.0}, Align::centre);
-    drawText(cr, "VARIABLE-MU VALVE COMPRESSOR", {970.0, 94.0}, {6.0, kDimInk, false, 1.6}, Align::centre);
+    drawProductName(cr, "HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", {970.0, 70.0}, Align::centre, 240.0, kInk, kDimInk);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
 }
 
@@ -195,39 +157,38 @@ void drawCover(cairo_t* cr)
 // value under the index at the top is the knob's value.
 void drawDiscFrame(cairo_t* cr, double value)
 {
-    const Point centre {40.0, 72.0};
-    const double radius = 62.0;
+    const Point centre = kDiscCentre;
+    const double radius = kDiscRadius;
     const double turn = valueAngle(kDiscStart, kDiscRange, value);
     cairo_arc(cr, centre.x, centre.y, radius, 0.0, 2.0 * kPi);
-    fillLit(cr, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, rgb(0x1c1c1c), 0.1);
+    fillLit(cr, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, rgb(0xe4dcc6), 0.12);
+    const Colour print = rgb(0x1d1a16);
     for (int db = 0; db <= 40; db += 2) {
         // The mark of a value sits where the disc brings it under the index.
         const double mark = turn + (kPi * 1.5 - valueAngle(kDiscStart, kDiscRange, db / 40.0));
         const bool major = db % 10 == 0;
         const Point from = polar(centre, radius - 2.0, mark);
         const Point to = polar(centre, radius - (major ? 10.0 : 6.0), mark);
-        setColour(cr, kInk);
+        setColour(cr, print);
         cairo_set_line_width(cr, major ? 1.2 : 0.7);
         cairo_move_to(cr, from.x, from.y);
         cairo_line_to(cr, to.x, to.y);
         cairo_stroke(cr);
         if (major)
-            drawText(cr, std::to_string(db), polar(centre, radius - 18.0, mark), {7.0, kInk, true, 0.0},
+            drawText(cr, std::to_string(db), polar(centre, radius - 18.0, mark), {7.0, print, true, 0.0},
                      Align::centre);
     }
 }
 
+// The bull's-eye: turned rings of metal around a window onto the drive disc, the window's top
+// following the disc's edge, with the index above it.
 void drawBullseye(cairo_t* cr)
 {
     const Point centre {68.0, 68.0};
-    const Rect window {kDisc.left - kBullseye.left + 2, kDisc.top - kBullseye.top + 2, kDisc.right - kBullseye.left - 2,
-                       kDisc.bottom - kBullseye.top - 2};
+    const Point offset {kDisc.left - kBullseye.left, kDisc.top - kBullseye.top};
+    const Rect window {offset.x + 2, offset.y + 2, offset.x + kDisc.width() - 2, offset.y + kDisc.height() - 2};
+    const Point disc {offset.x + kDiscCentre.x, offset.y + kDiscCentre.y};
     drawRoundShadow(cr, centre, 64.0, 3.0, 0.5);
-    cairo_save(cr);
-    cairo_arc(cr, centre.x, centre.y, 64.0, 0.0, 2.0 * kPi);
-    roundedRectangle(cr, window, 4.0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
     cairo_arc(cr, centre.x, centre.y, 64.0, 0.0, 2.0 * kPi);
     fillLit(cr, {4, 4, 132, 132}, rgb(0xb4b6b8), 0.4);
     for (double r = 58.0; r > 10.0; r -= 6.0) {
@@ -236,38 +197,66 @@ void drawBullseye(cairo_t* cr)
         cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
         cairo_stroke(cr);
     }
+    // The window is cut out; its rim is dark at the top, where the ring's edge shades the disc.
+    cairo_save(cr);
+    roundedRectangle(cr, window, 4.0);
+    cairo_clip(cr);
+    cairo_arc(cr, disc.x, disc.y, kDiscRadius - 1.0, 0.0, 2.0 * kPi);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    roundedRectangle(cr, window, 4.0);
+    cairo_clip(cr);
+    cairo_arc(cr, disc.x, disc.y, kDiscRadius - 1.0, 0.0, 2.0 * kPi);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+    cairo_stroke(cr);
     cairo_restore(cr);
     setColour(cr, kRed);
-    const double x = window.centre().x;
-    cairo_move_to(cr, x - 3.0, window.top - 5.0);
-    cairo_line_to(cr, x + 3.0, window.top - 5.0);
-    cairo_line_to(cr, x, window.top + 1.0);
+    const double x = disc.x;
+    const double top = disc.y - kDiscRadius;
+    cairo_move_to(cr, x - 3.0, top - 5.0);
+    cairo_line_to(cr, x + 3.0, top - 5.0);
+    cairo_line_to(cr, x, top + 1.0);
     cairo_close_path(cr);
     cairo_fill(cr);
     drawText(cr, "DRIVE dB", {centre.x, 24.0}, {6.5, rgb(0x222222), true, 1.0}, Align::centre);
 }
 
-// A chicken-head pointer knob: a round body with a long tapered nose.
+// The outline of a chicken-head pointer knob: a round body with a tapered nose towards the angle.
+void pointerOutline(cairo_t* cr, const Point& centre, double radius, double angle)
+{
+    const double body = radius * 0.5;
+    const double spread = 0.62;
+    cairo_new_path(cr);
+    cairo_arc(cr, centre.x, centre.y, body, angle + spread, angle - spread + 2.0 * kPi);
+    const Point tip = polar(centre, radius * 0.92, angle);
+    const double tipRadius = radius * 0.09;
+    cairo_arc(cr, tip.x, tip.y, tipRadius, angle - kPi / 2.0, angle + kPi / 2.0);
+    cairo_close_path(cr);
+}
+
+// A chicken-head pointer knob turned to the angle, with its shadow and a white line on its nose.
 void drawPointerKnob(cairo_t* cr, const Point& centre, double radius, double angle)
 {
-    drawRoundShadow(cr, centre, radius * 0.7, radius * 0.14, 0.5);
-    cairo_save(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, radius, 0.0);
-    cairo_line_to(cr, radius * 0.1, -radius * 0.42);
-    cairo_arc_negative(cr, 0.0, 0.0, radius * 0.45, -kPi * 0.15, kPi * 0.15);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    fillLit(cr, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, rgb(0x1d1e20), 0.25);
-    cairo_arc(cr, centre.x, centre.y, radius * 0.45, 0.0, 2.0 * kPi);
-    fillLit(cr, {centre.x - radius * 0.5, centre.y - radius * 0.5, centre.x + radius * 0.5, centre.y + radius * 0.5},
-            rgb(0x2a2b2e), 0.3);
-    const Point from = polar(centre, radius * 0.3, angle);
-    const Point to = polar(centre, radius * 0.9, angle);
+    const Rect bounds {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    drawShapeShadow(cr, [&](cairo_t* c) { pointerOutline(c, centre, radius, angle); }, radius * 0.12, 0.6);
+    pointerOutline(cr, centre, radius, angle);
+    fillLit(cr, bounds, rgb(0x1f2022), 0.22);
+    pointerOutline(cr, centre, radius, angle);
+    cairo_set_line_width(cr, 0.8);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_stroke(cr);
+    // A domed top on the body.
+    const double dome = radius * 0.36;
+    cairo_arc(cr, centre.x, centre.y, dome, 0.0, 2.0 * kPi);
+    fillLit(cr, {centre.x - dome, centre.y - dome, centre.x + dome, centre.y + dome}, rgb(0x2a2b2e), -0.2);
+    const Point from = polar(centre, radius * 0.42, angle);
+    const Point to = polar(centre, radius * 0.86, angle);
     setColour(cr, rgb(0xf4f1e8));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, std::max(1.2, radius * 0.07));
+    cairo_set_line_width(cr, std::max(1.2, radius * 0.06));
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
     cairo_stroke(cr);
@@ -294,18 +283,12 @@ Image pointerFilmstrip(const std::string& name, int framePixels, int frames, dou
 
 std::vector<Image> halvorskImages()
 {
-    std::vector<Image> images = {
-        picture("background.png", 2200, 1048, drawBackground),
-        picture("about.png", 2200, 1048,
-                [](cairo_t* cr) {
-                    drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", "1.2.0");
-                }),
+    return editorImages(kArea, drawBackground, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", {
         filmstrip("vu_needle.png", 258, 145, 101, drawNeedleFrame),
         picture("needle_cover.png", 46, 20, drawCover),
         filmstrip("meter_screw.png", 78, 78, 3,
                   [](cairo_t* cr, double value) {
-                      drawScrew(cr, {19.5, 19.5}, 14.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
+                      drawScrew(cr, {19.5, 19.5}, 11.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
                   }),
         filmstrip("drive_disc.png", 160, 100, 101, drawDiscFrame),
         picture("bullseye.png", 272, 272, drawBullseye),
@@ -316,10 +299,7 @@ std::vector<Image> halvorskImages()
         pointerFilmstrip("pointer_big.png", 300, 2, kPowerStart, kPowerRange, 50.0),
         knobFilmstrip("trim.png", 72, 101, kTrimStart, kTrimRange, kTrim, kTrimRadius),
         cells("power_light.png", 340, 120, 1, 2, [](cairo_t* cr, int, int row) { drawPowerLight(cr, row == 1); }),
-    };
-    for (Image& image : menuImages())
-        images.push_back(image);
-    return images;
+    });
 }
 
 } // namespace Artwork

@@ -4,6 +4,8 @@
 #include "ProductArtwork.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace Artwork {
 
@@ -50,8 +52,6 @@ std::vector<KnobMarking> knobMarkings()
 {
     const Point belowBig {0.0, 56.0};
     const std::vector<ScaleLabel> percent {{0, "0"}, {0.25, "25"}, {0.75, "75"}, {1, "100"}};
-    const std::vector<ScaleLabel> speed {{0, "-"}, {1, "+"}};
-    const std::vector<ScaleLabel> q {{0, "0.7"}, {1, "1.4"}};
     return {
         {kWowDepth, kStart, kRange, 20, 5, kBigScale, 47.0, percent, "WOW DEPTH", belowBig},
         {kFlutterDepth, kStart, kRange, 20, 5, kBigScale, 47.0, percent, "FLUTTER DEPTH", belowBig},
@@ -66,48 +66,68 @@ std::vector<KnobMarking> knobMarkings()
         {kMix, kStart, kRange, 10, 5, kMediumScale, 39.0, {{0, "Dry"}, {1, "Wet"}}, "MIX", {0.0, -49.0}},
         {kLevel, kStart, kRange, 12, 6, kMediumScale, 39.0, {{0, "-18"}, {0.5, "0"}, {1, "+18"}}, "LEVEL",
          {0.0, -49.0}},
-        {kWowSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, speed, "WOW SPEED", {-44.0, 0.0}},
-        {kFlutterSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, speed, "FLUTTER SPEED", {-50.0, 0.0}},
-        {kHighCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, q, "HIGH CUT Q", {45.0, 0.0}},
-        {kLowCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, q, "LOW CUT Q", {43.0, 0.0}},
+        {kWowSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "WOW SPEED", {-44.0, 0.0}},
+        {kFlutterSpeed, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "FLUTTER SPEED", {-50.0, 0.0}},
+        {kHighCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "HIGH CUT Q", {45.0, 0.0}},
+        {kLowCutQ, kStart, kRange, 4, 2, kTrimScale, 19.0, {}, "LOW CUT Q", {43.0, 0.0}},
     };
 }
 
 void drawBackground(cairo_t* cr)
 {
     drawPanel(cr, kArea, kPanel);
-    drawRecess(cr, {kHood.left - 4, kHood.top - 4, kHood.right + 4, kHood.bottom + 4}, 8.0, rgb(0x1a1a1a));
+    drawRecess(cr, {kHood.left, kHood.top - 2, kHood.right + 2, kHood.bottom + 2}, 8.0, rgb(0x1a1a1a));
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
-    drawText(cr, "OSKEL", {24.0, 330.0}, {9.0, kDimInk, true, 4.0}, Align::left);
-    drawText(cr, "RHOVEL", {24.0, 350.0}, {20.0, kInk, true, 2.0}, Align::left);
-    drawText(cr, "TAPE MACHINE", {135.0, 330.0}, {6.5, kDimInk, false, 2.0}, Align::left);
+    const TextStyle heading {6.0, kDimInk, true, 1.8};
+    drawSectionHeading(cr, "WOW & FLUTTER", {128.5, 20.0}, 170.0, heading);
+    drawSectionHeading(cr, "TAPE", {279.5, 20.0}, 90.0, heading);
+    drawSectionHeading(cr, "FILTERS", {429.5, 20.0}, 170.0, heading);
+    drawProductName(cr, "RHOVEL", "TAPE MACHINE", {24.0, 338.0}, Align::left, 200.0, kInk, kDimInk);
     drawText(cr, "POWER", {kTransport.centre().x, 506.0}, kTitle, Align::centre);
     drawText(cr, "TAPE SPEED", {kSpeed.centre().x, 506.0}, kTitle, Align::centre);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
 }
 
-// A transport key: raised while off, pressed down with its lamp lit while on.
-void drawKey(cairo_t* cr, const Rect& key, const std::string& legend, bool down, bool lamp)
+// A transport key: raised while off, pressed down with its lamp lit while on. The legend is drawn
+// by `legend` in the key's own coordinates, so that it moves with the key.
+void drawKey(cairo_t* cr, const Rect& key, bool down, const std::function<void(cairo_t*, const Rect&)>& legend)
 {
     drawRecess(cr, {key.left - 2, key.top - 2, key.right + 2, key.bottom + 2}, 4.0, rgb(0x202020));
     drawButtonCap(cr, key, 3.0, rgb(0xd8d6d0), down);
     const double shift = down ? 1.0 : 0.0;
-    drawText(cr, legend, {key.centre().x, key.bottom - 14.0 + shift}, {8.0, kInk, true, 1.0}, Align::centre);
-    if (lamp)
-        drawLamp(cr, {key.centre().x, key.top + 16.0 + shift}, 5.0, kRed, down);
+    const Rect face {key.left, key.top + shift, key.right, key.bottom + shift};
+    drawLamp(cr, {face.centre().x, face.top + 14.0}, 4.5, kRed, down);
+    legend(cr, face);
+}
+
+void drawWord(cairo_t* cr, const Rect& face, const std::string& word)
+{
+    drawText(cr, word, {face.centre().x, face.bottom - 16.0}, {8.0, kInk, true, 1.0}, Align::centre);
+}
+
+// The play symbol of a tape transport.
+void drawPlaySymbol(cairo_t* cr, const Rect& face)
+{
+    const Point c {face.centre().x + 1.5, face.bottom - 22.0};
+    setColour(cr, kInk);
+    cairo_move_to(cr, c.x - 7.0, c.y - 8.0);
+    cairo_line_to(cr, c.x + 8.0, c.y);
+    cairo_line_to(cr, c.x - 7.0, c.y + 8.0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 void drawTransport(cairo_t* cr, bool on)
 {
-    drawKey(cr, {10.0, 8.0, 95.0, 75.0}, "POWER", on, true);
+    drawKey(cr, {10.0, 8.0, 95.0, 75.0}, on, drawPlaySymbol);
 }
 
 // The speed switch: two interlocked keys, "Slow" down while off, "Fast" down while on.
 void drawSpeed(cairo_t* cr, bool fast)
 {
-    drawKey(cr, {6.0, 8.0, 53.0, 75.0}, "SLOW", !fast, false);
-    drawKey(cr, {58.0, 8.0, 105.0, 75.0}, "FAST", fast, false);
+    drawKey(cr, {6.0, 8.0, 50.0, 75.0}, !fast, [](cairo_t* c, const Rect& face) { drawWord(c, face, "SLOW"); });
+    drawKey(cr, {54.0, 8.0, 98.0, 75.0}, fast, [](cairo_t* c, const Rect& face) { drawWord(c, face, "FAST"); });
 }
 
 // ---- The cassette -----------------------------------------------------------------------------
@@ -157,15 +177,37 @@ void drawReel(cairo_t* cr, const Point& hub, double pack, double turn, double li
     }
 }
 
+// The moulded parts of the shell: the raised head area along the bottom edge with its guide
+// holes, and the five screws that hold the halves.
+void drawShellDetails(cairo_t* cr, double light)
+{
+    cairo_move_to(cr, 52.0, kShell.bottom);
+    cairo_line_to(cr, 62.0, 180.0);
+    cairo_line_to(cr, 185.0, 180.0);
+    cairo_line_to(cr, 195.0, kShell.bottom);
+    cairo_close_path(cr);
+    fillLit(cr, {52.0, 180.0, 195.0, kShell.bottom}, shade(rgb(0x45464a), -(1.0 - light) * 0.6), 0.1);
+    for (double x : {78.0, 169.0}) {
+        cairo_arc(cr, x, 193.0, 3.2, 0.0, 2.0 * kPi);
+        setColour(cr, rgb(0x0c0c0c));
+        cairo_fill(cr);
+    }
+    const Point screws[] = {{22.0, 67.0}, {225.0, 67.0}, {22.0, 197.0}, {225.0, 197.0}, {123.5, 186.0}};
+    for (const Point& screw : screws)
+        drawScrew(cr, screw, 2.6, degrees(35.0), shade(rgb(0x9c9ea0), -(1.0 - light) * 0.6));
+}
+
 // One frame of the cassette: frame k shows both reels turned by k / 71 of a turn, so that the
-// last frame leads to the first by the same step as any other.
+// last frame leads to the first by the same step as any other. They turn anticlockwise, as in
+// playback, where the tape runs from left to right past the head.
 void drawCassette(cairo_t* cr, int frame, bool lit)
 {
     const double light = lit ? 1.0 : 0.45;
-    const double turn = 2.0 * kPi * frame / kTapeFrames;
+    const double turn = -2.0 * kPi * frame / kTapeFrames;
     drawBoxShadow(cr, kShell, 6.0, 2.0, 0.5);
     roundedRectangle(cr, kShell, 6.0);
     fillLit(cr, kShell, shade(rgb(0x3a3b3e), -(1.0 - light) * 0.6), 0.12);
+    drawShellDetails(cr, light);
     // The label and its window.
     const Rect label {28.0, 72.0, 219.0, 176.0};
     roundedRectangle(cr, label, 3.0);
@@ -194,8 +236,8 @@ void drawCassette(cairo_t* cr, int frame, bool lit)
     cairo_set_source(cr, glass);
     cairo_paint(cr);
     cairo_restore(cr);
-    // The tape path along the bottom edge.
-    cairo_rectangle(cr, 40.0, 190.0, 167.0, 2.5);
+    // The tape along the bottom edge, where it passes the head.
+    cairo_rectangle(cr, 58.0, 200.0, 131.0, 2.0);
     cairo_set_source_rgb(cr, 0.3 * light, 0.2 * light, 0.12 * light);
     cairo_fill(cr);
 }
@@ -236,13 +278,7 @@ void drawHood(cairo_t* cr)
 
 std::vector<Image> rhovelImages()
 {
-    std::vector<Image> images = {
-        picture("background.png", 1116, 1282, drawBackground),
-        picture("about.png", 1116, 1282,
-                [](cairo_t* cr) {
-                    drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL RHOVEL", "TAPE MACHINE", "1.2.0");
-                }),
+    return editorImages(kArea, drawBackground, "OSKEL RHOVEL", "TAPE MACHINE", {
         knobFilmstrip("big_knob.png", 246, 101, kStart, kRange, kBigKnob, kBigRadius),
         knobFilmstrip("small_knob.png", 138, 101, kStart, kRange, kSmallKnob, kSmallRadius),
         knobFilmstrip("medium_knob.png", 180, 101, kStart, kRange, kMediumKnob, kMediumRadius),
@@ -251,10 +287,7 @@ std::vector<Image> rhovelImages()
         cells("speed_buttons.png", 222, 166, 1, 2, [](cairo_t* cr, int, int row) { drawSpeed(cr, row == 1); }),
         cells("tape_animation.png", 494, 434, 2, kTapeFrames, drawTapeCell),
         picture("cassette_hood.png", 616, 424, drawHood),
-    };
-    for (Image& image : menuImages())
-        images.push_back(image);
-    return images;
+    });
 }
 
 } // namespace Artwork

@@ -2,6 +2,8 @@
 // sidechain controls between three large gain knobs, and a power toggle at the right.
 #include "ProductArtwork.h"
 
+#include <algorithm>
+
 namespace Artwork {
 
 namespace {
@@ -25,11 +27,11 @@ constexpr Rect kAboutClick {1035, 180, 1088, 215};
 constexpr Rect kArea {0, 0, 1100, 222};
 
 // The needle turns about a pivot below its rectangle, hidden by the meter's pivot housing.
-constexpr Point kPivot {187.5, 128.0};
-constexpr double kNeedleLength = 47.0;
-constexpr double kNeedleStart = degrees(220.0), kNeedleRange = degrees(100.0);
+constexpr Point kPivot {187.5, 142.0};
+constexpr double kNeedleLength = 60.0;
+constexpr double kNeedleStart = degrees(215.0), kNeedleRange = degrees(110.0);
 // The VU scale: needle values of equal ninths for these levels.
-const char* const kVuMarks[] = {"20", "10", "7", "5", "3", "1", "0", "1", "2", "3"};
+const char* const kVuMarks[] = {"-20", "-10", "-7", "-5", "-3", "-1", "0", "+1", "+2", "+3"};
 constexpr int kVuZeroMark = 6;
 
 const Colour kInk = rgb(0xe9e3d3);
@@ -80,9 +82,7 @@ std::vector<KnobMarking> knobMarkings()
 
 void drawProductName(cairo_t* cr)
 {
-    drawText(cr, "OSKEL", {62.0, 74.0}, {9.0, kDimInk, true, 4.0}, Align::centre);
-    drawText(cr, "VANTOR", {62.0, 96.0}, {20.0, kInk, true, 2.0}, Align::centre);
-    drawText(cr, "COMPRESSOR", {62.0, 116.0}, {6.5, kDimInk, false, 2.2}, Align::centre);
+    drawProductName(cr, "VANTOR", "COMPRESSOR", {62.0, 96.0}, Align::centre, 86.0, kInk, kDimInk);
 }
 
 double needleAngle(double value)
@@ -90,69 +90,34 @@ double needleAngle(double value)
     return valueAngle(kNeedleStart, kNeedleRange, value);
 }
 
-void drawVuFace(cairo_t* cr)
+void drawVuMeter(cairo_t* cr)
 {
-    const Rect face {124.0, 36.0, 251.0, 140.0};
-    drawRecess(cr, {face.left - 4, face.top - 4, face.right + 4, face.bottom + 4}, 5.0, rgb(0x121314));
+    const Rect face {124.0, 46.0, 251.0, 136.0};
+    std::vector<VuMark> marks;
+    for (int i = 0; i < 10; ++i)
+        marks.push_back({i / 9.0, kVuMarks[i]});
+    drawVuFace(cr, face, kPivot, kNeedleStart, kNeedleRange, 52.0, marks, kVuZeroMark);
+    // A dark plate along the bottom hides the needle's foot below its window.
+    cairo_save(cr);
     roundedRectangle(cr, face, 3.0);
-    cairo_pattern_t* paper = cairo_pattern_create_radial(kPivot.x, kPivot.y - 40, 10, kPivot.x, kPivot.y - 30, 110);
-    cairo_pattern_add_color_stop_rgb(paper, 0.0, 1.0, 0.93, 0.72);
-    cairo_pattern_add_color_stop_rgb(paper, 1.0, 0.86, 0.74, 0.5);
-    cairo_set_source(cr, paper);
-    cairo_fill(cr);
-    cairo_pattern_destroy(paper);
-    const Colour print = rgb(0x1d1a16);
-    // The red arc above 0 VU, then the ticks of the ten levels.
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, rgb(0xc8281e));
-    cairo_arc(cr, kPivot.x, kPivot.y, 42.5, needleAngle(kVuZeroMark / 9.0), needleAngle(1.0));
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 0.6);
-    setColour(cr, print);
-    cairo_arc(cr, kPivot.x, kPivot.y, 41.0, needleAngle(0.0), needleAngle(1.0));
-    cairo_stroke(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double angle = needleAngle(i / 9.0);
-        const Point from = polar(kPivot, 41.0, angle);
-        const Point to = polar(kPivot, 46.5, angle);
-        setColour(cr, i >= kVuZeroMark ? rgb(0xc8281e) : print);
-        cairo_set_line_width(cr, i == kVuZeroMark ? 1.3 : 0.9);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_line_to(cr, to.x, to.y);
-        cairo_stroke(cr);
-        const TextStyle style {5.5, i > kVuZeroMark ? rgb(0xc8281e) : print, i == kVuZeroMark, 0.0};
-        const Point at = polar(kPivot, 52.0, angle);
-        drawText(cr, kVuMarks[i], at, style, Align::centre);
-    }
-    drawText(cr, "-", polar(kPivot, 52.0, needleAngle(0.0)), {5.5, print, false, 0.0}, Align::right);
-    drawText(cr, "+", polar(kPivot, 52.0, needleAngle(1.0)), {5.5, rgb(0xc8281e), false, 0.0}, Align::left);
-    drawText(cr, "VU", {kPivot.x, 104.0}, {9.0, print, true, 1.0}, Align::centre);
-    // The pivot housing hides the needle's foot below its window.
-    const Point housing {kPivot.x, kNeedle.bottom + 12.0};
-    drawRoundShadow(cr, housing, 12.0, 1.5, 0.45);
-    cairo_arc(cr, housing.x, housing.y, 12.0, kPi, 2.0 * kPi);
+    cairo_clip(cr);
+    const Rect plate {face.left, kNeedle.bottom, face.right, face.bottom};
+    drawBoxShadow(cr, plate, 0.0, 1.5, 0.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, plate.left, plate.top + 6.0);
+    cairo_curve_to(cr, plate.left + 30.0, plate.top, plate.right - 30.0, plate.top, plate.right, plate.top + 6.0);
+    cairo_line_to(cr, plate.right, plate.bottom);
+    cairo_line_to(cr, plate.left, plate.bottom);
     cairo_close_path(cr);
-    fillLit(cr, {housing.x - 12, kNeedle.bottom, housing.x + 12, housing.y}, rgb(0x2a2b2d), 0.25);
+    fillLit(cr, plate, rgb(0x25262a), 0.15);
+    cairo_restore(cr);
+    drawText(cr, "VU", {kPivot.x, 128.0}, {8.0, kInk, true, 1.5}, Align::centre);
 }
 
 void drawMeterModeSteps(cairo_t* cr)
 {
     const Point centre = kMeterScrew.centre();
-    const char* const steps[] = {"Input", "Reduction", "Output"};
-    const Point anchors[] = {{168.0, 157.0}, {centre.x, 149.0}, {207.0, 157.0}};
-    const Align aligns[] = {Align::right, Align::centre, Align::left};
-    const TextStyle style {5.8, kInk, false, 0.0};
-    cairo_set_line_width(cr, 0.7);
-    for (int i = 0; i < 3; ++i) {
-        const double angle = valueAngle(kScrewStart, kScrewRange, i / 2.0);
-        const Point from = polar(centre, 12.5, angle);
-        const Point to = polar(centre, 16.0, angle);
-        setColour(cr, kInk);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_line_to(cr, to.x, to.y);
-        cairo_stroke(cr);
-        drawText(cr, steps[i], anchors[i], style, aligns[i]);
-    }
+    drawStepNames(cr, centre, 10.5, kScrewStart, kScrewRange, {"Input", "Reduction", "Output"}, {5.8, kInk, false, 0.0});
     drawText(cr, "METER MODE", {centre.x, 192.0}, {6.0, kDimInk, true, 0.8}, Align::centre);
 }
 
@@ -179,7 +144,7 @@ void drawBackground(cairo_t* cr)
         cairo_stroke(cr);
     }
     drawProductName(cr);
-    drawVuFace(cr);
+    drawVuMeter(cr);
     drawMeterModeSteps(cr);
     for (const KnobMarking& marking : knobMarkings())
         drawKnobMarking(cr, marking, kLabel, kTitle);
@@ -199,7 +164,7 @@ void drawDetectorLabel(cairo_t* cr)
 void drawNeedleFrame(cairo_t* cr, double value)
 {
     const Point pivot {kPivot.x - kNeedle.left, kPivot.y - kNeedle.top};
-    drawNeedle(cr, pivot, 12.0, kNeedleLength, needleAngle(value), rgb(0x141210), 1.0);
+    drawNeedle(cr, pivot, 20.0, kNeedleLength, needleAngle(value), rgb(0x141210), 1.0);
 }
 
 // The big toggle: a chrome bat in a round nut, up for on; the lamp above glows while on.
@@ -213,12 +178,9 @@ void drawPowerState(cairo_t* cr, bool on)
     fillLit(cr, {nut.x - 11, nut.y - 11, nut.x + 11, nut.y + 11}, rgb(0xb8babd), 0.4);
     const double tipY = on ? 54.0 : 124.0;
     // The bat tapers from the nut to a rounded tip.
+    const Rect bat {nut.x - 4.0, std::min(nut.y, tipY) - 4.0, nut.x + 4.0, std::max(nut.y, tipY) + 4.0};
+    drawShapeShadow(cr, [&](cairo_t* c) { roundedRectangle(c, bat, 4.0); }, 3.0, 0.55);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 9.0);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_move_to(cr, nut.x + 2.0, nut.y + 3.0);
-    cairo_line_to(cr, nut.x + 2.0, tipY + 3.0);
-    cairo_stroke(cr);
     cairo_pattern_t* chrome = cairo_pattern_create_linear(nut.x - 5, 0, nut.x + 5, 0);
     cairo_pattern_add_color_stop_rgb(chrome, 0.0, 0.55, 0.56, 0.58);
     cairo_pattern_add_color_stop_rgb(chrome, 0.35, 0.97, 0.97, 0.98);
@@ -277,13 +239,7 @@ void drawExtState(cairo_t* cr, bool on)
 
 std::vector<Image> vantorImages()
 {
-    std::vector<Image> images = {
-        picture("background.png", 2200, 444, drawBackground),
-        picture("about.png", 2200, 444,
-                [](cairo_t* cr) {
-                    drawBackground(cr);
-                    drawAboutCard(cr, kArea, "OSKEL VANTOR", "COMPRESSOR", "1.2.0");
-                }),
+    return editorImages(kArea, drawBackground, "OSKEL VANTOR", "COMPRESSOR", {
         cells("power.png", 100, 270, 1, 2, [](cairo_t* cr, int, int row) { drawPowerState(cr, row == 1); }),
         cells("listen_lamp.png", 92, 110, 2, 2, drawListenCell),
         knobFilmstrip("knob_large.png", 226, 101, kLargeStart, kLargeRange, kLargeKnob, kLargeRadius),
@@ -296,10 +252,7 @@ std::vector<Image> vantorImages()
                   }),
         filmstrip("vu_needle.png", 206, 78, 101, drawNeedleFrame),
         cells("ext_button.png", 48, 48, 1, 2, [](cairo_t* cr, int, int row) { drawExtState(cr, row == 1); }),
-    };
-    for (Image& image : menuImages())
-        images.push_back(image);
-    return images;
+    });
 }
 
 } // namespace Artwork
