@@ -19,8 +19,10 @@ using namespace VSTGUI;
 
 namespace TarnLib {
 
+namespace {
+
 // The look and handling shared by the knobs of one kind; a value of 0 keeps VSTGUI's default.
-struct HalvorskKnobGroup
+struct KnobGroup
 {
     float startAngle;
     float rangeAngle;
@@ -31,39 +33,37 @@ struct HalvorskKnobGroup
 };
 
 // One knob of the product area; an empty mouse area or highlight means the control rectangle.
-struct HalvorskKnobRow
+struct KnobRow
 {
     int32 tag;
-    const HalvorskKnobGroup* group;
+    const KnobGroup* group;
     const char* bitmap;
     CRect rect;
     CRect mouseArea;
     CRect highlight;
 };
 
-namespace {
-
 constexpr double kBitmapScale = 2.0;
 constexpr double kUserScales[] = {1.0, 1.1, 1.25};
 // Knob sensitivity "Higher": this share of the default mouse travel for the full range.
 constexpr double kHigherSensitivity = 0.6;
 
-constexpr HalvorskKnobGroup kScrew {4.1887903f, 1.0471976f, 0.125f, 0.f, 0.};
-constexpr HalvorskKnobGroup kDisc {0.f, 0.f, 0.03f, 3.f, 0.};
-constexpr HalvorskKnobGroup kStandard {2.2689281f, 4.8869219f, 0.03f, 3.f, 44.};
-constexpr HalvorskKnobGroup kPointer {4.1015239f, 0.78539819f, 0.125f, 0.f, 38.};
-constexpr HalvorskKnobGroup kTrim {2.0943952f, 5.2359877f, 0.03f, 3.f, 0.};
-constexpr HalvorskKnobGroup kBig {2.2689281f, 4.8869219f, 0.03f, 3.f, 57.};
-constexpr HalvorskKnobGroup kPowerPointer {4.712389f, 0.34906584f, 0.25f, 0.f, 62.};
+constexpr KnobGroup kScrew {4.1887903f, 1.0471976f, 0.125f, 0.f, 0.};
+constexpr KnobGroup kDisc {0.f, 0.f, 0.03f, 3.f, 0.};
+constexpr KnobGroup kStandard {2.2689281f, 4.8869219f, 0.03f, 3.f, 44.};
+constexpr KnobGroup kPointer {4.1015239f, 0.78539819f, 0.125f, 0.f, 38.};
+constexpr KnobGroup kTrim {2.0943952f, 5.2359877f, 0.03f, 3.f, 0.};
+constexpr KnobGroup kBig {2.2689281f, 4.8869219f, 0.03f, 3.f, 57.};
+constexpr KnobGroup kPowerPointer {4.712389f, 0.34906584f, 0.25f, 0.f, 62.};
 
 // The meter screw and the drive disc lie under the bull's-eye ring.
-const HalvorskKnobRow kKnobsUnderRing[] = {
+const KnobRow kKnobsUnderRing[] = {
     {'Metr', &kScrew, "meter_screw.png", {700, 202, 739, 241}, {}, {}},
     {'Driv', &kDisc, "drive_disc.png", {159, 104, 239, 154}, {}, {}},
 };
 
 // The knobs over the ring, in drawing order.
-const HalvorskKnobRow kKnobsOverRing[] = {
+const KnobRow kKnobsOverRing[] = {
     {'Driv', &kStandard, "knob_no_dot.png", {144, 210, 252, 318}, {}, {}},
     {'LoEQ', &kStandard, "knob_small.png", {78, 349, 186, 457}, {}, {}},
     {'HiEQ', &kStandard, "knob_small.png", {213, 349, 321, 457}, {}, {}},
@@ -108,25 +108,17 @@ int32 indexWithin(const CControl* control, int32 count)
     return index >= 0 && index < count ? index : -1;
 }
 
-} // namespace
+// The bitmaps of one product area by name, so that each is decoded once however many controls
+// draw it.
+using BitmapCache = std::map<std::string, SharedPointer<TarnBitmap>>;
 
-// The bitmaps of one product area, each decoded once however many controls draw it.
-class HalvorskBitmaps
+CBitmap* loadOnce(BitmapCache& loaded, const char* name)
 {
-public:
-    CBitmap* get(const char* name)
-    {
-        SharedPointer<TarnBitmap>& bitmap = loaded[name];
-        if (!bitmap)
-            bitmap = makeScaledBitmap(name, kBitmapScale);
-        return bitmap;
-    }
-
-private:
-    std::map<std::string, SharedPointer<TarnBitmap>> loaded;
-};
-
-namespace {
+    SharedPointer<TarnBitmap>& bitmap = loaded[name];
+    if (!bitmap)
+        bitmap = makeScaledBitmap(name, kBitmapScale);
+    return bitmap;
+}
 
 // A picture drawn over the controls below it; it takes no clicks.
 CView* makePicture(const CRect& rect, CBitmap* bitmap)
@@ -135,6 +127,26 @@ CView* makePicture(const CRect& rect, CBitmap* bitmap)
     picture->setBackground(bitmap);
     picture->setMouseEnabled(false);
     return picture;
+}
+
+// A knob of the product area; the container owns it.
+void addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& row, CBitmap* filmstrip)
+{
+    auto* knob = new TarnAnimKnob(row.rect, listener, row.tag, filmstrip);
+    knob->setHighlightRect(row.highlight.isEmpty() ? row.rect : row.highlight);
+    if (!row.mouseArea.isEmpty())
+        knob->setMouseableArea(row.mouseArea);
+    const KnobGroup& group = *row.group;
+    if (group.rangeAngle > 0.f) {
+        knob->setStartAngle(group.startAngle);
+        knob->setRangeAngle(group.rangeAngle);
+    }
+    knob->setWheelInc(group.wheelIncrement);
+    if (group.zoomFactor > 0.f)
+        knob->setZoomFactor(group.zoomFactor);
+    if (group.resetRadius > 0.)
+        knob->setResetRadius(group.resetRadius);
+    area->addView(knob);
 }
 
 void collectKnobs(const CViewContainer* container, std::vector<CKnobBase*>& knobs)
@@ -185,8 +197,7 @@ CViewContainer* HalvorskView::createProductArea()
     const CCoord top = kToolbarHeight();
     auto* area = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
     area->setBackground(background);
-    HalvorskBitmaps bitmaps;
-    addControls(area, bitmaps);
+    addControls(area);
     addCallouts(area);
     addAboutPicture(area);
     return area;
@@ -194,37 +205,19 @@ CViewContainer* HalvorskView::createProductArea()
 
 // In drawing order: the needle under its cover, the screw and the disc, the ring over the disc,
 // the knobs and the power light.
-void HalvorskView::addControls(CViewContainer* area, HalvorskBitmaps& bitmaps)
+void HalvorskView::addControls(CViewContainer* area)
 {
-    auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', bitmaps.get("vu_needle.png"));
+    BitmapCache bitmaps;
+    auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', loadOnce(bitmaps, "vu_needle.png"));
     needle->setMouseEnabled(false);
     area->addView(needle);
-    area->addView(makePicture(kNeedleCoverRect, bitmaps.get("needle_cover.png")));
-    for (const HalvorskKnobRow& row : kKnobsUnderRing)
-        addKnob(area, row, bitmaps.get(row.bitmap));
-    area->addView(makePicture(kRingRect, bitmaps.get("bullseye.png")));
-    for (const HalvorskKnobRow& row : kKnobsOverRing)
-        addKnob(area, row, bitmaps.get(row.bitmap));
-    area->addView(new COnOffButton(kPowerLightRect, this, 'Powr', bitmaps.get("power_light.png"), 0));
-}
-
-void HalvorskView::addKnob(CViewContainer* area, const HalvorskKnobRow& row, CBitmap* filmstrip)
-{
-    auto* knob = new TarnAnimKnob(row.rect, this, row.tag, filmstrip);
-    knob->setHighlightRect(row.highlight.isEmpty() ? row.rect : row.highlight);
-    if (!row.mouseArea.isEmpty())
-        knob->setMouseableArea(row.mouseArea);
-    const HalvorskKnobGroup& group = *row.group;
-    if (group.rangeAngle > 0.f) {
-        knob->setStartAngle(group.startAngle);
-        knob->setRangeAngle(group.rangeAngle);
-    }
-    knob->setWheelInc(group.wheelIncrement);
-    if (group.zoomFactor > 0.f)
-        knob->setZoomFactor(group.zoomFactor);
-    if (group.resetRadius > 0.)
-        knob->setResetRadius(group.resetRadius);
-    area->addView(knob);
+    area->addView(makePicture(kNeedleCoverRect, loadOnce(bitmaps, "needle_cover.png")));
+    for (const KnobRow& row : kKnobsUnderRing)
+        addKnob(area, this, row, loadOnce(bitmaps, row.bitmap));
+    area->addView(makePicture(kRingRect, loadOnce(bitmaps, "bullseye.png")));
+    for (const KnobRow& row : kKnobsOverRing)
+        addKnob(area, this, row, loadOnce(bitmaps, row.bitmap));
+    area->addView(new COnOffButton(kPowerLightRect, this, 'Powr', loadOnce(bitmaps, "power_light.png"), 0));
 }
 
 void HalvorskView::addCallouts(CViewContainer* area)

@@ -8,9 +8,6 @@
 
 namespace TarnLib {
 
-class HalvorskBitmaps;
-struct HalvorskKnobRow;
-
 // The editor of OSKEL HALVORSK: the VU needle under its cover with the meter-mode screw, the
 // drive disc under the bull's-eye ring beside the Drive knob, the equaliser, threshold, timing,
 // mode, makeup, travel, level and mix knobs, the Power pointer with its power light, a value
@@ -41,8 +38,7 @@ public:
 
 private:
     VSTGUI::CViewContainer* createProductArea();
-    void addControls(VSTGUI::CViewContainer* area, HalvorskBitmaps& bitmaps);
-    void addKnob(VSTGUI::CViewContainer* area, const HalvorskKnobRow& row, VSTGUI::CBitmap* filmstrip);
+    void addControls(VSTGUI::CViewContainer* area);
     void addCallouts(VSTGUI::CViewContainer* area);
     void addAboutPicture(VSTGUI::CViewContainer* area);
     VSTGUI::CView* createPreferencesMenu();
