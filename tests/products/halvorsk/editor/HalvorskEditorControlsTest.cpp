@@ -199,8 +199,9 @@ TEST_F(HalvorskEditorControlsTest, FineAdjustSlowsByTheGroupsZoomFactor)
         size_t index;
         float zoom;
     } rows[] = {
-        {'Metr', 0, 1.5f}, {'Driv', 0, 3.f},  {'Driv', 1, 3.f}, {'Tmng', 0, 1.5f},
-        {'Trvl', 0, 3.f},  {'Trim', 0, 3.f}, {'Powr', 0, 1.5f},
+        {'Metr', 0, 1.5f}, {'Driv', 0, 3.f}, {'Driv', 1, 3.f}, {'LoEQ', 0, 3.f}, {'HiEQ', 0, 3.f},
+        {'ACTh', 0, 3.f},  {'DCTh', 0, 3.f}, {'MkUp', 0, 3.f}, {'Tmng', 0, 1.5f}, {'CpMd', 0, 1.5f},
+        {'Trvl', 0, 3.f},  {'Trim', 0, 3.f}, {'DrWt', 0, 3.f}, {'Powr', 0, 1.5f},
     };
     TarnLib::HalvorskView* view = openEditor();
     for (const auto& row : rows) {
