@@ -16,4 +16,12 @@ TEST(HalvorskPictures, NeedleOfZeroVuPointsAtTheZeroMark)
     TarnTest::expectNeedleAtZeroMark("vu_needle.png", 101, 1310.0, 246.0, 0.674);
 }
 
+// The power light and the power pointer show off and on apart.
+TEST(HalvorskPictures, PowerShowsItsStatesApart)
+{
+    using TarnTest::Cell;
+    TarnTest::expectCellsDiffer("power_light.png", {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
+    TarnTest::expectCellsDiffer("pointer_big.png", {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
+}
+
 } // namespace

@@ -19,6 +19,13 @@ TEST(RhovelPictures, BigKnobFramesShowThePointerAtTheKnobAngle)
     TarnTest::expectKnobPointerAngles("big_knob.png", 101, {{0, 120.0}, {50, 270.0}, {100, 60.0}});
 }
 
+// The transport and speed keys show off and on apart.
+TEST(RhovelPictures, KeysShowTheirStatesApart)
+{
+    for (const char* keys : {"transport_buttons.png", "speed_buttons.png"})
+        TarnTest::expectCellsDiffer(keys, {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
+}
+
 Cell tapeFrame(int column, int frame)
 {
     return {column, 2, frame, kTapeFrames};

@@ -1,7 +1,5 @@
 #include "tests/products/support/ProductPictureChecks.h"
 
-#include "tests/products/support/ImageMeasures.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,6 +49,16 @@ void expectNeedleAtZeroMark(const char* needle, int frames, double left, double 
     EXPECT_NEAR(0.0, angleDifference(needleAngle, zeroMark), kTolerance)
         << needle << ": the needle of frame " << zeroFrame << " points at " << needleAngle
         << " degrees, the 0 mark stands at " << zeroMark;
+}
+
+void expectCellsDiffer(const char* image, const std::vector<std::pair<Cell, Cell>>& pairs)
+{
+    const ResourceImage pixels(image);
+    ASSERT_TRUE(pixels.isLoaded()) << image;
+    for (const auto& [a, b] : pairs) {
+        EXPECT_GT(cellDifference(pixels, a, b), 0.01)
+            << image << ": cell (" << a.column << ", " << a.row << ") looks like (" << b.column << ", " << b.row << ")";
+    }
 }
 
 } // namespace TarnTest

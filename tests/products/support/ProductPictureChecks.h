@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "tests/products/support/ImageMeasures.h"
+
+#include <utility>
+
 namespace TarnTest {
 
 // A frame of a knob filmstrip and the angle, in degrees, at which the knob draws its value.
@@ -19,5 +23,8 @@ void expectKnobPointerAngles(const char* filmstrip, int frames, const std::vecto
 // part of the scale begins. The needle's pivot is where the needles of the first and the last
 // frame cross; the needle rectangle's upper left corner is given in the background's pixels.
 void expectNeedleAtZeroMark(const char* needle, int frames, double left, double top, double zeroValue);
+
+// Expects each pair of cells of the image to look clearly different (states of a button or lamp).
+void expectCellsDiffer(const char* image, const std::vector<std::pair<Cell, Cell>>& pairs);
 
 } // namespace TarnTest

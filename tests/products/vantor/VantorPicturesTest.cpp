@@ -16,4 +16,16 @@ TEST(VantorPictures, NeedleOfZeroVuPointsAtTheZeroMark)
     TarnTest::expectNeedleAtZeroMark("vu_needle.png", 101, 272.0, 158.0, 0.6666667);
 }
 
+// Power, the Monitor lamp in both columns and the external-sidechain button show off and on
+// apart; the lamp's columns differ while it is on.
+TEST(VantorPictures, ButtonsAndLampsShowTheirStatesApart)
+{
+    using TarnTest::Cell;
+    TarnTest::expectCellsDiffer("power.png", {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
+    TarnTest::expectCellsDiffer("ext_button.png", {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
+    TarnTest::expectCellsDiffer("listen_lamp.png", {{Cell {0, 2, 0, 2}, Cell {0, 2, 1, 2}},
+                                                   {Cell {1, 2, 0, 2}, Cell {1, 2, 1, 2}},
+                                                   {Cell {0, 2, 1, 2}, Cell {1, 2, 1, 2}}});
+}
+
 } // namespace
