@@ -1,11 +1,15 @@
 #include "core/entry/ProductConstants.h"
+#include "products/halvorsk/HalvorskView.h"
+
+#include <new>
 
 namespace TarnLib {
 
-// OSKEL HALVORSK has no editor yet: the effect offers no view.
-Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController*)
+// The host owns the editor through its plug-view interface; null when it cannot be made.
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController* controller)
 {
-    return nullptr;
+    auto* view = new (std::nothrow) HalvorskView(controller);
+    return view ? static_cast<Steinberg::IPlugView*>(view) : nullptr;
 }
 
 } // namespace TarnLib

@@ -423,8 +423,7 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
         std::string module;
         std::string folder;
         std::string mentioned;
-    } cases[] = {{HALVORSK_MODULE_PATH, path("halvorsk"), "no editor"},
-                 {path("none.so"), path("none"), "none.so"},
+    } cases[] = {{path("none.so"), path("none"), "none.so"},
                  {MODULE_PATH, path("file") + "/images", "cannot create"}};
     for (const auto& c : cases) {
         EXPECT_EQ(RenderTool().run({"--module", c.module, "--editor-images", c.folder}, listing, error), 1) << c.module;

@@ -205,9 +205,10 @@ TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst2Entry)
     EXPECT_EQ(host.child(), 0u);
 }
 
-// One row per product whose editor has landed.
+// One row per product.
 INSTANTIATE_TEST_SUITE_P(Products, ModuleEditorTest,
                          testing::Values(ModuleEditor {VANTOR_MODULE_PATH, "OSKEL VANTOR", 1100, 270},
-                                         ModuleEditor {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 558, 689}));
+                                         ModuleEditor {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 558, 689},
+                                         ModuleEditor {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", 1100, 572}));
 
 } // namespace

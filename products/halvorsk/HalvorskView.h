@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/controls/TarnBitmap.h"
+#include "editor/controls/TarnPreferenceMenu.h"
+#include "editor/family/OskelView.h"
+
+#include <initializer_list>
+
+namespace TarnLib {
+
+// The editor of OSKEL HALVORSK: the VU needle under its cover with the meter-mode screw, the
+// drive disc under the bull's-eye ring beside the Drive knob, the equaliser, threshold, timing,
+// mode, makeup, travel, level and mix knobs, the Power pointer with its power light, a value
+// callout per control and the about picture on the product area; the preferences menu (size,
+// drawing quality, knob sensitivity) in the family toolbar, whose power button is a third Power
+// control.
+class HalvorskView : public OskelView
+{
+public:
+    explicit HalvorskView(Steinberg::Vst::EditController* controller);
+    ~HalvorskView() override;
+
+    //---VSTGUIEditor
+    // Stops the preference menus' polling, then closes the frame.
+    void PLUGIN_API close() SMTG_OVERRIDE;
+
+    //---TarnView
+    void createControls() SMTG_OVERRIDE;
+
+    //---IControlListener: the three preference menus; every other tag goes to the family.
+    void valueChanged(VSTGUI::CControl* control) SMTG_OVERRIDE;
+
+    TarnPreferenceMenu* getSizeMenu() const { return sizeMenu; }
+    TarnPreferenceMenu* getQualityMenu() const { return qualityMenu; }
+    TarnPreferenceMenu* getSensitivityMenu() const { return sensitivityMenu; }
+
+    OBJ_METHODS(HalvorskView, OskelView)
+
+private:
+    VSTGUI::CViewContainer* createProductArea();
+    void addControls(VSTGUI::CViewContainer* area);
+    void addCallouts(VSTGUI::CViewContainer* area);
+    void addAboutPicture(VSTGUI::CViewContainer* area);
+    VSTGUI::CView* createPreferencesMenu();
+    // A preference submenu polled once at once; a negative default keeps the control's own.
+    VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* keySuffix, VSTGUI::int32 tag,
+                                                                  std::initializer_list<const char*> entries,
+                                                                  int defaultIndex);
+
+    void applySize(VSTGUI::int32 index);
+    void applyQuality(VSTGUI::int32 index);
+    void applySensitivity(VSTGUI::int32 index);
+
+    VSTGUI::SharedPointer<TarnBitmap> background;
+    VSTGUI::SharedPointer<TarnPreferenceMenu> qualityMenu;
+    VSTGUI::SharedPointer<TarnPreferenceMenu> sizeMenu;
+    VSTGUI::SharedPointer<TarnPreferenceMenu> sensitivityMenu;
+};
+
+} // namespace TarnLib
