@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 using namespace VSTGUI;
@@ -39,11 +40,12 @@ bool xvfbInstalled()
     return false;
 }
 
-// An Xvfb server of its own display, started for the test and stopped with it.
+// An Xvfb server on a display number of its own choosing (so that servers started side by side
+// never race for one number), started for the test and stopped with it.
 class Xvfb
 {
 public:
-    explicit Xvfb(int display)
+    Xvfb()
     {
         int ready[2];
         if (pipe(ready) != 0)
@@ -57,9 +59,8 @@ public:
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
             close(ready[0]);
-            const std::string name = ":" + std::to_string(display);
             const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "320x240x24", "-nolisten",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "320x240x24", "-nolisten",
                    "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -68,7 +69,7 @@ public:
         pollfd fds {ready[0], POLLIN, 0};
         char buffer[16] = {};
         if (pid > 0 && poll(&fds, 1, 20000) == 1 && read(ready[0], buffer, sizeof(buffer) - 1) > 0)
-            name = ":" + std::to_string(display);
+            name = ":" + std::to_string(std::atoi(buffer));
         close(ready[0]);
     }
     ~Xvfb()
@@ -191,18 +192,32 @@ void sendButton(Display* display, Window window, int type, int x, int y)
     XFlush(display);
 }
 
+// A server of the test's own and a connection to it. With many servers started side by side (the
+// other tests' and other builds'), a new server is now and then unreachable although it reported
+// its display; such a server is replaced by a new one, a few times.
+Display* openOwnServer(std::unique_ptr<Xvfb>& server)
+{
+    constexpr int kStarts = 4;
+    for (int start = 0; start < kStarts; ++start) {
+        server = std::make_unique<Xvfb>();
+        if (!server->running())
+            return nullptr;
+        if (Display* display = XOpenDisplay(server->displayName().c_str()))
+            return display;
+    }
+    return nullptr;
+}
+
 TEST(X11FrameTest, OpensInTheHostWindowDrawsAndTakesAClick)
 {
     if (!xvfbInstalled())
         GTEST_SKIP() << "Xvfb is not installed";
-    const int displayNumber = 100 + static_cast<int>(getpid() % 800);
-    Xvfb server(displayNumber);
-    if (!server.running())
+    std::unique_ptr<Xvfb> server;
+    Display* host = openOwnServer(server);
+    if (!server->running())
         GTEST_SKIP() << "Xvfb did not start";
-    setenv("DISPLAY", server.displayName().c_str(), 1);
-
-    Display* host = XOpenDisplay(server.displayName().c_str());
-    ASSERT_NE(nullptr, host);
+    ASSERT_NE(nullptr, host) << server->displayName();
+    setenv("DISPLAY", server->displayName().c_str(), 1);
     const Window parent = XCreateSimpleWindow(host, DefaultRootWindow(host), 0, 0, 200, 120, 0, 0, 0);
     XMapWindow(host, parent);
     XSync(host, False);
@@ -244,9 +259,14 @@ TEST(X11FrameTest, OpensInTheHostWindowDrawsAndTakesAClick)
     ASSERT_EQ(std::vector<float>({1.f}), listener.values);
     EXPECT_EQ(std::vector<std::string>({"begin 1", "end 1"}), editor.events);
 
+    // The frame resizes its window through a connection of its own; the host sees it once the
+    // frame's requests have reached the server.
     frame->setZoom(2.);
-    XSync(host, False);
-    XGetWindowAttributes(host, child, &attributes);
+    for (tries = 0; tries < kMaxTries && (XGetWindowAttributes(host, child, &attributes), attributes.width != 200);
+         ++tries) {
+        XSync(host, False);
+        runLoop.turn();
+    }
     EXPECT_EQ(200, attributes.width);
     EXPECT_EQ(120, attributes.height);
 
