@@ -27,7 +27,8 @@ CPoint BitmapRegion::resampledSize(const CGraphicsTransform& transform, double s
     const double ratioY = transform.m22 / scale;
     if (transform.m12 != 0 || transform.m21 != 0 || ratioX <= 0 || ratioY <= 0 || (ratioX == 1 && ratioY == 1))
         return {};
-    return {std::max(1., std::round(pixels.getWidth() * ratioX)), std::max(1., std::round(pixels.getHeight() * ratioY))};
+    return {std::max(1., std::round(pixels.getWidth() * ratioX)),
+            std::max(1., std::round(pixels.getHeight() * ratioY))};
 }
 
 } // namespace VSTGUI

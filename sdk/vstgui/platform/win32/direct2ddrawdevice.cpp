@@ -60,7 +60,8 @@ ComPtr<IWICBitmapSource> clippedRegionOf(WicBitmap& bitmap, const CRect& pixels)
     ComPtr<IWICBitmapClipper> clipper;
     const WICRect region {static_cast<INT>(pixels.left), static_cast<INT>(pixels.top),
                           static_cast<INT>(pixels.getWidth()), static_cast<INT>(pixels.getHeight())};
-    if (!factory || FAILED(factory->CreateBitmapClipper(&clipper)) || FAILED(clipper->Initialize(bitmap.getSource(), &region)))
+    if (!factory || FAILED(factory->CreateBitmapClipper(&clipper))
+        || FAILED(clipper->Initialize(bitmap.getSource(), &region)))
         return {};
     return clipper;
 }
@@ -219,8 +220,9 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     // bitmap), which is then drawn nearly one to one.
     const bool smooth = state.quality != BitmapInterpolationQuality::kLow;
     const CPoint resampledSize = smooth ? source.resampledSize(state.transform, bitmap.getScaleFactor()) : CPoint();
-    const ComPtr<IWICBitmapSource> region = resampledSize.x > 0 ? resampledRegionOf(*wicBitmap, source.pixels, resampledSize)
-                                                                : clippedRegionOf(*wicBitmap, source.pixels);
+    const ComPtr<IWICBitmapSource> region = resampledSize.x > 0
+                                                ? resampledRegionOf(*wicBitmap, source.pixels, resampledSize)
+                                                : clippedRegionOf(*wicBitmap, source.pixels);
     ComPtr<ID2D1Bitmap> regionBitmap;
     if (!region || FAILED(target->CreateBitmapFromWicBitmap(region.Get(), nullptr, &regionBitmap)))
         return;
@@ -231,7 +233,8 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     const CRect& landing = source.landing;
     target->DrawBitmap(regionBitmap.Get(), rectOf(landing.left, landing.top, landing.right, landing.bottom),
                        alpha * state.globalAlpha,
-                       smooth ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR);
+                       smooth ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR
+                              : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR);
     target->PopAxisAlignedClip();
     end();
 }
