@@ -20,4 +20,15 @@ BitmapRegion BitmapRegion::of(const IPlatformBitmap& bitmap, const CRect& dest, 
     return {CRect(x0, y0, x1, y1), CRect(left, top, left + (x1 - x0) / scale, top + (y1 - y0) / scale)};
 }
 
+CPoint BitmapRegion::resampledSize(const CGraphicsTransform& transform, double scale) const
+{
+    // Device pixels per image pixel.
+    const double ratioX = transform.m11 / scale;
+    const double ratioY = transform.m22 / scale;
+    if (transform.m12 != 0 || transform.m21 != 0 || ratioX <= 0 || ratioY <= 0 || (ratioX == 1 && ratioY == 1))
+        return {};
+    return {std::max(1., std::round(pixels.getWidth() * ratioX)),
+            std::max(1., std::round(pixels.getHeight() * ratioY))};
+}
+
 } // namespace VSTGUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/vstgui/cgraphicstransform.h"
 #include "sdk/vstgui/crect.h"
 
 namespace VSTGUI {
@@ -15,6 +16,11 @@ struct BitmapRegion
     CRect pixels;
     // Where the region lands, in the logical coordinates of dest.
     CRect landing;
+
+    // The size in device pixels that a smooth drawing through transform resamples the region to
+    // first, to draw it then nearly one to one; empty when the region is drawn as it is (one
+    // image pixel per device pixel, or turned).
+    CPoint resampledSize(const CGraphicsTransform& transform, double scale) const;
 
     static BitmapRegion of(const IPlatformBitmap& bitmap, const CRect& dest, const CPoint& offset);
 };

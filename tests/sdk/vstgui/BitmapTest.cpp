@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace VSTGUI;
 using VSTGUITest::makeBitmap;
 using VSTGUITest::makePng;
@@ -163,6 +165,42 @@ TEST(CDrawContextTest, TheFramesInterpolationQualityDecidesHowBitmapsAreScaled)
     const CColor blended = COffscreenImage::render(frame.get(), 8.).getPixel(7, 4);
     EXPECT_LT(blended.red, 255);
     EXPECT_GT(blended.blue, 0);
+}
+
+TEST(CDrawContextTest, SmoothScalingDownAveragesFineDetailAtEveryZoom)
+{
+    // One-pixel black and white stripes over a flat colour, at scale 2 as the product artwork.
+    const CColor flat(200, 100, 50, 255);
+    const auto bitmap = makeBitmap(makePng(40, 8, [&](uint32 x, uint32 y) {
+                                       return y >= 4 ? flat : x % 2 ? kWhiteCColor : kBlackCColor;
+                                   }),
+                                   2.);
+    TestFrame frame(CRect(0, 0, 20, 4));
+    auto* view = new CView(CRect(0, 0, 20, 4));
+    view->setBackground(bitmap);
+    frame->addView(view);
+    for (double zoom : {1., 1.1, 1.25}) {
+        frame->setBitmapInterpolationQuality(BitmapInterpolationQuality::kHigh);
+        const COffscreenImage smooth = COffscreenImage::render(frame.get(), zoom);
+        ASSERT_EQ(static_cast<uint32>(std::lround(20 * zoom)), smooth.getWidth());
+        // Every device pixel covers 1.6 to 2 stripes: an average stays within 96..160 (3/8 to
+        // 5/8 white); sampling instead of averaging shows stripes near black or white.
+        for (uint32 x = 1; x + 1 < smooth.getWidth(); ++x) {
+            EXPECT_NEAR(128, smooth.getPixel(x, 1).red, 36) << zoom << " x " << x;
+            EXPECT_EQ(smooth.getPixel(x, 1).red, smooth.getPixel(x, 1).blue) << zoom << " x " << x;
+        }
+        const CColor kept = smooth.getPixel(smooth.getWidth() / 2, smooth.getHeight() - 1);
+        EXPECT_NEAR(flat.red, kept.red, 1) << zoom;
+        EXPECT_NEAR(flat.green, kept.green, 1) << zoom;
+        EXPECT_NEAR(flat.blue, kept.blue, 1) << zoom;
+
+        frame->setBitmapInterpolationQuality(BitmapInterpolationQuality::kLow);
+        const COffscreenImage nearest = COffscreenImage::render(frame.get(), zoom);
+        for (uint32 x = 0; x < nearest.getWidth(); ++x) {
+            const uint8 red = nearest.getPixel(x, 1).red;
+            EXPECT_TRUE(red == 0 || red == 255) << zoom << " x " << x << ": " << int(red);
+        }
+    }
 }
 
 TEST(CDrawContextTest, AlphaBlendsBitmapsAndColours)

@@ -1,5 +1,7 @@
 #include "sdk/vstgui/platform/cairo/cairobitmap.h"
 
+#include "sdk/vstgui/platform/arearesampler.h"
+
 #include <cstring>
 
 namespace VSTGUI {
@@ -26,44 +28,22 @@ cairo_status_t readPng(void* closure, unsigned char* buffer, unsigned int length
 
 CairoBitmap::~CairoBitmap()
 {
-    forgetResampledRegions();
     cairo_surface_destroy(surface);
 }
 
-void CairoBitmap::forgetResampledRegions()
+cairo_surface_t* CairoBitmap::resampledRegion(int x0, int y0, int x1, int y1, int width, int height)
 {
-    for (const auto& entry : resampled)
-        cairo_surface_destroy(entry.second);
-    resampled.clear();
-}
-
-cairo_surface_t* CairoBitmap::resampledRegion(int x0, int y0, int x1, int y1, int width, int height,
-                                              cairo_filter_t filter)
-{
-    const double ratioX = double(width) / (x1 - x0);
-    const double ratioY = double(height) / (y1 - y0);
-    if (ratioX != resampledRatioX || ratioY != resampledRatioY || filter != resampledFilter) {
-        forgetResampledRegions();
-        resampledRatioX = ratioX;
-        resampledRatioY = ratioY;
-        resampledFilter = filter;
-    }
-    const RegionKey key {x0, y0, x1, y1, width, height, filter};
-    if (const auto found = resampled.find(key); found != resampled.end())
-        return found->second;
-    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(target);
-    cairo_scale(cr, ratioX, ratioY);
-    cairo_set_source_surface(cr, part, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), filter);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(part);
-    resampled.emplace(key, target);
-    return target;
+    return resampled.get(x0, y0, x1, y1, width, height, [this](int left, int top, int right, int bottom, int w, int h) {
+        cairo_surface_flush(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        uint8_t* origin = cairo_image_surface_get_data(surface) + top * stride + left * 4;
+        Surface target {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)};
+        AreaResampler::resample({origin, stride, right - left, bottom - top},
+                                {cairo_image_surface_get_data(target.get()),
+                                 cairo_image_surface_get_stride(target.get()), w, h});
+        cairo_surface_mark_dirty(target.get());
+        return target;
+    }).get();
 }
 
 CPoint CairoBitmap::getSize() const

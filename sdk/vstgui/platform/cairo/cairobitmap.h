@@ -2,10 +2,11 @@
 
 #include "sdk/vstgui/platform/iplatformbitmap.h"
 
+#include "sdk/vstgui/platform/resampledregions.h"
+
 #include <cairo.h>
 
-#include <map>
-#include <tuple>
+#include <memory>
 
 namespace VSTGUI {
 
@@ -25,22 +26,19 @@ public:
 
     cairo_surface_t* getSurface() const { return surface; }
 
-    // The image's pixels x0..x1, y0..y1 resampled with `filter` to (width, height) pixels, owned
-    // by the bitmap. A filtered resampling is costly, and a frame is drawn again and again at the
-    // same zoom: the result is kept until a part is asked for at another size ratio or filter.
-    cairo_surface_t* resampledRegion(int x0, int y0, int x1, int y1, int width, int height, cairo_filter_t filter);
+    // The image's pixels x0..x1, y0..y1 resampled to (width, height) pixels, owned by the bitmap
+    // and kept while the zoom stays.
+    cairo_surface_t* resampledRegion(int x0, int y0, int x1, int y1, int width, int height);
 
 private:
-    // Source part, target size and filter of a resampled part.
-    using RegionKey = std::tuple<int, int, int, int, int, int, cairo_filter_t>;
-
-    void forgetResampledRegions();
+    struct SurfaceRelease
+    {
+        void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    };
+    using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
     cairo_surface_t* surface;
-    std::map<RegionKey, cairo_surface_t*> resampled;
-    double resampledRatioX {0.};
-    double resampledRatioY {0.};
-    cairo_filter_t resampledFilter {CAIRO_FILTER_FAST};
+    ResampledRegions<Surface> resampled;
     double scaleFactor {1.};
 };
 

@@ -118,21 +118,20 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     const cairo_filter_t filter = filterFor(state.quality);
     const double sourceWidth = pixels.getWidth();
     const double sourceHeight = pixels.getHeight();
-    // Device pixels per image pixel; a smoothing filter at any other ratio than 1 resamples the
-    // part once (kept by the bitmap), which is then drawn nearly one to one.
-    const double ratioX = state.transform.m11 / scale;
-    const double ratioY = state.transform.m22 / scale;
-    const bool resample = filter != CAIRO_FILTER_NEAREST && state.transform.m12 == 0 && state.transform.m21 == 0 &&
-                          ratioX > 0 && ratioY > 0 && (ratioX != 1 || ratioY != 1);
+    // A smooth drawing at another ratio than one to one resamples the part once (kept by the
+    // bitmap), which is then drawn nearly one to one.
+    const CPoint resampledSize =
+        filter == CAIRO_FILTER_NEAREST ? CPoint() : source.resampledSize(state.transform, scale);
+    const bool resample = resampledSize.x > 0;
     cairo_surface_t* region = nullptr;
     double width = sourceWidth;
     double height = sourceHeight;
     if (resample) {
-        width = std::max(1., std::round(sourceWidth * ratioX));
-        height = std::max(1., std::round(sourceHeight * ratioY));
+        width = resampledSize.x;
+        height = resampledSize.y;
         region = cairo_surface_reference(cairoBitmap->resampledRegion(int(pixels.left), int(pixels.top),
                                                                       int(pixels.right), int(pixels.bottom),
-                                                                      int(width), int(height), filter));
+                                                                      int(width), int(height)));
     } else {
         region = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), pixels.left, pixels.top, sourceWidth,
                                                     sourceHeight);

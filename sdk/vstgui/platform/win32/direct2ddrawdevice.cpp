@@ -53,6 +53,25 @@ D2D1_LINE_JOIN joinOf(CLineStyle::LineJoin join)
     }
 }
 
+// The image's pixels in the bitmap as they are.
+ComPtr<IWICBitmapSource> clippedRegionOf(WicBitmap& bitmap, const CRect& pixels)
+{
+    IWICImagingFactory* factory = Direct2DFactories::imaging();
+    ComPtr<IWICBitmapClipper> clipper;
+    const WICRect region {static_cast<INT>(pixels.left), static_cast<INT>(pixels.top),
+                          static_cast<INT>(pixels.getWidth()), static_cast<INT>(pixels.getHeight())};
+    if (!factory || FAILED(factory->CreateBitmapClipper(&clipper))
+        || FAILED(clipper->Initialize(bitmap.getSource(), &region)))
+        return {};
+    return clipper;
+}
+
+ComPtr<IWICBitmapSource> resampledRegionOf(WicBitmap& bitmap, const CRect& pixels, const CPoint& size)
+{
+    return bitmap.resampledRegion(int(pixels.left), int(pixels.top), int(pixels.right), int(pixels.bottom), int(size.x),
+                                  int(size.y));
+}
+
 } // namespace
 
 Direct2DDrawDevice::Direct2DDrawDevice(ComPtr<ID2D1RenderTarget> target) : target(std::move(target)) {}
@@ -197,14 +216,15 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     const BitmapRegion source = BitmapRegion::of(bitmap, dest, offset);
     if (source.pixels.isEmpty())
         return;
-    IWICImagingFactory* factory = Direct2DFactories::imaging();
-    ComPtr<IWICBitmapClipper> clipper;
-    const WICRect region {static_cast<INT>(source.pixels.left), static_cast<INT>(source.pixels.top),
-                          static_cast<INT>(source.pixels.getWidth()), static_cast<INT>(source.pixels.getHeight())};
+    // A smooth drawing at another ratio than one to one resamples the part once (kept by the
+    // bitmap), which is then drawn nearly one to one.
+    const bool smooth = state.quality != BitmapInterpolationQuality::kLow;
+    const CPoint resampledSize = smooth ? source.resampledSize(state.transform, bitmap.getScaleFactor()) : CPoint();
+    const ComPtr<IWICBitmapSource> region = resampledSize.x > 0
+                                                ? resampledRegionOf(*wicBitmap, source.pixels, resampledSize)
+                                                : clippedRegionOf(*wicBitmap, source.pixels);
     ComPtr<ID2D1Bitmap> regionBitmap;
-    if (!factory || FAILED(factory->CreateBitmapClipper(&clipper))
-        || FAILED(clipper->Initialize(wicBitmap->getSource(), &region))
-        || FAILED(target->CreateBitmapFromWicBitmap(clipper.Get(), nullptr, &regionBitmap)))
+    if (!region || FAILED(target->CreateBitmapFromWicBitmap(region.Get(), nullptr, &regionBitmap)))
         return;
 
     begin(state);
@@ -213,8 +233,8 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     const CRect& landing = source.landing;
     target->DrawBitmap(regionBitmap.Get(), rectOf(landing.left, landing.top, landing.right, landing.bottom),
                        alpha * state.globalAlpha,
-                       state.quality == BitmapInterpolationQuality::kLow ? D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR
-                                                                         : D2D1_BITMAP_INTERPOLATION_MODE_LINEAR);
+                       smooth ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR
+                              : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR);
     target->PopAxisAlignedClip();
     end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/vstgui/platform/iplatformbitmap.h"
+#include "sdk/vstgui/platform/resampledregions.h"
 #include "sdk/vstgui/platform/win32/direct2dfactories.h"
 
 namespace VSTGUI {
@@ -17,9 +18,13 @@ public:
     void setScaleFactor(double factor) override { scaleFactor = factor; }
 
     IWICBitmap* getSource() const { return bitmap.Get(); }
+    // The image's pixels x0..x1, y0..y1 resampled to (width, height) pixels, owned by the bitmap
+    // and kept while the zoom stays; null when WIC cannot hold it.
+    IWICBitmap* resampledRegion(int x0, int y0, int x1, int y1, int width, int height);
 
 private:
     ComPtr<IWICBitmap> bitmap;
+    ResampledRegions<ComPtr<IWICBitmap>> resampled;
     double scaleFactor {1.};
 };
 
