@@ -32,11 +32,7 @@ void EditorFixture::SetUp()
 
 void EditorFixture::TearDown()
 {
-    for (TarnLib::TarnView* view : views) {
-        if (view->isAttached())
-            TestViewAttachment::detach(view);
-        view->release();
-    }
+    releaseEditors(views);
     for (TestFxEffect* effect : effects) {
         effect->terminate();
         effect->release();

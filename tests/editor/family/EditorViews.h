@@ -30,6 +30,9 @@ public:
     // when its frame does not open.
     template <class View>
     static View* openEditor(Steinberg::Vst::EditController* controller);
+    // Detaches the attached views and releases every one; for the end of a test.
+    template <class View>
+    static void releaseEditors(const std::vector<View*>& views);
 
     // The controls of a tag and class below a container, at any depth, in drawing order.
     template <class ControlClass>
@@ -97,6 +100,16 @@ View* EditorViews::openEditor(Steinberg::Vst::EditController* controller)
     ADD_FAILURE() << "the editor's frame did not open";
     view->release();
     return nullptr;
+}
+
+template <class View>
+void EditorViews::releaseEditors(const std::vector<View*>& views)
+{
+    for (View* view : views) {
+        if (view->isAttached())
+            TestViewAttachment::detach(view);
+        view->release();
+    }
 }
 
 template <class ControlClass>

@@ -24,11 +24,7 @@ void HalvorskEditorFixture::SetUp()
 
 void HalvorskEditorFixture::TearDown()
 {
-    for (TarnLib::HalvorskView* view : views) {
-        if (view->isAttached())
-            TarnTest::TestViewAttachment::detach(view);
-        view->release();
-    }
+    releaseEditors(views);
     HalvorskFixture::TearDown();
 }
 

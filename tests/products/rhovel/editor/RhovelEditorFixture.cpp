@@ -30,11 +30,7 @@ void RhovelEditorFixture::SetUp()
 
 void RhovelEditorFixture::TearDown()
 {
-    for (RhovelView* view : views) {
-        if (view->getFrame())
-            closeEditor(view);
-        view->release();
-    }
+    releaseEditors(views);
     RhovelFixture::TearDown();
 }
 

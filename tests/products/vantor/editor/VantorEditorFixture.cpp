@@ -26,11 +26,7 @@ void VantorEditorFixture::SetUp()
 
 void VantorEditorFixture::TearDown()
 {
-    for (TarnLib::VantorView* view : views) {
-        if (view->isAttached())
-            TestViewAttachment::detach(view);
-        view->release();
-    }
+    releaseEditors(views);
     for (TarnLib::VantorEffect* effect : effects) {
         effect->terminate();
         effect->release();
