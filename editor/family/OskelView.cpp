@@ -204,6 +204,14 @@ void OskelView::openManual()
 
 //---product editor pieces
 
+CViewContainer* OskelView::createProductPanel(CBitmap* background)
+{
+    const CCoord top = kToolbarHeight();
+    auto* panel = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
+    panel->setBackground(background);
+    return panel;
+}
+
 SharedPointer<TarnPreferenceMenu> OskelView::createPreferenceMenu(const char* keySuffix, int32 tag,
                                                                   std::initializer_list<const char*> entries,
                                                                   int32 defaultIndex)

@@ -45,6 +45,8 @@ public:
     OBJ_METHODS(OskelView, TarnView)
 
 protected:
+    // The product's panel below the family toolbar, as large as its background picture.
+    static VSTGUI::CViewContainer* createProductPanel(VSTGUI::CBitmap* background);
     // A preference submenu stored under the product's name and the key suffix; a negative
     // default keeps the control's own (entry 0). Its first poll stores the fallback title when
     // none is stored and applies a stored other one.

@@ -153,9 +153,7 @@ void HalvorskView::createControls()
 // The panel below the family toolbar with its controls, callouts and about picture.
 CViewContainer* HalvorskView::createProductArea()
 {
-    const CCoord top = kToolbarHeight();
-    auto* area = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
-    area->setBackground(background);
+    CViewContainer* area = createProductPanel(background);
     addControls(area);
     addCallouts(area);
     addAboutPicture(area, kAboutClickRect);

@@ -121,7 +121,7 @@ void RhovelView::createControls()
 {
     if (!frame)
         return;
-    CViewContainer* area = createProductArea();
+    CViewContainer* area = createProductPanel(background);
     addKnobs(area);
     addButtons(area);
     addCassette(area);
@@ -130,14 +130,6 @@ void RhovelView::createControls()
     frame->addView(area);
     addToolbarView(createPreferencesMenu());
     setPowerTag(Id::kPowerId);
-}
-
-CViewContainer* RhovelView::createProductArea()
-{
-    auto* area = new CViewContainer(
-        CRect(0, kToolbarHeight(), background->getWidth(), background->getHeight() + kToolbarHeight()));
-    area->setBackground(background);
-    return area;
 }
 
 void RhovelView::addKnobs(CViewContainer* area)

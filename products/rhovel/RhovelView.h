@@ -51,7 +51,6 @@ public:
     OBJ_METHODS(RhovelView, OskelView)
 
 private:
-    VSTGUI::CViewContainer* createProductArea();
     void addKnobs(VSTGUI::CViewContainer* area);
     void addButtons(VSTGUI::CViewContainer* area);
     void addCassette(VSTGUI::CViewContainer* area);

@@ -160,9 +160,7 @@ void VantorView::createControls()
 // The panel below the family toolbar with its controls and callouts, in drawing order.
 CViewContainer* VantorView::createProductArea()
 {
-    const CCoord top = kToolbarHeight();
-    auto* area = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
-    area->setBackground(background);
+    CViewContainer* area = createProductPanel(background);
 
     auto* power = new TarnOnOffButton(CRect(955, 42, 1005, 177), this, 'Powr', makeScaledBitmap("power.png", kBitmapScale), 0);
     power->setHighlightRect(CRect(955, 52, 1005, 177));
