@@ -1,7 +1,10 @@
 #pragma once
 
+#include "editor/controls/TarnCallout.h"
+#include "editor/controls/TarnPreferenceMenu.h"
 #include "editor/view/TarnView.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,31 @@ public:
 
     OBJ_METHODS(OskelView, TarnView)
 
+protected:
+    // The product's panel below the family toolbar, as large as its background picture.
+    static VSTGUI::CViewContainer* createProductPanel(VSTGUI::CBitmap* background);
+    // A preference submenu stored under the product's name and the key suffix; a negative
+    // default keeps the control's own (entry 0). Its first poll stores the fallback title when
+    // none is stored and applies a stored other one.
+    VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* keySuffix, VSTGUI::int32 tag,
+                                                                  std::initializer_list<const char*> entries,
+                                                                  VSTGUI::int32 defaultIndex);
+    // The family toolbar's settings button with the size, quality and sensitivity submenus; it
+    // draws no text itself. A product may append its own entries.
+    VSTGUI::COptionMenu* createPreferencesButton(TarnPreferenceMenu* size, TarnPreferenceMenu* quality,
+                                                 TarnPreferenceMenu* sensitivity);
+    // Applies a choice of the size ('UiSz'), quality ('UiQl') or sensitivity ('MsSn') submenu;
+    // false for every other control.
+    bool applyViewPreference(VSTGUI::CControl* control);
+    // The preference submenus stop polling (null ones are skipped); for close.
+    static void stopPolling(std::initializer_list<TarnPreferenceMenu*> menus);
+    // A value callout of a tag in the family's rounded look; the caller adds it to its container.
+    static TarnCallout* createCallout(VSTGUI::int32 tag, const VSTGUI::CRect& rect, const VSTGUI::CColor& backColor,
+                                      VSTGUI::UTF8StringPtr prefix = nullptr);
+    // A click on the click rectangle shows the product's about picture over the whole area; a
+    // click on the picture closes it.
+    void addAboutPicture(VSTGUI::CViewContainer* area, const VSTGUI::CRect& clickRect);
+
 private:
     OskelEffect* effect() const;
     // Saves an undo state for an edit gesture on a parameter; false for tags of no parameter.
@@ -49,6 +77,9 @@ private:
     bool pressToolbarButton(VSTGUI::int32 tag);
     void chooseHelpEntry(VSTGUI::CControl* control);
     void openManual();
+    void applySize(VSTGUI::int32 index);
+    void applyQuality(VSTGUI::int32 index);
+    void applySensitivity(VSTGUI::int32 index);
 
     VSTGUI::int32 powerTag {-1};
     std::vector<VSTGUI::CView*> toolbarViews;

@@ -1,18 +1,10 @@
 #include "products/halvorsk/HalvorskView.h"
 
-#include "core/entry/ProductConstants.h"
 #include "editor/controls/TarnAnimKnob.h"
-#include "editor/controls/TarnCallout.h"
-#include "sdk/vstgui/cframe.h"
-#include "sdk/vstgui/cknob.h"
+#include "editor/controls/TarnBitmapCache.h"
 #include "sdk/vstgui/cmoviebitmap.h"
 #include "sdk/vstgui/conoffbutton.h"
 #include "sdk/vstgui/coptionmenu.h"
-#include "sdk/vstgui/csplashscreen.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -44,9 +36,6 @@ struct KnobRow
 };
 
 constexpr double kBitmapScale = 2.0;
-constexpr double kUserScales[] = {1.0, 1.1, 1.25};
-// Knob sensitivity "Higher": this share of the default mouse travel for the full range.
-constexpr double kHigherSensitivity = 0.6;
 
 constexpr KnobGroup kScrew {4.1887903f, 1.0471976f, 0.125f, 0.f, 0.};
 constexpr KnobGroup kDisc {0.f, 0.f, 0.03f, 3.f, 0.};
@@ -95,30 +84,8 @@ const CalloutRow kCallouts[] = {
     {'Trvl', {685, 326, 755, 344}}, {'Trim', {605, 476, 675, 494}}, {'DrWt', {763, 476, 833, 494}},
 };
 const CColor kCalloutBackColor(249, 245, 239, 200);
-constexpr int32 kRoundRectStyle = 32;
-constexpr CCoord kCalloutRadius = 2.0;
 
 const CRect kAboutClickRect {516, 474, 584, 521};
-
-// The index of a menu's current entry as a table index, or -1 outside the table.
-int32 indexWithin(const CControl* control, int32 count)
-{
-    const auto* menu = dynamic_cast<const COptionMenu*>(control);
-    const int32 index = menu ? menu->getCurrentIndex() : -1;
-    return index >= 0 && index < count ? index : -1;
-}
-
-// The bitmaps of one product area by name, so that each is decoded once however many controls
-// draw it.
-using BitmapCache = std::map<std::string, SharedPointer<TarnBitmap>>;
-
-CBitmap* loadOnce(BitmapCache& loaded, const char* name)
-{
-    SharedPointer<TarnBitmap>& bitmap = loaded[name];
-    if (!bitmap)
-        bitmap = makeScaledBitmap(name, kBitmapScale);
-    return bitmap;
-}
 
 // A picture drawn over the controls below it; it takes no clicks.
 CView* makePicture(const CRect& rect, CBitmap* bitmap)
@@ -149,11 +116,6 @@ void addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& ro
     area->addView(knob);
 }
 
-void collectKnobs(const CViewContainer* container, std::vector<CKnobBase*>& knobs)
-{
-    container->getChildViewsOfType<CKnobBase>(knobs, false);
-}
-
 } // namespace
 
 HalvorskView::HalvorskView(Vst::EditController* controller)
@@ -173,10 +135,7 @@ HalvorskView::~HalvorskView()
 
 void PLUGIN_API HalvorskView::close()
 {
-    for (TarnPreferenceMenu* menu : {qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()}) {
-        if (menu)
-            menu->stopPolling();
-    }
+    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()});
     OskelView::close();
 }
 
@@ -194,12 +153,10 @@ void HalvorskView::createControls()
 // The panel below the family toolbar with its controls, callouts and about picture.
 CViewContainer* HalvorskView::createProductArea()
 {
-    const CCoord top = kToolbarHeight();
-    auto* area = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
-    area->setBackground(background);
+    CViewContainer* area = createProductPanel(background);
     addControls(area);
     addCallouts(area);
-    addAboutPicture(area);
+    addAboutPicture(area, kAboutClickRect);
     return area;
 }
 
@@ -207,121 +164,41 @@ CViewContainer* HalvorskView::createProductArea()
 // the knobs and the power light.
 void HalvorskView::addControls(CViewContainer* area)
 {
-    BitmapCache bitmaps;
-    auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', loadOnce(bitmaps, "vu_needle.png"));
+    TarnBitmapCache bitmaps(kBitmapScale);
+    auto* needle = new CMovieBitmap(kNeedleRect, this, 'MtVU', bitmaps.get("vu_needle.png"));
     needle->setMouseEnabled(false);
     area->addView(needle);
-    area->addView(makePicture(kNeedleCoverRect, loadOnce(bitmaps, "needle_cover.png")));
+    area->addView(makePicture(kNeedleCoverRect, bitmaps.get("needle_cover.png")));
     for (const KnobRow& row : kKnobsUnderRing)
-        addKnob(area, this, row, loadOnce(bitmaps, row.bitmap));
-    area->addView(makePicture(kRingRect, loadOnce(bitmaps, "bullseye.png")));
+        addKnob(area, this, row, bitmaps.get(row.bitmap));
+    area->addView(makePicture(kRingRect, bitmaps.get("bullseye.png")));
     for (const KnobRow& row : kKnobsOverRing)
-        addKnob(area, this, row, loadOnce(bitmaps, row.bitmap));
-    area->addView(new COnOffButton(kPowerLightRect, this, 'Powr', loadOnce(bitmaps, "power_light.png"), 0));
+        addKnob(area, this, row, bitmaps.get(row.bitmap));
+    area->addView(new COnOffButton(kPowerLightRect, this, 'Powr', bitmaps.get("power_light.png"), 0));
 }
 
 void HalvorskView::addCallouts(CViewContainer* area)
 {
     for (const CalloutRow& row : kCallouts) {
-        auto* callout = new TarnCallout(row.rect, row.tag);
-        callout->setBackColor(kCalloutBackColor);
-        callout->setStyle(kRoundRectStyle);
-        callout->setRoundRectRadius(kCalloutRadius);
-        area->addView(callout);
+        area->addView(createCallout(row.tag, row.rect, kCalloutBackColor));
     }
 }
 
-// A click on the about area shows the picture over the whole product area; a click on the
-// picture closes it.
-void HalvorskView::addAboutPicture(CViewContainer* area)
-{
-    const CCoord top = kToolbarHeight();
-    const CRect display(0, top, background->getWidth(), background->getHeight() + top);
-    area->addView(new CSplashScreen(kAboutClickRect, this, -1, makeScaledBitmap("about.png", kBitmapScale), display));
-}
-
-// The settings button with the size, quality and sensitivity submenus; it draws no text itself.
+// The settings button with the size, quality and sensitivity submenus.
 CView* HalvorskView::createPreferencesMenu()
 {
-    auto* menu = new COptionMenu(CRect(0, 300, 24, 324), nullptr, -1, makeScaledBitmap("menu.png", kBitmapScale),
-                                 makeScaledBitmap("menu_clicked.png", kBitmapScale), 0);
-    menu->setFontColor(CColor(255, 255, 255, 0));
     sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
     qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
     sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
-    menu->addEntry(sizeMenu, "GUI Size");
-    menu->addEntry(qualityMenu, "GUI Quality");
-    menu->addSeparator();
-    menu->addEntry(sensitivityMenu, "Mouse Sensitivity");
-    return menu;
-}
-
-// Its first poll stores the fallback title when none is stored and applies a stored other one.
-SharedPointer<TarnPreferenceMenu> HalvorskView::createPreferenceMenu(const char* keySuffix, int32 tag,
-                                                                     std::initializer_list<const char*> entries,
-                                                                     int defaultIndex)
-{
-    auto menu = VSTGUI::owned(new TarnPreferenceMenu(std::string(kProductName) + keySuffix, this));
-    if (defaultIndex >= 0)
-        menu->setDefaultValue(static_cast<float>(defaultIndex));
-    for (const char* entry : entries)
-        menu->addEntry(entry);
-    menu->setTag(tag);
-    menu->onIdle();
-    return menu;
+    return createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
 }
 
 //---preferences
 
 void HalvorskView::valueChanged(CControl* control)
 {
-    switch (control ? control->getTag() : -1) {
-    case 'UiSz':
-        applySize(indexWithin(control, 3));
-        return;
-    case 'UiQl':
-        applyQuality(indexWithin(control, 2));
-        return;
-    case 'MsSn':
-        applySensitivity(indexWithin(control, 2));
-        return;
-    default:
+    if (!applyViewPreference(control))
         OskelView::valueChanged(control);
-    }
-}
-
-void HalvorskView::applySize(int32 index)
-{
-    if (index >= 0)
-        setUserScale(kUserScales[index]);
-}
-
-// "Default" draws scaled bitmaps with nearest neighbours, "High" smoothly.
-void HalvorskView::applyQuality(int32 index)
-{
-    if (index < 0 || !frame)
-        return;
-    frame->setBitmapInterpolationQuality(index == 0 ? BitmapInterpolationQuality::kLow
-                                                    : BitmapInterpolationQuality::kHigh);
-}
-
-// Every knob among the frame's children and their direct children gets the mouse travel of the
-// choice: VSTGUI's default knob range, or a share of it for "Higher".
-void HalvorskView::applySensitivity(int32 index)
-{
-    if (index < 0 || !frame)
-        return;
-    auto reference = makeOwned<CKnob>(CRect(), nullptr, -1, nullptr, nullptr);
-    const float defaultRange = reference->getKnobRange();
-    const float range = index == 0 ? defaultRange : static_cast<float>(defaultRange * kHigherSensitivity);
-    std::vector<CKnobBase*> knobs;
-    collectKnobs(frame, knobs);
-    std::vector<CViewContainer*> containers;
-    frame->getChildViewsOfType<CViewContainer>(containers, false);
-    for (const CViewContainer* container : containers)
-        collectKnobs(container, knobs);
-    for (CKnobBase* knob : knobs)
-        knob->setKnobRange(range);
 }
 
 } // namespace TarnLib

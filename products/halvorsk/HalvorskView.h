@@ -4,8 +4,6 @@
 #include "editor/controls/TarnPreferenceMenu.h"
 #include "editor/family/OskelView.h"
 
-#include <initializer_list>
-
 namespace TarnLib {
 
 // The editor of OSKEL HALVORSK: the VU needle under its cover with the meter-mode screw, the
@@ -40,16 +38,7 @@ private:
     VSTGUI::CViewContainer* createProductArea();
     void addControls(VSTGUI::CViewContainer* area);
     void addCallouts(VSTGUI::CViewContainer* area);
-    void addAboutPicture(VSTGUI::CViewContainer* area);
     VSTGUI::CView* createPreferencesMenu();
-    // A preference submenu polled once at once; a negative default keeps the control's own.
-    VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* keySuffix, VSTGUI::int32 tag,
-                                                                  std::initializer_list<const char*> entries,
-                                                                  int defaultIndex);
-
-    void applySize(VSTGUI::int32 index);
-    void applyQuality(VSTGUI::int32 index);
-    void applySensitivity(VSTGUI::int32 index);
 
     VSTGUI::SharedPointer<TarnBitmap> background;
     VSTGUI::SharedPointer<TarnPreferenceMenu> qualityMenu;

@@ -1,15 +1,10 @@
 #include "products/rhovel/RhovelView.h"
 
-#include "core/entry/ProductConstants.h"
 #include "editor/controls/TarnAnimKnob.h"
-#include "editor/controls/TarnCallout.h"
+#include "editor/controls/TarnBitmapCache.h"
 #include "editor/controls/TarnOnOffButton.h"
 #include "products/rhovel/RhovelEffect.h"
-#include "sdk/vstgui/cknob.h"
 #include "sdk/vstgui/coptionmenu.h"
-#include "sdk/vstgui/csplashscreen.h"
-
-#include <string>
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -80,25 +75,21 @@ const struct
 };
 const CColor kCalloutBack(216, 217, 214, 180);
 const CColor kCalloutText(0, 0, 0, 255);
-constexpr CCoord kCalloutRadius = 2.0;
 
 const CRect kPowerButtonRect(24, 514, 129, 597);
 const CRect kSpeedButtonRect(129, 514, 240, 597);
 const CRect kCassetteRect(262, 341, 509, 558);
 const CRect kHoodRect(231, 371, 539, 583);
 const CRect kAboutClickRect(482, 590, 528, 626);
-const CRect kPreferencesMenuRect(0, 300, 24, 324);
-const CColor kNoText(255, 255, 255, 0);
 
-constexpr double kUserScales[] = {1.0, 1.1, 1.25};
-constexpr float kHigherSensitivity = 0.6f;
+constexpr double kBitmapScale = 2.0;
 // Phase steps of one idle tick: one turn per second at "Fast", per two seconds at "Slow".
 constexpr double kFastPhaseStep = 0.02;
 constexpr double kSlowPhaseStep = 0.01;
 
 SharedPointer<TarnBitmap> productBitmap(const char* name)
 {
-    return makeScaledBitmap(name, 2);
+    return makeScaledBitmap(name, kBitmapScale);
 }
 
 } // namespace
@@ -122,10 +113,7 @@ RhovelView::~RhovelView()
 
 void PLUGIN_API RhovelView::close()
 {
-    for (TarnPreferenceMenu* menu : {qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get(), tapeAnimationMenu.get()}) {
-        if (menu)
-            menu->stopPolling();
-    }
+    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get(), tapeAnimationMenu.get()});
     OskelView::close();
 }
 
@@ -133,32 +121,22 @@ void RhovelView::createControls()
 {
     if (!frame)
         return;
-    CViewContainer* area = createProductArea();
+    CViewContainer* area = createProductPanel(background);
     addKnobs(area);
     addButtons(area);
     addCassette(area);
     addCallouts(area);
-    addAboutPicture(area);
+    addAboutPicture(area, kAboutClickRect);
     frame->addView(area);
     addToolbarView(createPreferencesMenu());
     setPowerTag(Id::kPowerId);
 }
 
-CViewContainer* RhovelView::createProductArea()
-{
-    auto* area = new CViewContainer(
-        CRect(0, kToolbarHeight(), background->getWidth(), background->getHeight() + kToolbarHeight()));
-    area->setBackground(background);
-    return area;
-}
-
 void RhovelView::addKnobs(CViewContainer* area)
 {
-    SharedPointer<TarnBitmap> filmstrips[kKnobGroupCount];
-    for (int32 group = 0; group < kKnobGroupCount; ++group)
-        filmstrips[group] = productBitmap(kKnobBitmaps[group]);
+    TarnBitmapCache filmstrips(kBitmapScale);
     for (const auto& entry : kKnobs) {
-        auto* knob = new TarnAnimKnob(entry.rect, this, entry.tag, filmstrips[entry.group]);
+        auto* knob = new TarnAnimKnob(entry.rect, this, entry.tag, filmstrips.get(kKnobBitmaps[entry.group]));
         knob->setStartAngle(kStartAngle);
         knob->setRangeAngle(kRangeAngle);
         knob->setWheelInc(kWheelIncrement);
@@ -193,103 +171,30 @@ void RhovelView::addCassette(CViewContainer* area)
 void RhovelView::addCallouts(CViewContainer* area)
 {
     for (const auto& entry : kCallouts) {
-        auto* callout = new TarnCallout(entry.rect, entry.tag, entry.prefix);
-        callout->setBackColor(kCalloutBack);
+        TarnCallout* callout = createCallout(entry.tag, entry.rect, kCalloutBack, entry.prefix);
         callout->setFontColor(kCalloutText);
-        callout->setStyle(kRoundRectStyle);
-        callout->setRoundRectRadius(kCalloutRadius);
         area->addView(callout);
     }
 }
 
-// A click on the badge shows the about picture over the whole product area.
-void RhovelView::addAboutPicture(CViewContainer* area)
-{
-    const CRect display(0, kToolbarHeight(), background->getWidth(), background->getHeight() + kToolbarHeight());
-    area->addView(new CSplashScreen(kAboutClickRect, this, -1, productBitmap("about.png"), display, CPoint(0, 0)));
-}
-
+// The settings button with the size, quality, sensitivity and tape-animation submenus.
 CView* RhovelView::createPreferencesMenu()
 {
-    auto* menu = new COptionMenu(kPreferencesMenuRect, nullptr, -1, productBitmap("menu.png"),
-                                 productBitmap("menu_clicked.png"), 0);
-    menu->setFontColor(kNoText);
-    const std::string product = kProductName;
-    sizeMenu = createPreferenceMenu((product + " ui size").c_str(), 0,
-                                    {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 'UiSz');
-    qualityMenu = createPreferenceMenu((product + " ui quality").c_str(), 1, {"Default", "High"}, 'UiQl');
-    sensitivityMenu = createPreferenceMenu((product + " mouse sensitivity").c_str(), -1, {"Default", "Higher"}, 'MsSn');
-    tapeAnimationMenu = createPreferenceMenu((product + " tape animation").c_str(), kAnimationAlwaysOn,
-                                             {"Off", "Always On", "Sync with DAW"}, 'TpAn');
-    menu->addEntry(sizeMenu, "GUI Size");
-    menu->addEntry(qualityMenu, "GUI Quality");
-    menu->addSeparator();
-    menu->addEntry(sensitivityMenu, "Mouse Sensitivity");
+    sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
+    qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
+    sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
+    tapeAnimationMenu = createPreferenceMenu(" tape animation", 'TpAn', {"Off", "Always On", "Sync with DAW"},
+                                             kAnimationAlwaysOn);
+    COptionMenu* menu = createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
     menu->addSeparator();
     menu->addEntry(tapeAnimationMenu, "Tape Animation");
     return menu;
 }
 
-// A negative default index keeps the menu's own default value.
-SharedPointer<TarnPreferenceMenu> RhovelView::createPreferenceMenu(const char* key, int32 defaultIndex,
-                                                                   std::initializer_list<const char*> entries,
-                                                                   int32 tag)
-{
-    auto menu = VSTGUI::owned(new TarnPreferenceMenu(key, this));
-    if (defaultIndex >= 0)
-        menu->setDefaultValue(static_cast<float>(defaultIndex));
-    for (const char* entry : entries)
-        menu->addEntry(entry);
-    menu->setTag(tag);
-    menu->onIdle();
-    return menu;
-}
-
 void RhovelView::valueChanged(CControl* control)
 {
-    const int32 tag = control ? control->getTag() : -1;
-    auto* menu = dynamic_cast<COptionMenu*>(control);
-    const int32 index = menu ? menu->getCurrentIndex() : -1;
-    switch (tag) {
-    case 'UiSz':
-        if (index >= 0 && index < 3)
-            setUserScale(kUserScales[index]);
-        return;
-    case 'UiQl':
-        applyQuality(index);
-        return;
-    case 'MsSn':
-        applySensitivity(index);
-        return;
-    default:
+    if (!applyViewPreference(control))
         OskelView::valueChanged(control);
-    }
-}
-
-// "Default" draws scaled bitmaps with the nearest neighbour, "High" smoothly.
-void RhovelView::applyQuality(int32 index)
-{
-    if (!frame || index < 0 || index > 1)
-        return;
-    frame->setBitmapInterpolationQuality(index == 0 ? BitmapInterpolationQuality::kLow
-                                                    : BitmapInterpolationQuality::kHigh);
-}
-
-// "Higher" shortens the mouse travel of every knob and trim to 0.6 of the default knob range.
-void RhovelView::applySensitivity(int32 index)
-{
-    if (!frame || index < 0 || index > 1)
-        return;
-    auto defaultKnob = makeOwned<CKnob>(CRect(), nullptr, -1, nullptr, nullptr);
-    const float range = index == 0 ? defaultKnob->getKnobRange() : defaultKnob->getKnobRange() * kHigherSensitivity;
-    std::vector<CKnobBase*> knobs;
-    frame->getChildViewsOfType<CKnobBase>(knobs);
-    std::vector<CViewContainer*> containers;
-    frame->getChildViewsOfType<CViewContainer>(containers);
-    for (CViewContainer* container : containers)
-        container->getChildViewsOfType<CKnobBase>(knobs);
-    for (CKnobBase* knob : knobs)
-        knob->setKnobRange(range);
 }
 
 void RhovelView::updateControls()

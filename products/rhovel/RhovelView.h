@@ -51,19 +51,12 @@ public:
     OBJ_METHODS(RhovelView, OskelView)
 
 private:
-    VSTGUI::CViewContainer* createProductArea();
     void addKnobs(VSTGUI::CViewContainer* area);
     void addButtons(VSTGUI::CViewContainer* area);
     void addCassette(VSTGUI::CViewContainer* area);
     void addCallouts(VSTGUI::CViewContainer* area);
-    void addAboutPicture(VSTGUI::CViewContainer* area);
     VSTGUI::CView* createPreferencesMenu();
-    VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* key, VSTGUI::int32 defaultIndex,
-                                                                    std::initializer_list<const char*> entries,
-                                                                    VSTGUI::int32 tag);
 
-    void applyQuality(VSTGUI::int32 index);
-    void applySensitivity(VSTGUI::int32 index);
     // The cassette part of the idle refresh.
     void animateTape();
 

@@ -2,20 +2,16 @@
 
 #include "core/effect/ITarnEffect.h"
 #include "core/entry/ProductConstants.h"
-#include "sdk/vstgui/cframe.h"
-#include "sdk/vstgui/cknob.h"
+#include "editor/controls/TarnBitmapCache.h"
 #include "sdk/vstgui/cmoviebitmap.h"
 #include "sdk/vstgui/coptionmenu.h"
-#include "sdk/vstgui/csplashscreen.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/vstspeaker.h"
 
 #include "base/source/fstring.h"
 
-#include <map>
 #include <string>
-#include <vector>
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -25,10 +21,6 @@ namespace TarnLib {
 namespace {
 
 constexpr double kBitmapScale = 2.0;
-constexpr double kUserScales[] = {1.0, 1.1, 1.25};
-// Knob sensitivity "Higher": this share of the default mouse travel for the full range, applied
-// in double precision so that the single-precision range is exactly 120 pixels.
-constexpr double kHigherSensitivity = 0.6;
 
 // The look and handling shared by the knobs of one size.
 struct KnobGroup
@@ -91,8 +83,6 @@ const CalloutRow kCallouts[] = {
     {'Emph', {296, 197, 366, 215}},
 };
 const CColor kCalloutBackColor(226, 227, 224, 230);
-constexpr int32 kRoundRectStyle = 32;
-constexpr CCoord kCalloutRadius = 2.0;
 
 const CRect kAboutClickRect {1035, 180, 1088, 215};
 
@@ -101,14 +91,6 @@ std::string toUtf8(const Vst::TChar* text)
     String converted(text);
     converted.toMultiByte(kCP_Utf8);
     return converted.text8();
-}
-
-// The index of a menu's current entry as a table index, or -1 outside the table.
-int32 indexWithin(const CControl* control, int32 count)
-{
-    const auto* menu = dynamic_cast<const COptionMenu*>(control);
-    const int32 index = menu ? menu->getCurrentIndex() : -1;
-    return index >= 0 && index < count ? index : -1;
 }
 
 void configureKnob(TarnAnimKnob* knob, const KnobRow& row)
@@ -123,35 +105,13 @@ void configureKnob(TarnAnimKnob* knob, const KnobRow& row)
         knob->setZoomFactor(row.group->zoomFactor);
 }
 
-// The filmstrips of the knob groups, each loaded once and shared by the knobs that show it.
-class KnobFilmstrips
+// A knob of the panel with the filmstrip of its group; the container owns it.
+TarnAnimKnob* addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& row, TarnBitmapCache& filmstrips)
 {
-public:
-    CBitmap* of(const KnobGroup* group)
-    {
-        SharedPointer<TarnBitmap>& bitmap = loaded[group];
-        if (!bitmap)
-            bitmap = makeScaledBitmap(group->bitmap, kBitmapScale);
-        return bitmap;
-    }
-
-private:
-    std::map<const KnobGroup*, SharedPointer<TarnBitmap>> loaded;
-};
-
-// A knob of the panel; the container owns it.
-TarnAnimKnob* addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& row, KnobFilmstrips& filmstrips)
-{
-    auto* knob = new TarnAnimKnob(row.rect, listener, row.tag, filmstrips.of(row.group));
+    auto* knob = new TarnAnimKnob(row.rect, listener, row.tag, filmstrips.get(row.group->bitmap));
     configureKnob(knob, row);
     area->addView(knob);
     return knob;
-}
-
-// The direct knobs of a container.
-void collectKnobs(const CViewContainer* container, std::vector<CKnobBase*>& knobs)
-{
-    container->getChildViewsOfType<CKnobBase>(knobs, false);
 }
 
 } // namespace
@@ -178,10 +138,7 @@ VantorView::~VantorView()
 
 void PLUGIN_API VantorView::close()
 {
-    for (TarnPreferenceMenu* menu : {qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()}) {
-        if (menu)
-            menu->stopPolling();
-    }
+    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()});
     OskelView::close();
 }
 
@@ -194,7 +151,7 @@ void VantorView::createControls()
     CViewContainer* area = createProductArea();
     extScButton = new COnOffButton(CRect(0, 0, 24, 24), this, 'ExSc', makeScaledBitmap("ext_button.png", kBitmapScale), 0);
     addToolbarView(extScButton);
-    addAboutPicture(area);
+    addAboutPicture(area, kAboutClickRect);
     frame->addView(area);
     addToolbarView(createPreferencesMenu());
     setPowerTag('Powr');
@@ -203,9 +160,7 @@ void VantorView::createControls()
 // The panel below the family toolbar with its controls and callouts, in drawing order.
 CViewContainer* VantorView::createProductArea()
 {
-    const CCoord top = kToolbarHeight();
-    auto* area = new CViewContainer(CRect(0, top, background->getWidth(), background->getHeight() + top));
-    area->setBackground(background);
+    CViewContainer* area = createProductPanel(background);
 
     auto* power = new TarnOnOffButton(CRect(955, 42, 1005, 177), this, 'Powr', makeScaledBitmap("power.png", kBitmapScale), 0);
     power->setHighlightRect(CRect(955, 52, 1005, 177));
@@ -222,7 +177,7 @@ CViewContainer* VantorView::createProductArea()
 
 void VantorView::addKnobs(CViewContainer* area)
 {
-    KnobFilmstrips filmstrips;
+    TarnBitmapCache filmstrips(kBitmapScale);
     for (const KnobRow& row : kKnobsBeforeLink)
         addKnob(area, this, row, filmstrips);
 
@@ -243,53 +198,20 @@ void VantorView::addKnobs(CViewContainer* area)
 void VantorView::addCallouts(CViewContainer* area)
 {
     for (const CalloutRow& row : kCallouts) {
-        auto* callout = new TarnCallout(row.rect, row.tag);
-        callout->setBackColor(kCalloutBackColor);
-        callout->setStyle(kRoundRectStyle);
-        callout->setRoundRectRadius(kCalloutRadius);
+        TarnCallout* callout = createCallout(row.tag, row.rect, kCalloutBackColor);
         area->addView(callout);
         if (row.tag == 'Lstn')
             listenCallout = callout;
     }
 }
 
-// A click on the about area shows the picture over the whole panel; a click on it closes it.
-void VantorView::addAboutPicture(CViewContainer* area)
-{
-    const CCoord top = kToolbarHeight();
-    const CRect display(0, top, background->getWidth(), background->getHeight() + top);
-    area->addView(new CSplashScreen(kAboutClickRect, this, -1, makeScaledBitmap("about.png", kBitmapScale), display));
-}
-
-// The settings button with the size, quality and sensitivity submenus; it draws no text itself.
+// The settings button with the size, quality and sensitivity submenus.
 CView* VantorView::createPreferencesMenu()
 {
-    auto* menu = new COptionMenu(CRect(0, 300, 24, 324), nullptr, -1, makeScaledBitmap("menu.png", kBitmapScale),
-                                 makeScaledBitmap("menu_clicked.png", kBitmapScale), 0);
-    menu->setFontColor(CColor(255, 255, 255, 0));
     sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
     qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
     sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
-    menu->addEntry(sizeMenu, "GUI Size");
-    menu->addEntry(qualityMenu, "GUI Quality");
-    menu->addSeparator();
-    menu->addEntry(sensitivityMenu, "Mouse Sensitivity");
-    return menu;
-}
-
-// A preference submenu of the product; a negative default keeps the control's own (entry 0).
-// Its first poll stores the fallback title when none is stored and applies a stored other one.
-SharedPointer<TarnPreferenceMenu> VantorView::createPreferenceMenu(const char* keySuffix, int32 tag,
-                                                     std::initializer_list<const char*> entries, int defaultIndex)
-{
-    auto* menu = new TarnPreferenceMenu(std::string(kProductName) + keySuffix, this);
-    if (defaultIndex >= 0)
-        menu->setDefaultValue(static_cast<float>(defaultIndex));
-    for (const char* entry : entries)
-        menu->addEntry(entry);
-    menu->setTag(tag);
-    menu->onIdle();
-    return VSTGUI::owned(menu);
+    return createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
 }
 
 //---idle rules
@@ -356,59 +278,11 @@ void VantorView::endEdit(int32 tag)
 
 void VantorView::valueChanged(CControl* control)
 {
-    switch (control ? control->getTag() : -1) {
-    case 'UiSz':
-        applySize(indexWithin(control, 3));
+    if (applyViewPreference(control))
         return;
-    case 'UiQl':
-        applyQuality(indexWithin(control, 2));
-        return;
-    case 'MsSn':
-        applySensitivity(indexWithin(control, 2));
-        return;
-    case 'Lstn':
+    if (control && control->getTag() == 'Lstn')
         showMonitorCallout(control);
-        break;
-    default:
-        break;
-    }
     OskelView::valueChanged(control);
-}
-
-void VantorView::applySize(int32 index)
-{
-    if (index >= 0)
-        setUserScale(kUserScales[index]);
-}
-
-// "Default" draws scaled bitmaps with nearest neighbours, "High" smoothly.
-void VantorView::applyQuality(int32 index)
-{
-    if (index < 0 || !frame)
-        return;
-    frame->setBitmapInterpolationQuality(index == 0 ? BitmapInterpolationQuality::kLow
-                                                    : BitmapInterpolationQuality::kHigh);
-}
-
-// Every knob among the frame's children and their direct children gets the mouse travel of the
-// choice: VSTGUI's default knob range, or a share of it for "Higher".
-void VantorView::applySensitivity(int32 index)
-{
-    if (index < 0)
-        return;
-    auto reference = makeOwned<CKnob>(CRect(), nullptr, -1, nullptr, nullptr);
-    const float defaultRange = reference->getKnobRange();
-    const float range = index == 0 ? defaultRange : static_cast<float>(defaultRange * kHigherSensitivity);
-    if (!frame)
-        return;
-    std::vector<CKnobBase*> knobs;
-    collectKnobs(frame, knobs);
-    std::vector<CViewContainer*> containers;
-    frame->getChildViewsOfType<CViewContainer>(containers, false);
-    for (const CViewContainer* container : containers)
-        collectKnobs(container, knobs);
-    for (CKnobBase* knob : knobs)
-        knob->setKnobRange(range);
 }
 
 // Monitor edits take no gesture callout: the value text flashes for the callout's hide delay.

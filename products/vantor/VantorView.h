@@ -8,8 +8,6 @@
 #include "editor/family/OskelView.h"
 #include "sdk/vstgui/conoffbutton.h"
 
-#include <initializer_list>
-
 namespace TarnLib {
 
 // The editor of OSKEL VANTOR: the compressor's knobs, the Power switch, the Monitor lamp, the VU
@@ -50,14 +48,8 @@ private:
     VSTGUI::CViewContainer* createProductArea();
     void addKnobs(VSTGUI::CViewContainer* area);
     void addCallouts(VSTGUI::CViewContainer* area);
-    void addAboutPicture(VSTGUI::CViewContainer* area);
     VSTGUI::CView* createPreferencesMenu();
-    VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* keySuffix, VSTGUI::int32 tag,
-                                             std::initializer_list<const char*> entries, int defaultIndex);
 
-    void applySize(VSTGUI::int32 index);
-    void applyQuality(VSTGUI::int32 index);
-    void applySensitivity(VSTGUI::int32 index);
     void showMonitorCallout(VSTGUI::CControl* control);
 
     void updateListenLamp();

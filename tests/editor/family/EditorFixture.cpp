@@ -32,11 +32,7 @@ void EditorFixture::SetUp()
 
 void EditorFixture::TearDown()
 {
-    for (TarnLib::TarnView* view : views) {
-        if (view->isAttached())
-            TestViewAttachment::detach(view);
-        view->release();
-    }
+    releaseEditors(views);
     for (TestFxEffect* effect : effects) {
         effect->terminate();
         effect->release();
@@ -56,10 +52,8 @@ TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
 
 TestFxView* EditorFixture::openEditor(TestFxEffect* effect)
 {
-    auto* view = TestViewAttachment::openEditor<TestFxView>(effect);
-    if (!view)
-        ADD_FAILURE() << "createView gave no test product editor that opens";
-    else
+    auto* view = EditorViews::openEditor<TestFxView>(effect);
+    if (view)
         views.push_back(view);
     return view;
 }
@@ -70,22 +64,6 @@ LayoutView* EditorFixture::openLayoutView(TestFxEffect* effect, int32 width, int
     views.push_back(view);
     EXPECT_TRUE(TestViewAttachment::attach(view));
     return view;
-}
-
-TarnLib::OskelPluginToolbarContainer* EditorFixture::familyToolbar(TarnLib::TarnView* view)
-{
-    std::vector<TarnLib::OskelPluginToolbarContainer*> found;
-    if (view->getFrame())
-        view->getFrame()->getChildViewsOfType<TarnLib::OskelPluginToolbarContainer>(found);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
-TarnLib::OVPluginToolbarContainer* EditorFixture::distributorToolbar(TarnLib::TarnView* view)
-{
-    std::vector<TarnLib::OVPluginToolbarContainer*> found;
-    if (view->getFrame())
-        view->getFrame()->getChildViewsOfType<TarnLib::OVPluginToolbarContainer>(found);
-    return found.size() == 1 ? found.front() : nullptr;
 }
 
 void EditorFixture::click(CControl* button)

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "tests/editor/family/EditorViews.h"
 #include "tests/editor/family/RecordingUtils.h"
 #include "tests/host/RecordingComponentHandler.h"
 #include "tests/host/TestHostContext.h"
-#include "tests/host/TestViewAttachment.h"
 #include "tests/testproduct/TestFxEffect.h"
 #include "tests/testproduct/TestFxView.h"
-
-#include "editor/family/OVPluginToolbarContainer.h"
-#include "editor/family/OskelPluginToolbarContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +33,7 @@ private:
 // Instances of the test product with their host contexts and one recording component handler,
 // and editors attached to them as a host attaches them (the frame opened offscreen); everything is
 // closed and released at the end of the test.
-class EditorFixture : public ::testing::Test
+class EditorFixture : public ::testing::Test, protected EditorViews
 {
 protected:
     using Wrapper = TestHostContext::Wrapper;
@@ -50,14 +47,6 @@ protected:
     // A layout editor, attached.
     LayoutView* openLayoutView(TestFxEffect* effect, Steinberg::int32 width, int productViews);
 
-    static TarnLib::OskelPluginToolbarContainer* familyToolbar(TarnLib::TarnView* view);
-    static TarnLib::OVPluginToolbarContainer* distributorToolbar(TarnLib::TarnView* view);
-    // The first control of a tag and class below a container, at any depth.
-    template <class ControlClass>
-    static ControlClass* findControl(const VSTGUI::CViewContainer* container, VSTGUI::int32 tag)
-    {
-        return TestViewAttachment::findControl<ControlClass>(container, tag);
-    }
     // Presses and releases a momentary button as the mouse does.
     static void click(VSTGUI::CControl* button);
 

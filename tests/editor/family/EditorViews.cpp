@@ -1,5 +1,11 @@
 #include "tests/editor/family/EditorViews.h"
 
+#include "core/platform/IPreference.h"
+
+#include "sdk/vstgui/cvstguitimer.h"
+
+using namespace VSTGUI;
+
 namespace TarnTest {
 
 namespace {
@@ -13,7 +19,20 @@ Toolbar* onlyChild(TarnLib::TarnView* view)
     return found.size() == 1 ? found.front() : nullptr;
 }
 
+// A point of the editor as the frame's window pixels.
+CPoint windowPoint(TarnLib::TarnView* view, const CPoint& where)
+{
+    const double zoom = view->getFrame()->getZoom();
+    return CPoint(where.x * zoom, where.y * zoom);
+}
+
 } // namespace
+
+CViewContainer* EditorViews::productArea(TarnLib::TarnView* view)
+{
+    CFrame* frame = view->getFrame();
+    return frame && frame->getNbViews() > 0 ? dynamic_cast<CViewContainer*>(frame->getView(0)) : nullptr;
+}
 
 TarnLib::OskelPluginToolbarContainer* EditorViews::familyToolbar(TarnLib::TarnView* view)
 {
@@ -23,6 +42,64 @@ TarnLib::OskelPluginToolbarContainer* EditorViews::familyToolbar(TarnLib::TarnVi
 TarnLib::OVPluginToolbarContainer* EditorViews::distributorToolbar(TarnLib::TarnView* view)
 {
     return onlyChild<TarnLib::OVPluginToolbarContainer>(view);
+}
+
+void EditorViews::idle(TarnLib::TarnView* view, int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        view->notify(nullptr, CVSTGUITimer::kMsgTimer);
+}
+
+void EditorViews::press(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
+{
+    CPoint point = windowPoint(view, where);
+    view->getFrame()->platformOnMouseDown(point, buttons);
+}
+
+void EditorViews::moveTo(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
+{
+    CPoint point = windowPoint(view, where);
+    view->getFrame()->platformOnMouseMoved(point, buttons);
+}
+
+void EditorViews::release(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
+{
+    CPoint point = windowPoint(view, where);
+    view->getFrame()->platformOnMouseUp(point, buttons & ~kDoubleClick);
+}
+
+void EditorViews::click(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
+{
+    press(view, where, buttons);
+    release(view, where, buttons);
+}
+
+void EditorViews::drag(TarnLib::TarnView* view, const CPoint& from, double dx, double dy, int32 modifiers)
+{
+    const CPoint to(from.x + dx, from.y + dy);
+    press(view, from, kLButton | modifiers);
+    moveTo(view, to, kLButton | modifiers);
+    release(view, to, kLButton | modifiers);
+}
+
+void EditorViews::wheel(TarnLib::TarnView* view, const CPoint& where, float notches)
+{
+    view->getFrame()->platformOnMouseWheel(windowPoint(view, where), kMouseWheelAxisY, notches, 0);
+}
+
+void EditorViews::choose(COptionMenu* menu, int index)
+{
+    menu->setValue(static_cast<float>(index));
+}
+
+std::string EditorViews::stored(const std::string& key)
+{
+    return TarnLib::getDefaultPreference()->getValue(key, "");
+}
+
+void EditorViews::store(const std::string& key, const std::string& title)
+{
+    TarnLib::getDefaultPreference()->setValue(key, title);
 }
 
 } // namespace TarnTest

@@ -5,7 +5,6 @@
 #include "editor/controls/TarnCallout.h"
 #include "sdk/vstgui/ctextedit.h"
 #include "sdk/vstgui/ctextlabel.h"
-#include "sdk/vstgui/cvstguitimer.h"
 
 #include "pluginterfaces/gui/iplugview.h"
 
@@ -16,12 +15,6 @@ namespace TarnTest {
 namespace {
 
 using TestProductEditorTest = EditorFixture;
-
-// One tick of the editor's idle timer.
-void idle(TarnLib::TarnView* view)
-{
-    view->notify(nullptr, CVSTGUITimer::kMsgTimer);
-}
 
 TEST_F(TestProductEditorTest, CreateViewGivesTheEditorOnlyForItsName)
 {

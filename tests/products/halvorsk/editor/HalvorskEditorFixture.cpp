@@ -1,12 +1,6 @@
 #include "tests/products/halvorsk/editor/HalvorskEditorFixture.h"
 
-#include "core/platform/IPreference.h"
-#include "editor/family/OskelPluginToolbarContainer.h"
 #include "tests/host/TestViewAttachment.h"
-
-#include "sdk/vstgui/cvstguitimer.h"
-
-#include "pluginterfaces/gui/iplugview.h"
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -30,26 +24,15 @@ void HalvorskEditorFixture::SetUp()
 
 void HalvorskEditorFixture::TearDown()
 {
-    for (TarnLib::HalvorskView* view : views) {
-        if (view->isAttached())
-            TarnTest::TestViewAttachment::detach(view);
-        view->release();
-    }
+    releaseEditors(views);
     HalvorskFixture::TearDown();
 }
 
 TarnLib::HalvorskView* HalvorskEditorFixture::openEditor()
 {
-    IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
-    auto* view = dynamic_cast<TarnLib::HalvorskView*>(plugView);
-    if (!view) {
-        ADD_FAILURE() << "createView gave no OSKEL HALVORSK editor";
-        if (plugView)
-            plugView->release();
-        return nullptr;
-    }
-    views.push_back(view);
-    EXPECT_TRUE(TarnTest::TestViewAttachment::attach(view));
+    auto* view = EditorViews::openEditor<TarnLib::HalvorskView>(effect);
+    if (view)
+        views.push_back(view);
     return view;
 }
 
@@ -58,61 +41,44 @@ void HalvorskEditorFixture::closeEditor(TarnLib::HalvorskView* view)
     TarnTest::TestViewAttachment::detach(view);
 }
 
-CViewContainer* HalvorskEditorFixture::productArea(TarnLib::TarnView* view)
-{
-    CFrame* frame = view->getFrame();
-    return frame && frame->getNbViews() > 0 ? dynamic_cast<CViewContainer*>(frame->getView(0)) : nullptr;
-}
-
 CControl* HalvorskEditorFixture::toolbarPowerButton(TarnLib::TarnView* view)
 {
-    std::vector<TarnLib::OskelPluginToolbarContainer*> toolbars;
-    view->getFrame()->getChildViewsOfType<TarnLib::OskelPluginToolbarContainer>(toolbars, false);
-    if (toolbars.size() != 1)
+    TarnLib::OskelPluginToolbarContainer* toolbar = familyToolbar(view);
+    if (!toolbar)
         return nullptr;
     std::vector<CControl*> controls;
-    toolbars.front()->getChildViewsOfType<CControl>(controls, false);
+    toolbar->getChildViewsOfType<CControl>(controls, false);
     return controls.empty() ? nullptr : controls.front();
-}
-
-void HalvorskEditorFixture::idle(TarnLib::TarnView* view)
-{
-    view->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
 namespace {
 
-// A point of the product area as the frame's window pixels.
-CPoint windowPoint(TarnLib::TarnView* view, const CPoint& where)
+// A point of the product area as a point of the editor, below the family toolbar.
+CPoint onEditor(const CPoint& where)
 {
-    const double zoom = view->getFrame()->getZoom();
-    return CPoint(where.x * zoom, (where.y + TarnLib::kToolbarHeight()) * zoom);
+    return CPoint(where.x, where.y + TarnLib::kToolbarHeight());
 }
 
 } // namespace
 
 void HalvorskEditorFixture::press(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
 {
-    CPoint point = windowPoint(view, where);
-    view->getFrame()->platformOnMouseDown(point, buttons);
+    EditorViews::press(view, onEditor(where), buttons);
 }
 
 void HalvorskEditorFixture::moveTo(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
 {
-    CPoint point = windowPoint(view, where);
-    view->getFrame()->platformOnMouseMoved(point, buttons);
+    EditorViews::moveTo(view, onEditor(where), buttons);
 }
 
 void HalvorskEditorFixture::release(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
 {
-    CPoint point = windowPoint(view, where);
-    view->getFrame()->platformOnMouseUp(point, buttons & ~kDoubleClick);
+    EditorViews::release(view, onEditor(where), buttons);
 }
 
 void HalvorskEditorFixture::click(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
 {
-    press(view, where, buttons);
-    release(view, where, buttons);
+    EditorViews::click(view, onEditor(where), buttons);
 }
 
 void HalvorskEditorFixture::doubleClick(TarnLib::TarnView* view, const CPoint& where)
@@ -123,30 +89,12 @@ void HalvorskEditorFixture::doubleClick(TarnLib::TarnView* view, const CPoint& w
 
 void HalvorskEditorFixture::drag(TarnLib::TarnView* view, const CPoint& from, double dx, double dy, int32 modifiers)
 {
-    const CPoint to(from.x + dx, from.y + dy);
-    press(view, from, kLButton | modifiers);
-    moveTo(view, to, kLButton | modifiers);
-    release(view, to, kLButton | modifiers);
+    EditorViews::drag(view, onEditor(from), dx, dy, modifiers);
 }
 
 void HalvorskEditorFixture::wheel(TarnLib::TarnView* view, const CPoint& where, float notches)
 {
-    view->getFrame()->platformOnMouseWheel(windowPoint(view, where), kMouseWheelAxisY, notches, 0);
-}
-
-void HalvorskEditorFixture::choose(COptionMenu* menu, int index)
-{
-    menu->setValue(static_cast<float>(index));
-}
-
-std::string HalvorskEditorFixture::stored(const char* key)
-{
-    return TarnLib::getDefaultPreference()->getValue(key, "");
-}
-
-void HalvorskEditorFixture::store(const char* key, const std::string& title)
-{
-    TarnLib::getDefaultPreference()->setValue(key, title);
+    EditorViews::wheel(view, onEditor(where), notches);
 }
 
 } // namespace HalvorskTest

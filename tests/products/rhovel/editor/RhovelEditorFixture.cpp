@@ -1,13 +1,8 @@
 #include "tests/products/rhovel/editor/RhovelEditorFixture.h"
 
-#include "tests/host/AudioBlock.h"
 #include "tests/host/TestViewAttachment.h"
 
 #include "core/entry/ProductConstants.h"
-#include "core/platform/IPreference.h"
-#include "sdk/vstgui/cvstguitimer.h"
-
-#include "pluginterfaces/vst/ivstprocesscontext.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -35,37 +30,23 @@ void RhovelEditorFixture::SetUp()
 
 void RhovelEditorFixture::TearDown()
 {
-    for (RhovelView* view : views) {
-        if (view->getFrame())
-            closeEditor(view);
-        view->release();
-    }
-    for (RhovelEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    releaseEditors(views);
+    RhovelFixture::TearDown();
 }
 
 RhovelEffect* RhovelEditorFixture::makeEffect()
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    auto* effect = new RhovelEffect(TarnLib::kFactoryPresets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
+    RhovelEffect* effect = RhovelFixture::makeEffect();
     effect->setComponentHandler(&handler);
-    ProcessSetup setup {kRealtime, kSample32, 512, 48000.0};
-    EXPECT_EQ(effect->setupProcessing(setup), kResultOk);
-    EXPECT_EQ(effect->setActive(true), kResultOk);
+    start(effect, 48000.0, kSample32);
     return effect;
 }
 
 RhovelView* RhovelEditorFixture::openEditor(RhovelEffect* effect)
 {
-    auto* view = createEditor<RhovelView>(effect);
-    if (!view)
-        return nullptr;
-    views.push_back(view);
-    EXPECT_TRUE(TestViewAttachment::attach(view));
+    auto* view = EditorViews::openEditor<RhovelView>(effect);
+    if (view)
+        views.push_back(view);
     return view;
 }
 
@@ -79,39 +60,22 @@ void RhovelEditorFixture::reopenEditor(RhovelView* view)
     EXPECT_TRUE(TestViewAttachment::attach(view));
 }
 
-void RhovelEditorFixture::idle(RhovelView* view, int ticks)
-{
-    for (int i = 0; i < ticks; ++i)
-        view->notify(nullptr, CVSTGUITimer::kMsgTimer);
-}
-
 void RhovelEditorFixture::processBlock(RhovelEffect* effect, bool playing)
 {
-    constexpr int32 kSamples = 64;
-    AudioBlock block(kSample32, kSamples, {2}, {2});
     ProcessContext context {};
     context.state = playing ? ProcessContext::kPlaying : 0;
     context.sampleRate = 48000.0;
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = kSample32;
-    data.numSamples = kSamples;
-    data.numInputs = 1;
-    data.numOutputs = 1;
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
-    data.processContext = &context;
-    EXPECT_EQ(effect->process(data), kResultOk);
+    run(effect, silence(2, 64), kSample32, &context);
 }
 
 std::string RhovelEditorFixture::storedPreference(const std::string& name)
 {
-    return TarnLib::getDefaultPreference()->getValue(preferenceKey(name), "");
+    return stored(preferenceKey(name));
 }
 
 void RhovelEditorFixture::storePreference(const std::string& name, const std::string& value)
 {
-    TarnLib::getDefaultPreference()->setValue(preferenceKey(name), value);
+    store(preferenceKey(name), value);
 }
 
 void RhovelEditorFixture::click(CControl* button)

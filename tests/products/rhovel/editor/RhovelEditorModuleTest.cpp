@@ -3,17 +3,12 @@
 #include "tests/host/TestModule.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
+#include "tests/products/support/EditorPictureChecks.h"
 #include "tests/support/TestEnvironment.h"
-
-#include "editor/view/IEditorImage.h"
 
 #include "pluginterfaces/gui/iplugview.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
-#include <fstream>
-#include <string>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -52,40 +47,12 @@ TEST_F(RhovelEditorModule, EditorOfTheModuleHasItsSize)
 }
 
 #ifndef _WIN32
-// Width and height from the header of a PNG file; zero when it is none.
-std::pair<uint32_t, uint32_t> pngSize(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[24] {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[12] != 'I')
-        return {0, 0};
-    auto word = [&](int at) {
-        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 | header[at + 3];
-    };
-    return {word(16), word(20)};
-}
-
 // Offscreen pictures of the editor at user scales 1 and 1.25 (the Windows drawing of this build
 // draws nothing).
 TEST_F(RhovelEditorModule, EditorDrawsItselfAtItsSizes)
 {
     ASSERT_TRUE(view);
-    FUnknownPtr<TarnLib::IEditorImage> image(view);
-    ASSERT_TRUE(image);
-    const std::string folder = TestEnvironment::makeFolder("rhovel-editor");
-    const struct
-    {
-        double scale;
-        uint32_t width;
-        uint32_t height;
-    } sizes[] = {{1.0, 558, 689}, {1.25, 697, 861}};
-    for (const auto& s : sizes) {
-        const std::string path = folder + "/editor-" + std::to_string(s.width) + ".png";
-        ASSERT_EQ(image->writePng(s.scale, path.c_str()), kResultOk);
-        const auto [width, height] = pngSize(path);
-        EXPECT_NEAR(width, s.width, 1);
-        EXPECT_NEAR(height, s.height, 1);
-    }
+    expectEditorPictures(view, TestEnvironment::makeFolder("rhovel-editor"), {{1.0, 558, 689}, {1.25, 697, 861}});
 }
 #endif
 

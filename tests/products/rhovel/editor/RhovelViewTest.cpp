@@ -22,11 +22,6 @@ namespace {
 
 using RhovelViewTest = RhovelEditorFixture;
 
-CViewContainer* productArea(RhovelView* view)
-{
-    return dynamic_cast<CViewContainer*>(view->getFrame()->getView(0));
-}
-
 TEST_F(RhovelViewTest, EditorIs558By689WithItsPanelBetweenTheToolbars)
 {
     RhovelEffect* effect = makeEffect();
