@@ -2,6 +2,7 @@
 
 #include "tests/host/AudioBlock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,22 @@ void require(bool condition, const char* what)
         return;
     std::fprintf(stderr, "property violated: %s\n", what);
     __builtin_trap();
+}
+
+void requireSameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected, const char* what)
+{
+    if (actual == expected)
+        return;
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    std::fprintf(stderr, "%zu bytes instead of %zu, differing from byte %zu:\n", actual.size(), expected.size(), at);
+    for (const auto* bytes : {&actual, &expected}) {
+        for (size_t index = at - std::min<size_t>(at, 12); index < std::min(bytes->size(), at + 12); ++index)
+            std::fprintf(stderr, "%02x%s", (*bytes)[index], index + 1 == at ? " | " : " ");
+        std::fprintf(stderr, "\n");
+    }
+    require(false, what);
 }
 
 bool outputIsFinite(AudioBlock& block, int32 numSamples)

@@ -60,7 +60,8 @@ public:
     {
         for (size_t call = 0; call < kMaxCalls && input.remaining_bytes() > 0 && processed < kMaxSamples; ++call)
             hostCall();
-        setActive(true);
+        if (!setUp)
+            start(48000.0, 512, kSample32, kRealtime);
         processBlock(maxBlock, {2}, {2}, false);
         setActive(false);
     }
@@ -82,7 +83,7 @@ private:
             setArrangements();
             break;
         case kActive:
-            setActive(input.ConsumeBool());
+            setActive(setUp && input.ConsumeBool());
             break;
         case kProcessing:
             effect.get().getProcessor()->setProcessing(input.ConsumeBool());
@@ -102,13 +103,20 @@ private:
     void setup()
     {
         static const int32 modes[] = {kRealtime, kPrefetch, kOffline};
-        setActive(false);
         const double rate = input.ConsumeFloatingPointInRange<double>(8000.0, 384000.0);
-        maxBlock = input.ConsumeIntegralInRange<int32>(1, kMaxBlock);
-        sampleSize = input.ConsumeBool() ? kSample64 : kSample32;
-        const int32 mode = modes[input.ConsumeIntegralInRange<size_t>(0, 2)];
+        const int32 maxSamples = input.ConsumeIntegralInRange<int32>(1, kMaxBlock);
+        const int32 size = input.ConsumeBool() ? kSample64 : kSample32;
+        start(rate, maxSamples, size, modes[input.ConsumeIntegralInRange<size_t>(0, 2)]);
+    }
+
+    // A host sets up processing while inactive and activates only after a set-up that succeeded.
+    void start(double rate, int32 maxSamples, int32 size, int32 mode)
+    {
+        setActive(false);
+        maxBlock = maxSamples;
+        sampleSize = size;
         setUp = harness.setup(rate, maxBlock, sampleSize, mode) == kResultOk;
-        setActive(true);
+        setActive(setUp);
     }
 
     void setArrangements()
@@ -244,7 +252,7 @@ private:
     ProcessHarness harness;
     int32 maxBlock {1024};
     int32 sampleSize {kSample32};
-    bool setUp {true};
+    bool setUp {false};
     bool active {false};
     int64_t processed {0};
 };

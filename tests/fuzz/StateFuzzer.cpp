@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary bytes as a saved state of the product, under the VST3 identity and
-// under the VST2 wrapper identity (with a program list, so that 'Prog' entries take part). The
-// bytes go to setState and to readSnapshotChunk; whatever was applied must then save, load that
-// saved state and save it again to the same bytes, survive an undo step, and process a block into
-// finite output. The sanitizers report every out-of-bounds access, undefined operation and leak;
+// under the VST2 wrapper identity (with a program list, so that 'Prog' entries take part). After
+// setState of the bytes, whatever was applied must save, load that saved state and save it again
+// to the same bytes, do so again after an undo step, and process a block into finite output. The
+// bytes also go to readSnapshotChunk, the undo history's reader. The sanitizers report every out-of-bounds access, undefined operation and leak;
 // a malformed stream must simply fail.
 #include "tests/fuzz/FuzzEffect.h"
 #include "tests/host/AudioBlock.h"
@@ -21,7 +21,7 @@ using namespace TarnTest;
 
 namespace {
 
-constexpr int32 kBlock = 256;
+constexpr int32 kBlock = 32;
 
 TarnLib::OskelEffect& familyEffect(TestEffect& effect)
 {
@@ -35,7 +35,8 @@ void requireStableState(FuzzEffect& effect)
     require(result == kResultOk, "the state saves");
     require(effect.setState(saved.data(), saved.size()) == kResultOk, "the saved state loads");
     const std::vector<uint8_t> again = effect.getState(result);
-    require(result == kResultOk && again == saved, "the loaded state saves to the same bytes");
+    require(result == kResultOk, "the loaded state saves");
+    requireSameBytes(again, saved, "the loaded state saves to the same bytes");
 }
 
 void requireFiniteBlock(TestEffect& effect)
@@ -58,14 +59,16 @@ void readAsState(const uint8_t* data, size_t size, TestHostContext::Wrapper wrap
     FuzzEffect effect(wrapper);
     effect.setState(data, size);
     requireStableState(effect);
-
-    IPtr<MemoryStream> stream = owned(new MemoryStream(const_cast<uint8_t*>(data), static_cast<TSize>(size)));
     TarnLib::OskelEffect& family = familyEffect(effect.get());
-    family.readSnapshotChunk(stream);
     family.pushUndoState(false);
     family.undo();
     requireStableState(effect);
     requireFiniteBlock(effect.get());
+
+    // The undo history's reader on its own, which only ever reads states the effect wrote: any
+    // bytes must still be read within bounds.
+    IPtr<MemoryStream> stream = owned(new MemoryStream(const_cast<uint8_t*>(data), static_cast<TSize>(size)));
+    family.readSnapshotChunk(stream);
 }
 
 } // namespace

@@ -163,7 +163,7 @@ void requireSoundEffect(TestVst2Effect& effect)
     for (const bool isPreset : {false, true}) {
         const std::vector<uint8_t> saved = effect.chunk();
         setChunk(effect, saved, isPreset);
-        require(effect.chunk() == saved, "a chunk loads to the same chunk");
+        requireSameBytes(effect.chunk(), saved, "a chunk loads to the same chunk");
     }
 }
 
