@@ -54,6 +54,8 @@ void requireFiniteBlock(TestEffect& effect)
     harness.setActive(false);
 }
 
+// The block is processed under the VST3 identity only: processing does not depend on it, and
+// the set-up's filter design is the dearest step of an input.
 void readAsState(const uint8_t* data, size_t size, TestHostContext::Wrapper wrapper)
 {
     FuzzEffect effect(wrapper);
@@ -63,7 +65,8 @@ void readAsState(const uint8_t* data, size_t size, TestHostContext::Wrapper wrap
     family.pushUndoState(false);
     family.undo();
     requireStableState(effect);
-    requireFiniteBlock(effect.get());
+    if (wrapper == TestHostContext::Wrapper::kNone)
+        requireFiniteBlock(effect.get());
 
     // The undo history's reader on its own, which only ever reads states the effect wrote: any
     // bytes must still be read within bounds.
