@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Steinberg;
 
@@ -32,6 +33,14 @@ void requireSameBytes(const std::vector<uint8_t>& actual, const std::vector<uint
         std::fprintf(stderr, "\n");
     }
     require(false, what);
+}
+
+std::string makeTemporaryFolder(const std::string& prefix)
+{
+    const char* temporary = std::getenv("TMPDIR");
+    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/" + prefix + "-XXXXXX";
+    require(mkdtemp(folder.data()) != nullptr, "a temporary folder can be made");
+    return folder;
 }
 
 bool outputIsFinite(AudioBlock& block, int32 numSamples)

@@ -3,6 +3,7 @@
 #include "pluginterfaces/base/ftypes.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace TarnTest {
@@ -14,6 +15,10 @@ void require(bool condition, const char* what);
 
 // Stops the fuzzer when the two byte strings differ, reporting where.
 void requireSameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected, const char* what);
+
+// A new folder below $TMPDIR (else /tmp) whose name starts with `prefix`; the fuzzers' files live
+// there, never in the user's folders. Stops the fuzzer when it cannot be made.
+std::string makeTemporaryFolder(const std::string& prefix);
 
 // True when the first `numSamples` of every output channel of `block` are finite.
 bool outputIsFinite(AudioBlock& block, Steinberg::int32 numSamples);

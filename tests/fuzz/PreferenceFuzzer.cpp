@@ -47,10 +47,7 @@ std::map<std::string, std::string> storedValues(const std::string& content, Linu
 // The store lives in a folder of its own, never in the user's configuration.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    const char* temporary = std::getenv("TMPDIR");
-    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/oskel-preference-fuzz-XXXXXX";
-    if (!mkdtemp(folder.data()))
-        std::abort();
+    const std::string folder = TarnTest::makeTemporaryFolder("oskel-preference-fuzz");
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace TarnTest;
 
@@ -29,10 +28,7 @@ bool sameSamples(const std::vector<double>& first, const std::vector<double>& se
 // The files live in a folder of their own.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    const char* temporary = std::getenv("TMPDIR");
-    folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/oskel-render-fuzz-XXXXXX";
-    if (!mkdtemp(folder.data()))
-        std::abort();
+    folder = makeTemporaryFolder("oskel-render-fuzz");
     return 0;
 }
 
