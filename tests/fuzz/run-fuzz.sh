@@ -28,9 +28,7 @@ cmake --build "$build_dir" --target fuzzers -j "${OSKEL_BUILD_JOBS:-$(nproc)}"
 
 fuzzers=("$@")
 if [ ${#fuzzers[@]} -eq 0 ]; then
-    for binary in "$build_dir"/tests/fuzz/*_fuzzer*; do
-        fuzzers+=("$(basename "$binary")")
-    done
+    mapfile -t fuzzers <"$build_dir/tests/fuzz/fuzzers.txt"
 fi
 
 mkdir -p "$work/corpus" "$work/artifacts" "$work/logs" "$work/home" "$work/tmp"
