@@ -325,8 +325,11 @@ tresult PLUGIN_API OskelEffect::setState(IBStream* stream)
         return kResultOk;
     loadingState = true;
     tresult result = TarnEffect::setState(stream);
-    if (result == kResultOk && (result = readBanks(stream)) != kResultOk)
-        mirrorLiveValues();
+    if (result == kResultOk) {
+        result = readBanks(stream);
+        if (result != kResultOk)
+            mirrorLiveValues();
+    }
     loadingState = false;
     if (result != kResultOk)
         return result;
