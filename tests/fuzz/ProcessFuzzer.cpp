@@ -60,7 +60,9 @@ public:
     {
         for (size_t call = 0; call < kMaxCalls && input.remaining_bytes() > 0 && processed < kMaxSamples; ++call)
             hostCall();
-        if (!setUp)
+        if (setUp)
+            setActive(true);
+        else
             start(48000.0, 512, kSample32, kRealtime);
         processBlock(maxBlock, {2}, {2}, false);
         setActive(false);
