@@ -4,7 +4,8 @@
 # (make-seeds.py), and runs each fuzzer for SECONDS (default 60), JOBS of them at once (default 4).
 # The committed inputs in tests/fuzz/corpus/<surface> run first in every fuzzer of that surface.
 # Exits non-zero when any fuzzer finds a crash, leak, sanitizer report, violated property or an
-# input that hangs; the fuzzers' logs and findings are in BUILD_DIR/fuzz.
+# input that hangs; the fuzzers' logs and findings are in BUILD_DIR/fuzzing. The build uses
+# OSKEL_BUILD_JOBS jobs (default: every core).
 #   tests/fuzz/run-fuzz.sh BUILD_DIR [SECONDS] [JOBS] [FUZZER...]
 set -euo pipefail
 
