@@ -43,9 +43,10 @@ test_sanitized() {
         ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
 }
 
-# The state reader under libFuzzer for a minute: any crash, leak or sanitizer report fails.
+# Every fuzzer for 45 seconds, four at a time: any crash, leak, sanitizer report, violated
+# property or hang fails.
 test_fuzz() {
-    "$root/tests/fuzz/run-fuzz.sh" "$build/fuzz" 60
+    "$root/tests/fuzz/run-fuzz.sh" "$build/fuzz" 45 4
 }
 
 test_windows() {

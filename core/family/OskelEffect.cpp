@@ -151,11 +151,16 @@ ParamValue PLUGIN_API OskelEffect::getParamNormalized(ParamID id)
     const int32 bank = currentBank();
     if (bank < 0 || id == kBankId)
         return live;
-    Parameter* copy = bankCopy(bank, id);
-    if (!copy)
-        return live;
-    const int32 steps = copy->getInfo().stepCount;
-    return steps > 0 ? quantize(copy->getNormalized(), steps) : copy->getNormalized();
+    const Parameter* copy = bankCopy(bank, id);
+    return copy ? bankValue(*copy) : live;
+}
+
+// A stepped copy holds any value a state chunk gave it and counts as its step: the step is what
+// is reported and saved, so that a saved state loads and saves again to the same bytes.
+ParamValue OskelEffect::bankValue(const Parameter& copy)
+{
+    const int32 steps = copy.getInfo().stepCount;
+    return steps > 0 ? quantize(copy.getNormalized(), steps) : copy.getNormalized();
 }
 
 tresult PLUGIN_API OskelEffect::setParamNormalized(ParamID id, ParamValue value)
@@ -206,6 +211,18 @@ void OskelEffect::mirrorIntoBank(int32 bank, ParamID id)
 {
     if (Parameter* copy = bankCopy(bank, id))
         copy->setNormalized(TarnEffect::getParamNormalized(id));
+}
+
+// Without the second pass the bank entries read so far may differ from the applied values; the
+// selected bank takes the applied values again, so that what is shown is what is heard.
+void OskelEffect::mirrorLiveValues()
+{
+    const int32 bank = currentBank();
+    if (bank < 0)
+        return;
+    for (int32 i = 0; i < snapshotBanks[bank].getParameterCount(); ++i)
+        if (const Parameter* copy = parameterAt(snapshotBanks[bank], i))
+            mirrorIntoBank(bank, copy->getInfo().id);
 }
 
 void OskelEffect::loadProgram(ParamValue value)
@@ -263,7 +280,7 @@ tresult OskelEffect::writeBanks(IBStream* stream)
             if (!copy)
                 continue;
             if (writeBigEndianWord(stream, copy->getInfo().id) != kResultOk ||
-                writeBigEndianWord(stream, floatToBits(static_cast<float>(copy->getNormalized()))) != kResultOk)
+                writeBigEndianWord(stream, floatToBits(static_cast<float>(bankValue(*copy)))) != kResultOk)
                 return kResultFalse;
         }
     }
@@ -307,7 +324,12 @@ tresult PLUGIN_API OskelEffect::setState(IBStream* stream)
     if (stream && isEmptyStream(stream))
         return kResultOk;
     loadingState = true;
-    tresult result = readSnapshotChunk(stream);
+    tresult result = TarnEffect::setState(stream);
+    if (result == kResultOk) {
+        result = readBanks(stream);
+        if (result != kResultOk)
+            mirrorLiveValues();
+    }
     loadingState = false;
     if (result != kResultOk)
         return result;

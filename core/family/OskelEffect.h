@@ -100,6 +100,10 @@ private:
     void switchToBank(Steinberg::int32 bank);
     void loadProgram(Steinberg::Vst::ParamValue value);
     void mirrorIntoBank(Steinberg::int32 bank, Steinberg::Vst::ParamID id);
+    // The value a bank copy stands for.
+    static Steinberg::Vst::ParamValue bankValue(const Steinberg::Vst::Parameter& copy);
+    // Mirrors every applied value into the selected bank.
+    void mirrorLiveValues();
     Steinberg::Vst::Parameter* bankCopy(Steinberg::int32 bank, Steinberg::Vst::ParamID id) const;
     Steinberg::tresult writeBanks(Steinberg::IBStream* stream);
     Steinberg::tresult readBanks(Steinberg::IBStream* stream);

@@ -1,44 +1,84 @@
-// libFuzzer target: arbitrary bytes as a saved state of the test product, read by setState and by
-// readSnapshotChunk, under the VST3 identity and under the VST2 wrapper identity (with a program
-// list, so that 'Prog' entries take part). The sanitizers report every out-of-bounds access,
-// undefined operation and leak; a malformed stream must simply fail.
-#include "tests/host/TestHostContext.h"
-#include "tests/testproduct/TestFxEffect.h"
+// libFuzzer target: arbitrary bytes as a saved state of the product, under the VST3 identity and
+// under the VST2 wrapper identity (with a program list, so that 'Prog' entries take part). After
+// setState of the bytes, whatever was applied must save, load that saved state and save it again
+// to the same bytes, do so again after an undo step, and process a block into finite output. The
+// bytes also go to readSnapshotChunk, the undo history's reader. The sanitizers report every out-of-bounds access, undefined operation and leak;
+// a malformed stream must simply fail.
+#include "tests/fuzz/FuzzEffect.h"
+#include "tests/host/AudioBlock.h"
+#include "tests/host/ProcessHarness.h"
+
+#include "core/family/OskelEffect.h"
 
 #include "public.sdk/source/common/memorystream.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 using namespace Steinberg;
+using namespace TarnTest;
 
 namespace {
 
-void readAsState(const uint8_t* data, size_t size, TarnTest::TestHostContext::Wrapper wrapper)
+constexpr int32 kBlock = 32;
+
+TarnLib::OskelEffect& familyEffect(TestEffect& effect)
 {
-    TarnTest::TestHostContext context;
-    context.setWrapper(wrapper);
-    auto* effect = new TarnTest::TestFxEffect();
-    effect->initialize(static_cast<Vst::IHostApplication*>(&context));
+    return *static_cast<TarnLib::OskelEffect*>(effect.getProcessor());
+}
 
+void requireStableState(FuzzEffect& effect)
+{
+    tresult result = kResultFalse;
+    const std::vector<uint8_t> saved = effect.getState(result);
+    require(result == kResultOk, "the state saves");
+    require(effect.setState(saved.data(), saved.size()) == kResultOk, "the saved state loads");
+    const std::vector<uint8_t> again = effect.getState(result);
+    require(result == kResultOk, "the loaded state saves");
+    requireSameBytes(again, saved, "the loaded state saves to the same bytes");
+}
+
+void requireFiniteBlock(TestEffect& effect)
+{
+    ProcessHarness harness(effect);
+    require(harness.start(48000.0, kBlock) == kResultOk, "processing starts");
+    AudioBlock block(Vst::kSample32, kBlock, {2}, {2});
+    for (int32 index = 0; index < kBlock; ++index) {
+        const double value = 0.5 * std::sin(0.05 * index);
+        block.setInput(0, 0, index, value);
+        block.setInput(0, 1, index, -value);
+    }
+    require(harness.process(block, kBlock) == kResultOk, "the block processes");
+    require(outputIsFinite(block, kBlock), "the output is finite");
+    harness.setActive(false);
+}
+
+// The block is processed under the VST3 identity only: processing does not depend on it, and
+// the set-up's filter design is the dearest step of an input.
+void readAsState(const uint8_t* data, size_t size, TestHostContext::Wrapper wrapper)
+{
+    FuzzEffect effect(wrapper);
+    effect.setState(data, size);
+    requireStableState(effect);
+    TarnLib::OskelEffect& family = familyEffect(effect.get());
+    family.pushUndoState(false);
+    family.undo();
+    requireStableState(effect);
+    if (wrapper == TestHostContext::Wrapper::kNone)
+        requireFiniteBlock(effect.get());
+
+    // The undo history's reader on its own, which only ever reads states the effect wrote: any
+    // bytes must still be read within bounds.
     IPtr<MemoryStream> stream = owned(new MemoryStream(const_cast<uint8_t*>(data), static_cast<TSize>(size)));
-    effect->setState(stream);
-    stream->seek(0, IBStream::kIBSeekSet, nullptr);
-    effect->readSnapshotChunk(stream);
-
-    // Whatever was applied must still save and restore as a whole state.
-    effect->pushUndoState(false);
-    effect->undo();
-
-    effect->terminate();
-    effect->release();
+    family.readSnapshotChunk(stream);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    readAsState(data, size, TarnTest::TestHostContext::Wrapper::kNone);
-    readAsState(data, size, TarnTest::TestHostContext::Wrapper::kVst2);
+    readAsState(data, size, TestHostContext::Wrapper::kNone);
+    readAsState(data, size, TestHostContext::Wrapper::kVst2);
     return 0;
 }

@@ -112,6 +112,45 @@ TEST_F(StateTest, ABankChunkWithAnotherMagicFailsWithoutASecondPass)
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.75);
 }
 
+// A state cut off inside its bank chunk (a half-written file): the selected bank mirrors the
+// applied values again, so that the editor shows what the effect plays and a save of the result
+// loads to the same state; the other banks keep the entries read before the cut.
+TEST_F(StateTest, ABankChunkCutOffKeepsTheSelectedBankOnTheAppliedValues)
+{
+    TestFxEffect* effect = makeEffect();
+    const Bytes state = concat({parameterChunk({{'Bank', 0.0f}, {'Gain', 0.25f}}), word('OsCk'), word(1),
+                                word(16 + 32 * 2), word(2), word('Gain'), floatWord(0.875f), word('Mode'),
+                                floatWord(1.0f), word('Gain'), floatWord(0.625f)});
+    EXPECT_EQ(load(effect, state), kResultFalse);
+    EXPECT_EQ(effect->getParamNormalized('Gain'), 0.25);
+    EXPECT_EQ(bankValue(effect, 0, 'Gain'), 0.25);
+    EXPECT_EQ(bankValue(effect, 0, 'Mode'), 0.0);
+    EXPECT_EQ(bankValue(effect, 1, 'Gain'), 0.625);
+    const Bytes saved = stateOf(effect);
+    TestFxEffect* reloaded = makeEffect();
+    EXPECT_EQ(load(reloaded, saved), kResultOk);
+    EXPECT_EQ(stateOf(reloaded), saved);
+}
+
+// A bank chunk from elsewhere may hold a stepped value between its steps ('Mode' has the steps
+// 0, 0.5 and 1). The copy counts as the step at or below it, and that step is what is saved: the saved state
+// loads and saves again to the same bytes.
+TEST_F(StateTest, ABankValueBetweenStepsIsSavedAsItsStep)
+{
+    TestFxEffect* effect = makeEffect();
+    EXPECT_EQ(load(effect, concat({parameterChunk({{'Bank', 0.0f}}),
+                                   bankChunk({{{'Gain', 0.5f}, {'Mode', 0.0f}}, {{'Gain', 0.5f}, {'Mode', 0.3f}},
+                                              {{'Gain', 0.5f}, {'Mode', 0.74f}}, {{'Gain', 0.5f}, {'Mode', 1.0f}}})})),
+              kResultOk);
+    const Bytes saved = stateOf(effect);
+    EXPECT_EQ(Bytes(saved.end() - 80, saved.end()),
+              bankChunk({{{'Gain', 0.5f}, {'Mode', 0.0f}}, {{'Gain', 0.5f}, {'Mode', 0.0f}},
+                         {{'Gain', 0.5f}, {'Mode', 0.5f}}, {{'Gain', 0.5f}, {'Mode', 1.0f}}}));
+    TestFxEffect* reloaded = makeEffect();
+    EXPECT_EQ(load(reloaded, saved), kResultOk);
+    EXPECT_EQ(stateOf(reloaded), saved);
+}
+
 TEST_F(StateTest, UnknownBankEntriesAreSkipped)
 {
     TestFxEffect* effect = makeEffect();
