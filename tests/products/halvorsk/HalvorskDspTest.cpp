@@ -1,4 +1,5 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
+#include "tests/products/halvorsk/HalvorskReferenceModel.h"
 
 #include "core/entry/ProductConstants.h"
 #include "sdk/presonus/ipslgainreduction.h"
@@ -40,9 +41,11 @@ TEST_F(HalvorskDsp, PowerOffPassesTheDryTapAndLetsTheNeedleFall)
     start(44100.0);
     const std::vector<double> in = noise(3000, 0.8);
     expectDelayedInput(in, run(in));
+    // The needle's ballistics run at 5 per second of the host rate.
+    const double decay = std::exp(-5.0 / 44100.0);
     double expected = 0.674;
     for (size_t i = 0; i < in.size(); ++i)
-        expected = (1.0 - effect->getVuCoefficient()) * expected;
+        expected = decay * expected;
     EXPECT_DOUBLE_EQ(effect->getVuLevel(), expected);
 }
 
@@ -182,9 +185,14 @@ TEST_F(HalvorskDsp, TheTimerPublishesTheNeedleAndZeroUnderBypass)
     start(48000.0);
     effect->onTimerTick();
     EXPECT_DOUBLE_EQ(effect->getParamNormalized(kVuMeterId), 0.674);
-    run(noise(4800, 0.9));
+    const std::vector<double> in = noise(4800, 0.9);
+    run(in);
+    HalvorskReferenceModel model;
+    model.start(48000.0);
+    HalvorskReferenceModel::Channels out;
+    model.process({in, in}, out);
     effect->onTimerTick();
-    EXPECT_DOUBLE_EQ(effect->getParamNormalized(kVuMeterId), effect->getVuLevel());
+    EXPECT_NEAR(effect->getParamNormalized(kVuMeterId), model.needle(), 1e-12);
     setNormalized('MByp', 1.0);
     effect->onTimerTick();
     EXPECT_EQ(effect->getParamNormalized(kVuMeterId), 0.0);

@@ -1,5 +1,7 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 
+#include "public.sdk/source/common/memorystream.h"
+
 #include <algorithm>
 
 using namespace Steinberg;
@@ -89,10 +91,36 @@ std::vector<double> HalvorskFixture::run(const std::vector<double>& samples, int
     return out;
 }
 
+tresult HalvorskFixture::load(const TarnLib::OskelPatch& patch)
+{
+    IPtr<MemoryStream> stream = owned(new MemoryStream);
+    stream->write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
+    stream->seek(0, IBStream::kIBSeekSet, nullptr);
+    return effect->setState(stream);
+}
+
 bool HalvorskFixture::grMeterPoint(double& value) const
 {
     return outputChanges.lastValue(TarnLib::kGrMeterId, value);
 }
+
+const ListedColumn kListedColumns[11] = {
+    {TarnLib::kDriveId, 0.0, 40.0},      {TarnLib::kLowShelfId, -10.0, 10.0},  {TarnLib::kHighShelfId, -10.0, 10.0},
+    {TarnLib::kCompStatusId, 0.0, 2.0},  {TarnLib::kAcThresholdId, 0.0, 10.0}, {TarnLib::kDcThresholdId, 0.0, 10.0},
+    {TarnLib::kTimingId, 0.0, 2.0},      {TarnLib::kMakeupId, 0.0, 24.0},      {TarnLib::kTravelId, 0.0, 100.0},
+    {TarnLib::kLevelId, -24.0, 24.0},    {TarnLib::kMixId, 0.0, 100.0}};
+
+// Drive dB, Low Shelf, High Shelf, Comp. Status ("Comp. Off" 0 .. "SC Filter" 2), AC Threshold,
+// DC Threshold, Timing ("Slow" 0 .. "Fast" 2), Makeup dB, Travel, Level dB, Mix.
+const ListedPreset kListedPresets[7] = {
+    {"Default", {0.0, 0.0, 0.0, 1, 0.0, 5.0, 1, 0.0, 50.0, 0.0, 100.0}},
+    {"2Buss - Boosted", {28.1, 3.0, 1.0, 1, 4.0, 8.0, 2, 3.5, 50.0, 0.0, 40.0}},
+    {"2Buss - THD Rich", {26.2, -2.0, 2.1, 0, 10.0, 3.9, 2, 1.0, 50.0, 4.5, 39.7}},
+    {"Bass - Slap", {0.0, 0.0, 4.1, 1, 8.1, 8.0, 2, 3.7, 0.0, 5.3, 70.0}},
+    {"Drums - Angry", {27.4, 6.2, 10.0, 0, 4.5, 8.2, 2, 3.0, 87.5, 7.5, 40.0}},
+    {"Styles - Broken Radio", {24.3, -10.0, 6.4, 1, 10.0, 4.9, 2, 4.2, 90.2, 3.0, 100.0}},
+    {"Vocals - Freshener", {32.6, -3.9, 6.0, 1, 9.1, 8.5, 2, 9.1, 0.0, 0.0, 40.0}},
+};
 
 std::string ascii(const TChar* text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/family/OskelPatch.h"
 #include "products/halvorsk/HalvorskEffect.h"
 #include "tests/host/AudioBlock.h"
 #include "tests/host/TestHostContext.h"
@@ -36,6 +37,8 @@ protected:
     // Runs `samples` through channel 0 (and, when stereo, the same through channel 1) in blocks
     // of up to 512 samples and returns channel 0 of the output.
     std::vector<double> run(const std::vector<double>& samples, Steinberg::int32 channels = 2);
+    // Loads a factory preset's state bytes as a host does.
+    Steinberg::tresult load(const TarnLib::OskelPatch& patch);
     // The last "GR Meter" point of the last block; false when there is none.
     bool grMeterPoint(double& value) const;
 
@@ -44,6 +47,23 @@ protected:
     Steinberg::IPtr<TarnLib::HalvorskEffect> effect;
     Steinberg::int32 sampleSize {Steinberg::Vst::kSample64};
 };
+
+// One column of the listed factory presets: a parameter and the plain range of its values (lists
+// by entry index).
+struct ListedColumn
+{
+    Steinberg::Vst::ParamID id;
+    double minimum;
+    double maximum;
+};
+// A factory preset whose selected bank is listed, as plain values of kListedColumns.
+struct ListedPreset
+{
+    const char* name;
+    double values[11];
+};
+extern const ListedColumn kListedColumns[11];
+extern const ListedPreset kListedPresets[7];
 
 // A UTF-16 text of ASCII characters as 8-bit text.
 std::string ascii(const Steinberg::Vst::TChar* text);

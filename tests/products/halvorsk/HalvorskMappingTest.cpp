@@ -1,7 +1,5 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 
-#include "core/dsp/BiquadDesign.h"
-
 #include <cmath>
 #include <complex>
 
@@ -36,12 +34,6 @@ protected:
         std::vector<double> values;
         for (int32 i = index; i < index + 5; ++i)
             values.push_back(effect->getTarget(i));
-        return values;
-    }
-    static std::vector<double> design(int32 type, double sampleRate, double frequency, double q, double gain)
-    {
-        std::vector<double> values(5);
-        designBiquad(values.data(), type, sampleRate, frequency, q, gain, -1.0);
         return values;
     }
 };
@@ -90,29 +82,44 @@ TEST_F(HalvorskMapping, CompOffRemovesTheMakeupAndTheSideChainFiltersGain)
     EXPECT_EQ(effect->getTarget(HalvorskEffect::kMakeup), 1.0);
 }
 
+// A first-order high-pass designed by the prewarped bilinear transform passes 1/sqrt(2) at its
+// frequency, nothing at DC and its gain at Nyquist; the cookbook low-pass passes Q at its
+// frequency, 1 at DC and nothing at Nyquist. All at the oversampled rate 4 x 48 kHz.
 TEST_F(HalvorskMapping, ScFilterMovesTheSideChainHighPassTenfoldAndMakeupKeepsTheMode)
 {
-    EXPECT_EQ(record(HalvorskEffect::kSideChainFilter), design(HighPass1, 192000.0, 8.488263631567753, 1.0, 1.0));
+    const double fs = 192000.0;
+    const double halfPower = 0.7071067811865476;
+    std::vector<double> c = record(HalvorskEffect::kSideChainFilter);
+    EXPECT_NEAR(magnitude(c.data(), fs, 8.488263631567753), halfPower, 1e-9);
+    EXPECT_NEAR(magnitude(c.data(), fs, 0.0), 0.0, 1e-12);
+    EXPECT_NEAR(magnitude(c.data(), fs, 96000.0), 1.0, 1e-9);
+    EXPECT_EQ(c[3], 0.0);
+    EXPECT_EQ(c[4], 0.0);
     setNormalized(kCompStatusId, 1.0);
-    const std::vector<double> scFilter = design(HighPass1, 192000.0, 84.88263631567753, 1.0, 1.0);
-    EXPECT_EQ(record(HalvorskEffect::kSideChainFilter), scFilter);
+    c = record(HalvorskEffect::kSideChainFilter);
+    EXPECT_NEAR(magnitude(c.data(), fs, 84.88263631567753), halfPower, 1e-9);
+    EXPECT_NEAR(magnitude(c.data(), fs, 96000.0), 1.0, 1e-9);
     setPlain(kMakeupId, 6.0);
-    EXPECT_EQ(record(HalvorskEffect::kSideChainFilter), scFilter);
-    EXPECT_DOUBLE_EQ(effect->getTarget(HalvorskEffect::kMakeup), std::pow(10.0, 0.3));
+    EXPECT_EQ(record(HalvorskEffect::kSideChainFilter), c);
+    EXPECT_DOUBLE_EQ(effect->getTarget(HalvorskEffect::kMakeup), 1.9952623149688795);
 }
 
-TEST_F(HalvorskMapping, TravelAtThenDesignsA3500HzLowPassWithSixDecibelsOfGain)
+TEST_F(HalvorskMapping, TravelRunsTheLowPassFrom25300HzTo3500HzAndTheGainUpBySixDecibels)
 {
+    const double fs = 192000.0;
     setNormalized(kTravelId, 1.0);
-    EXPECT_NEAR(0.8366600265340756 - 0.129553245347528, 0.7071067811865476, 1e-15);
-    EXPECT_EQ(record(HalvorskEffect::kTravelLowPass),
-              design(LowPass, 192000.0, 3500.0, 0.8366600265340756 - 0.129553245347528, 1.0));
+    std::vector<double> c = record(HalvorskEffect::kTravelLowPass);
+    EXPECT_NEAR(magnitude(c.data(), fs, 3500.0), 0.7071067811865476, 1e-9);
+    EXPECT_NEAR(magnitude(c.data(), fs, 0.0), 1.0, 1e-12);
+    EXPECT_NEAR(magnitude(c.data(), fs, 96000.0), 0.0, 1e-9);
     EXPECT_DOUBLE_EQ(effect->getTarget(HalvorskEffect::kTravelGain), 1.9952623149688797);
-    EXPECT_DOUBLE_EQ(effect->getValveSmoothing(),
-                     1.0 - std::exp(-1.0 / (4 * 48000.0 * (7.286399999999999e-06 + 3.4154999999999997e-06))));
+    EXPECT_DOUBLE_EQ(effect->getValveSmoothing(), 1.0 - std::exp(-1.0 / (192000.0 * 1.07019e-05)));
     setNormalized(kTravelId, 0.0);
-    EXPECT_EQ(record(HalvorskEffect::kTravelLowPass), design(LowPass, 192000.0, 25300.0, 0.8366600265340756, 1.0));
+    c = record(HalvorskEffect::kTravelLowPass);
+    EXPECT_NEAR(magnitude(c.data(), fs, 25300.0), 0.8366600265340756, 1e-9);
+    EXPECT_NEAR(magnitude(c.data(), fs, 0.0), 1.0, 1e-12);
     EXPECT_EQ(effect->getTarget(HalvorskEffect::kTravelGain), 1.0);
+    EXPECT_DOUBLE_EQ(effect->getValveSmoothing(), 1.0 - std::exp(-1.0 / (192000.0 * 3.4155e-06)));
 }
 
 TEST_F(HalvorskMapping, ShelfPotsFollowTheirTapers)

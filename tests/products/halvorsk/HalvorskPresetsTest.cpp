@@ -3,7 +3,6 @@
 #include "core/entry/ProductConstants.h"
 #include "core/family/OskelPatch.h"
 
-#include "public.sdk/source/common/memorystream.h"
 
 #include <cstring>
 #include <map>
@@ -39,6 +38,12 @@ const char* const kNames[] = {
     "Vocals - Fat Leveler", "Vocals - Freshener", "Vocals - Presence"};
 constexpr int32 kPresetCount = 95;
 constexpr int32 kSnapshotCount = 13;
+
+// The normalised defaults of the thirteen automatable parameters, in snapshot order.
+const std::vector<std::pair<ParamID, float>> kDefaultBank = {
+    {kPowerId, 1.0f},       {kDriveId, 0.0f},       {kLowShelfId, 0.5f}, {kHighShelfId, 0.5f}, {kCompStatusId, 0.5f},
+    {kAcThresholdId, 0.0f}, {kDcThresholdId, 0.5f}, {kTimingId, 0.5f},   {kMakeupId, 0.0f},    {kTravelId, 0.5f},
+    {kLevelId, 0.5f},       {kMixId, 1.0f},         {kMeterModeId, 0.5f}};
 
 const std::set<std::string> kBankBPresets = {
     "Bass - Slap",           "El Guitar - Clean Cut", "Kick - Conditioner 1",  "Kick - Conditioner 3",
@@ -112,13 +117,6 @@ protected:
         initialize();
     }
 
-    tresult load(const OskelPatch& patch)
-    {
-        IPtr<MemoryStream> stream = owned(new MemoryStream);
-        stream->write(const_cast<uint8*>(patch.state()), static_cast<int32>(patch.size()), nullptr);
-        stream->seek(0, IBStream::kIBSeekSet, nullptr);
-        return effect->setState(stream);
-    }
     double plain(ParamID id) { return effect->normalizedParamToPlain(id, effect->getParamNormalized(id)); }
 };
 
@@ -169,8 +167,8 @@ TEST_F(HalvorskPresets, StoreTheMeterBypassAndBankWordsAsListed)
 TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
 {
     const Record defaults = decode(*kFactoryPresets[0]);
-    for (int32 bank = 1; bank < 4; ++bank)
-        EXPECT_EQ(defaults.banks[bank], defaults.banks[0]);
+    for (int32 bank = 0; bank < 4; ++bank)
+        EXPECT_EQ(defaults.banks[bank], kDefaultBank) << bank;
     std::map<std::string, int> kinds;
     for (int32 i = 1; i < kPresetCount; ++i)
     {
@@ -181,7 +179,7 @@ TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
                 others.push_back(bank);
         const auto& first = record.banks[others[0]];
         const bool shared = first == record.banks[others[1]] && first == record.banks[others[2]];
-        ++kinds[!shared ? "different" : first == defaults.banks[0] ? "default" : "shared"];
+        ++kinds[!shared ? "different" : first == kDefaultBank ? "default" : "shared"];
     }
     EXPECT_EQ(kinds["default"], 56);
     EXPECT_EQ(kinds["shared"], 24);
@@ -190,28 +188,13 @@ TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
 
 TEST_F(HalvorskPresets, ReproduceTheListedSettings)
 {
-    const struct
+    for (const ListedPreset& listed : kListedPresets)
     {
-        const char* name;
-        double values[11]; // Drive, Low, High, Comp (0..2), AC, DC, Timing (0..2), Makeup, Travel, Level, Mix
-    } cases[] = {
-        {"Default", {0.0, 0.0, 0.0, 1, 0.0, 5.0, 1, 0.0, 50.0, 0.0, 100.0}},
-        {"2Buss - Boosted", {28.1, 3.0, 1.0, 1, 4.0, 8.0, 2, 3.5, 50.0, 0.0, 40.0}},
-        {"2Buss - THD Rich", {26.2, -2.0, 2.1, 0, 10.0, 3.9, 2, 1.0, 50.0, 4.5, 39.7}},
-        {"Bass - Slap", {0.0, 0.0, 4.1, 1, 8.1, 8.0, 2, 3.7, 0.0, 5.3, 70.0}},
-        {"Drums - Angry", {27.4, 6.2, 10.0, 0, 4.5, 8.2, 2, 3.0, 87.5, 7.5, 40.0}},
-        {"Styles - Broken Radio", {24.3, -10.0, 6.4, 1, 10.0, 4.9, 2, 4.2, 90.2, 3.0, 100.0}},
-        {"Vocals - Freshener", {32.6, -3.9, 6.0, 1, 9.1, 8.5, 2, 9.1, 0.0, 0.0, 40.0}},
-    };
-    const ParamID ids[11] = {kDriveId,       kLowShelfId, kHighShelfId, kCompStatusId, kAcThresholdId, kDcThresholdId,
-                             kTimingId,      kMakeupId,   kTravelId,    kLevelId,      kMixId};
-    for (const auto& c : cases)
-    {
-        const int32 index = static_cast<int32>(std::find(std::begin(kNames), std::end(kNames), std::string(c.name)) -
-                                               std::begin(kNames));
-        ASSERT_EQ(load(*kFactoryPresets[index]), kResultOk) << c.name;
+        const int32 index = static_cast<int32>(
+            std::find(std::begin(kNames), std::end(kNames), std::string(listed.name)) - std::begin(kNames));
+        ASSERT_EQ(load(*kFactoryPresets[index]), kResultOk) << listed.name;
         for (int32 k = 0; k < 11; ++k)
-            EXPECT_NEAR(plain(ids[k]), c.values[k], 1e-4) << c.name << " " << k;
+            EXPECT_NEAR(plain(kListedColumns[k].id), listed.values[k], 1e-4) << listed.name << " " << k;
     }
 }
 
@@ -221,12 +204,12 @@ TEST_F(HalvorskPresets, HoldTheListedOtherBanks)
         const auto index = std::find(std::begin(kNames), std::end(kNames), std::string(name)) - std::begin(kNames);
         return decode(*kFactoryPresets[index]);
     };
-    const Record defaults = recordOf("Default");
     const auto expectBank = [&](const Record& record, int32 bank, const std::map<ParamID, float>& changes) {
         for (size_t j = 0; j < record.banks[bank].size(); ++j)
         {
             const ParamID id = record.banks[bank][j].first;
-            const float expected = changes.count(id) ? changes.at(id) : defaults.banks[0][j].second;
+            const float expected = changes.count(id) ? changes.at(id) : kDefaultBank[j].second;
+            EXPECT_EQ(id, kDefaultBank[j].first) << record.name << " bank " << bank;
             EXPECT_NEAR(record.banks[bank][j].second, expected, 1e-6) << record.name << " bank " << bank;
         }
     };
