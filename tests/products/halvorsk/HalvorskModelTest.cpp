@@ -16,9 +16,10 @@ using namespace TarnLib;
 namespace HalvorskTest {
 namespace {
 
-// In 64 bits the product and the model differ only by the round-off of their own filter designs
-// and sums (a few units in the last place of each coefficient), which the stages carry on at the
-// level of 1e-15 of full scale; 1e-12 leaves room for the steepest parts of the curves.
+// In 64 bits the product and the model run the same operations in the same order and agree to
+// the last bit; the tolerance of 1e-12 of full scale leaves room for round-off where a math
+// library or a compiler orders a sum or a design step differently (a few units in the last place
+// of a coefficient, carried on by the stages at about 1e-15), far below what any wrong stage gives.
 constexpr double kTolerance64 = 1e-12;
 
 const double kRates[] = {44100.0, 48000.0, 88200.0, 96000.0, 192000.0};
