@@ -1,0 +1,110 @@
+#pragma once
+
+// The body of the oversampling kernels, included once by each instruction set's source and
+// compiled there with that set's options. Everything here has internal linkage, so that the
+// differently compiled copies never meet at link time.
+
+#include "core/dsp/OversamplingKernels.h"
+#include "core/dsp/ResamplerDesign.h"
+
+namespace TarnLib {
+namespace {
+
+using Steinberg::int32;
+
+// Four doubles, loaded and stored at any double boundary.
+typedef double Lanes4 __attribute__((vector_size(32), aligned(8), may_alias));
+typedef double Lanes2 __attribute__((vector_size(16), aligned(8), may_alias));
+
+void interpolateFour(const double* newest, const double* kernel, double* phases)
+{
+    Lanes4 sums = {0.0, 0.0, 0.0, 0.0};
+    for (int32 k = 0; k < kInterpolationTaps; ++k) {
+        const double x = newest[-k];
+        const Lanes4 xs = {x, x, x, x};
+        sums += *reinterpret_cast<const Lanes4*>(kernel + 4 * k) * xs;
+    }
+    *reinterpret_cast<Lanes4*>(phases) = sums;
+}
+
+void interpolateTwo(const double* newest, const double* kernel, double* phases)
+{
+    Lanes2 sums = {0.0, 0.0};
+    for (int32 k = 0; k < kInterpolationTaps; ++k) {
+        const double x = newest[-k];
+        const Lanes2 xs = {x, x};
+        sums += *reinterpret_cast<const Lanes2*>(kernel + 2 * k) * xs;
+    }
+    *reinterpret_cast<Lanes2*>(phases) = sums;
+}
+
+void interpolateOne(const double* newest, const double* kernel, double* phases)
+{
+    double sum = 0.0;
+    for (int32 k = 0; k < kInterpolationTaps; ++k)
+        sum += kernel[k] * newest[-k];
+    phases[0] = sum;
+}
+
+void interpolatePhases(const double* newest, const double* kernel, int32 factor, double* phases)
+{
+    if (factor == 4)
+        interpolateFour(newest, kernel, phases);
+    else if (factor == 2)
+        interpolateTwo(newest, kernel, phases);
+    else
+        interpolateOne(newest, kernel, phases);
+}
+
+// One group of outputs n0 .. n0 + 15 as four vectors of consecutive outputs; the value pushed
+// j pushes before sample n is phase s * factor - j of sample n - s, s = ceil(j / factor).
+template <int32 Factor>
+void decimateGroup(const double* const* planes, int32 n0, const double* kernel, double* outputs)
+{
+    constexpr int32 H = OversamplingKernels::kPlaneHistory;
+    constexpr int32 stepsBack = 2 * kResamplerHalfLength; // s of the last tap j = taps - 1
+    const double* oldest = planes[Factor - 1] + H + n0 - (stepsBack + 1);
+    const Lanes4 k0 = {kernel[0], kernel[0], kernel[0], kernel[0]};
+    Lanes4 y0 = k0 * reinterpret_cast<const Lanes4*>(oldest)[0];
+    Lanes4 y1 = k0 * reinterpret_cast<const Lanes4*>(oldest)[1];
+    Lanes4 y2 = k0 * reinterpret_cast<const Lanes4*>(oldest)[2];
+    Lanes4 y3 = k0 * reinterpret_cast<const Lanes4*>(oldest)[3];
+    int32 j = 1;
+    for (int32 s = 1; s <= stepsBack; ++s) {
+        for (int32 p = Factor - 1; p >= 0; --p, ++j) {
+            const Lanes4* d = reinterpret_cast<const Lanes4*>(planes[p] + H + n0 - s);
+            const Lanes4 k = {kernel[j], kernel[j], kernel[j], kernel[j]};
+            y0 += k * d[0];
+            y1 += k * d[1];
+            y2 += k * d[2];
+            y3 += k * d[3];
+        }
+    }
+    Lanes4* out = reinterpret_cast<Lanes4*>(outputs + n0);
+    out[0] = y0;
+    out[1] = y1;
+    out[2] = y2;
+    out[3] = y3;
+}
+
+template <int32 Factor>
+void decimateGroups(const double* const* planes, int32 count, const double* kernel, double* outputs)
+{
+    for (int32 n0 = 0; n0 < count; n0 += OversamplingKernels::kDecimationGroup)
+        decimateGroup<Factor>(planes, n0, kernel, outputs);
+}
+
+void decimateBlock(const double* const* planes, int32 factor, int32 count, const double* kernel, double* outputs)
+{
+    if (factor == 4)
+        decimateGroups<4>(planes, count, kernel, outputs);
+    else if (factor == 2)
+        decimateGroups<2>(planes, count, kernel, outputs);
+    else
+        decimateGroups<1>(planes, count, kernel, outputs);
+}
+
+const OversamplingKernels kKernels {interpolatePhases, decimateBlock};
+
+} // namespace
+} // namespace TarnLib

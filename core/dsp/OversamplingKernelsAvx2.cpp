@@ -1,0 +1,12 @@
+// The oversampling kernels compiled for AVX2 (without FMA, so that every product is rounded
+// before its addition as in the SSE2 set).
+#include "core/dsp/OversamplingKernelCode.h"
+
+namespace TarnLib {
+
+const OversamplingKernels& OversamplingKernels::avx2Unchecked()
+{
+    return kKernels;
+}
+
+} // namespace TarnLib

@@ -1,0 +1,11 @@
+// The oversampling kernels with the base instruction set of x86-64.
+#include "core/dsp/OversamplingKernelCode.h"
+
+namespace TarnLib {
+
+const OversamplingKernels& OversamplingKernels::sse2()
+{
+    return kKernels;
+}
+
+} // namespace TarnLib
