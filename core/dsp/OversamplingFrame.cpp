@@ -10,19 +10,21 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 factor)
 : numChannels(numChannels), factor(factor), kernels(&OversamplingKernels::forThisProcess()),
   interpolationHistory(numChannels, kInterpolationHistoryLength), dryDelay(numChannels, kOversamplingLatency),
   planes(new double[numChannels * kMaxOversampling * kPlaneLength]()),
-  wet(new double[numChannels * kBlockLength]())
+  wet(new double[numChannels * kBlockLength]()), inputs(new double[numChannels * kInputLength]()),
+  upsampled(new double[numChannels * kMaxOversampling * kBlockLength]())
 {
-    double rows[kInterpolationKernelSize];
-    designResamplingKernels(rows, decimationKernel, factor);
+    designResamplingKernels(interpolationRows, decimationKernel, factor);
     for (int32 p = 0; p < factor; ++p)
         for (int32 k = 0; k < kInterpolationTaps; ++k)
-            interpolationKernel[k * factor + p] = rows[p * kInterpolationTaps + k];
+            interpolationKernel[k * factor + p] = interpolationRows[p * kInterpolationTaps + k];
 }
 
 OversamplingFrame::~OversamplingFrame()
 {
     delete[] planes;
     delete[] wet;
+    delete[] inputs;
+    delete[] upsampled;
 }
 
 void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, int32 factor)
@@ -37,6 +39,17 @@ void OversamplingFrame::clear()
     interpolationHistory.clear();
     dryDelay.clear();
     std::fill(planes, planes + numChannels * kMaxOversampling * kPlaneLength, 0.0);
+    std::fill(inputs, inputs + numChannels * kInputLength, 0.0);
+}
+
+void OversamplingFrame::interpolate(int32 channel, int32 count)
+{
+    double* input = inputs + channel * kInputLength;
+    double* phases[kMaxOversampling];
+    for (int32 p = 0; p < factor; ++p)
+        phases[p] = upsampled + (channel * kMaxOversampling + p) * kBlockLength;
+    kernels->interpolateBlock(input + kInputHistory, interpolationRows, factor, count, phases);
+    std::copy(input + count, input + count + kInputHistory, input);
 }
 
 void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)

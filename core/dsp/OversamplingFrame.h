@@ -36,18 +36,23 @@ public:
     // The delay step of the dry path: returns the input of kOversamplingLatency samples ago.
     double delayDry(Steinberg::int32 channel, double x) { return dryDelay.exchange(channel, x); }
 
-    // Stores x in the channel's interpolation history and writes its `factor` oversampled
-    // values, in time order, to `phases`.
+    // Sample form of the interpolation: stores x in the channel's history and writes its
+    // `factor` oversampled values, in time order, to `phases`.
     void interpolate(Steinberg::int32 channel, double x, double* phases)
     {
-        interpolate(interpolationHistory, channel, x, phases);
+        interpolationHistory.push(channel, x);
+        kernels->interpolate(interpolationHistory.newest(channel), interpolationKernel, factor, phases);
     }
-    // The same with a history of kInterpolationHistoryLength samples of the caller's own, for a
-    // signal that is interpolated but never decimated (an external key).
-    void interpolate(DelayBuffer& history, Steinberg::int32 channel, double x, double* phases) const
+
+    // Block form of the interpolation: the caller writes the block's inputs of a channel to
+    // blockInput(channel)[n], n < count, then interpolate(channel, count) forms their oversampled
+    // values, read with interpolated(), and keeps the inputs as the history of the next block.
+    // A channel takes either this form or the sample form above, never both.
+    double* blockInput(Steinberg::int32 channel) { return inputs + channel * kInputLength + kInputHistory; }
+    void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
+    double interpolated(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase) const
     {
-        history.push(channel, x);
-        kernels->interpolate(history.newest(channel), interpolationKernel, factor, phases);
+        return upsampled[(channel * kMaxOversampling + phase) * kBlockLength + n];
     }
 
     // The oversampled value of sample n (< kBlockLength) of the block at `phase`.
@@ -64,16 +69,21 @@ public:
 
 private:
     static constexpr Steinberg::int32 kPlaneLength = OversamplingKernels::kPlaneHistory + kBlockLength;
+    static constexpr Steinberg::int32 kInputHistory = kInterpolationTaps - 1;
+    static constexpr Steinberg::int32 kInputLength = kInputHistory + kBlockLength;
 
     const Steinberg::int32 numChannels;
     const Steinberg::int32 factor;
     const OversamplingKernels* kernels;
     double interpolationKernel[kInterpolationKernelSize]; // tap by tap: the phases of tap k together
+    double interpolationRows[kInterpolationKernelSize];   // phase by phase
     double decimationKernel[kDecimationKernelSize];
     DelayBuffer interpolationHistory;
     DelayBuffer dryDelay;
     double* planes; // per channel kMaxOversampling phase planes of kPlaneLength values
     double* wet;    // per channel kBlockLength decimated values
+    double* inputs;    // per channel kInputLength block inputs, the history first
+    double* upsampled; // per channel kMaxOversampling phases of kBlockLength interpolated values
 };
 
 } // namespace TarnLib

@@ -56,6 +56,35 @@ void interpolatePhases(const double* newest, const double* kernel, int32 factor,
         interpolateOne(newest, kernel, phases);
 }
 
+// One phase of samples n0 .. n0 + 15 as four vectors of consecutive samples.
+void interpolateGroup(const double* input, const double* row, int32 n0, double* phase)
+{
+    Lanes4 y0 = {0.0, 0.0, 0.0, 0.0};
+    Lanes4 y1 = y0;
+    Lanes4 y2 = y0;
+    Lanes4 y3 = y0;
+    for (int32 k = 0; k < kInterpolationTaps; ++k) {
+        const Lanes4 c = {row[k], row[k], row[k], row[k]};
+        const Lanes4* x = reinterpret_cast<const Lanes4*>(input + n0 - k);
+        y0 += c * x[0];
+        y1 += c * x[1];
+        y2 += c * x[2];
+        y3 += c * x[3];
+    }
+    Lanes4* out = reinterpret_cast<Lanes4*>(phase + n0);
+    out[0] = y0;
+    out[1] = y1;
+    out[2] = y2;
+    out[3] = y3;
+}
+
+void interpolateBlock(const double* input, const double* rows, int32 factor, int32 count, double* const* phases)
+{
+    for (int32 p = 0; p < factor; ++p)
+        for (int32 n0 = 0; n0 < count; n0 += OversamplingKernels::kInterpolationGroup)
+            interpolateGroup(input, rows + p * kInterpolationTaps, n0, phases[p]);
+}
+
 // One group of outputs n0 .. n0 + 15 as four vectors of consecutive outputs; the value pushed
 // j pushes before sample n is phase s * factor - j of sample n - s, s = ceil(j / factor).
 template <int32 Factor>
@@ -104,7 +133,7 @@ void decimateBlock(const double* const* planes, int32 factor, int32 count, const
         decimateGroups<1>(planes, count, kernel, outputs);
 }
 
-const OversamplingKernels kKernels {interpolatePhases, decimateBlock};
+const OversamplingKernels kKernels {interpolatePhases, interpolateBlock, decimateBlock};
 
 } // namespace
 } // namespace TarnLib

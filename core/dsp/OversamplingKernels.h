@@ -12,6 +12,12 @@ struct OversamplingKernels
     // phases[p] = sum of kernel[k * factor + p] * newest[-k] over k = 0 .. kInterpolationTaps - 1
     // in order, for p < factor (1, 2 or 4); `kernel` is stored tap by tap.
     void (*interpolate)(const double* newest, const double* kernel, Steinberg::int32 factor, double* phases);
+    // The interpolated values of samples 0 .. count - 1 (rounded up to kInterpolationGroup, which
+    // every plane must hold) of one channel: phases[p][n] = sum of rows[p * kInterpolationTaps + k]
+    // * input[n - k] over k = 0 .. kInterpolationTaps - 1 in order, for p < factor; `input` is
+    // preceded by kInterpolationTaps - 1 past samples and `rows` stores the kernel phase by phase.
+    void (*interpolateBlock)(const double* input, const double* rows, Steinberg::int32 factor, Steinberg::int32 count,
+                             double* const* phases);
     // The decimated outputs 0 .. count - 1 (rounded up to kDecimationGroup, which `outputs` must
     // hold) of one channel whose oversampled values lie in `factor` phase planes: plane p holds
     // phase p of sample m at index kPlaneHistory + m, from m = -kPlaneHistory on. Output n is
@@ -22,8 +28,9 @@ struct OversamplingKernels
 
     // Past samples each phase plane keeps in front of the block.
     static constexpr Steinberg::int32 kPlaneHistory = 33;
-    // Outputs formed side by side; blocks are decimated in whole groups.
+    // Outputs formed side by side; blocks are interpolated and decimated in whole groups.
     static constexpr Steinberg::int32 kDecimationGroup = 16;
+    static constexpr Steinberg::int32 kInterpolationGroup = 16;
 
     // The widest set this processor runs, chosen on the first call; OSKEL_SIMD=sse2 in the
     // environment keeps the SSE2 set.

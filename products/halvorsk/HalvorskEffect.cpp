@@ -378,8 +378,9 @@ template <typename Sample, int32 C, int32 L>
 double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 start, int32 count)
 {
     MixValues values[OversamplingFrame::kBlockLength];
+    upsample<Sample, C>(inputs, start, count);
     for (int32 n = 0; n < count; ++n)
-        values[n] = processSample<Sample, C, L>(inputs, start, n);
+        values[n] = processSample<C, L>(n);
     frame->decimate(C, count);
     for (int32 n = 0; n < count; ++n)
         mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
@@ -395,8 +396,20 @@ void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, in
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
 }
 
-template <typename Sample, int32 C, int32 L>
-HalvorskEffect::MixValues HalvorskEffect::processSample(Sample** inputs, int32 start, int32 n)
+template <typename Sample, int32 C>
+void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
+{
+    for (int32 ch = 0; ch < C; ++ch)
+    {
+        double* y = frame->blockInput(ch);
+        for (int32 n = 0; n < count; ++n)
+            y[n] = processBiquad(inputHighPass, inputs[ch][start + n], inputHighPassState[ch]);
+        frame->interpolate(ch, count);
+    }
+}
+
+template <int32 C, int32 L>
+HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
 {
     smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
 
@@ -406,14 +419,6 @@ HalvorskEffect::MixValues HalvorskEffect::processSample(Sample** inputs, int32 s
     const double makeup = current[kMakeup];
     const double wetGain = current[kLevel] / drive;
     const double meanScale = 1.0 / (drive * C);
-
-    // Input stage: input high-pass, interpolation.
-    double u[kMaxChannels][kMaxOversampling];
-    for (int32 ch = 0; ch < C; ++ch)
-    {
-        const double y = processBiquad(inputHighPass, inputs[ch][start + n], inputHighPassState[ch]);
-        frame->interpolate(ch, y, u[ch]);
-    }
 
     double g = 1.0;
     for (int32 p = 0; p < L; ++p)
@@ -429,7 +434,7 @@ HalvorskEffect::MixValues HalvorskEffect::processSample(Sample** inputs, int32 s
         double sumB = 0.0;
         for (int32 ch = 0; ch < C; ++ch)
         {
-            const double in = drive * g * u[ch][p];
+            const double in = drive * g * frame->interpolated(ch, n, p);
             valveA[ch] = valveA[ch] + (in - valveA[ch]) * valveSmoothing;
             valveB[ch] = valveB[ch] - (in + valveB[ch]) * valveSmoothing;
             const double VA = curveLookup(kValveTableA, valveA[ch] * kValveTableA.inputScale + 0.5) - biasA;

@@ -153,9 +153,12 @@ private:
     // sample, the decimation of the whole block, then the mix and the meter.
     template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
     double processFrame(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 count);
-    // The stages of sample n of the frame (input n + start) up to the oversampled output.
-    template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
-    MixValues processSample(Sample** inputs, Steinberg::int32 start, Steinberg::int32 n);
+    // The input high-pass over the frame's samples, then their interpolation.
+    template <typename Sample, Steinberg::int32 C>
+    void upsample(Sample** inputs, Steinberg::int32 start, Steinberg::int32 count);
+    // The stages of sample n of the frame up to the oversampled output.
+    template <Steinberg::int32 C, Steinberg::int32 L>
+    MixValues processSample(Steinberg::int32 n);
     // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
     template <typename Sample, Steinberg::int32 C>
     void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n, const MixValues& values);

@@ -3,7 +3,6 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
-#include "core/dsp/DelayBuffer.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
@@ -97,7 +96,6 @@ VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(prese
 VantorEffect::~VantorEffect()
 {
     delete frame;
-    delete keyInterpolationHistory;
 }
 
 FUnknown* VantorEffect::createInstance(void*)
@@ -327,8 +325,7 @@ tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
 
 void VantorEffect::replaceBuffers()
 {
-    OversamplingFrame::replace(frame, kMaxChannels, oversampling);
-    DelayBuffer::replace(keyInterpolationHistory, kMaxChannels, kInterpolationHistoryLength);
+    OversamplingFrame::replace(frame, 2 * kMaxChannels, oversampling);
 }
 
 void VantorEffect::designFixedFilters()
@@ -352,8 +349,6 @@ tresult PLUGIN_API VantorEffect::setActive(TBool state)
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
     if (frame)
         frame->clear();
-    if (keyInterpolationHistory)
-        keyInterpolationHistory->clear();
     clearState();
     findOperatingPoint();
     placeNeedle();
@@ -562,8 +557,9 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
     return minGain;
 }
 
-// The stages up to the gain run sample by sample; the frame then decimates the whole block, and
-// the mix and the needle follow with the values each sample had.
+// The transformer stage runs over the block and the frame upsamples it and the key; the stages
+// up to the gain run sample by sample; the frame then decimates the whole block, and the mix and
+// the needle follow with the values each sample had.
 template <typename Sample>
 void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 start,
                                  int32 count, double& minGain)
@@ -576,22 +572,29 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
     const int32 C = numChannels;
     const double invC = 1.0 / C;
     const int32 F = oversampling;
+
+    // Transformer stage at the host rate, then upsampling of the program and the key.
+    double inPeaks[OversamplingFrame::kBlockLength];
+    for (int32 n = 0; n < count; ++n) {
+        double inPeak = 0.0;
+        for (int32 c = 0; c < C; ++c) {
+            const double y = transformerStage(c, inputsAndKeys[c][start + n]);
+            trackPeak(inPeak, y * meterScale);
+            frame->blockInput(c)[n] = y;
+            frame->blockInput(kMaxChannels + c)[n] = inputsAndKeys[C + c][start + n];
+        }
+        inPeaks[n] = inPeak;
+    }
+    for (int32 c = 0; c < C; ++c) {
+        frame->interpolate(c, count);
+        frame->interpolate(kMaxChannels + c, count);
+    }
+
     for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         const double link = smoothCurrent[kLink];
         const double listen = smoothCurrent[kListen];
         const double torque = smoothCurrent[kTorque];
-        double inPeak = 0.0;
-
-        // Transformer stage at the host rate, then upsampling of the program and the key.
-        double up[kMaxChannels][kMaxOversampling];
-        double key[kMaxChannels][kMaxOversampling];
-        for (int32 c = 0; c < C; ++c) {
-            const double y = transformerStage(c, inputsAndKeys[c][start + n]);
-            trackPeak(inPeak, y * meterScale);
-            frame->interpolate(c, y, up[c]);
-            frame->interpolate(*keyInterpolationHistory, c, inputsAndKeys[C + c][start + n], key[c]);
-        }
 
         // Valve stage, side chain and gain computer at the oversampled rate.
         for (int32 p = 0; p < F; ++p) {
@@ -600,8 +603,8 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
             double env[kMaxChannels];
             double sum = 0.0;
             for (int32 c = 0; c < C; ++c) {
-                program[c] = valveStage(c, up[c][p]);
-                env[c] = sideChain(c, program[c], key[c][p], side[c]);
+                program[c] = valveStage(c, frame->interpolated(c, n, p));
+                env[c] = sideChain(c, program[c], frame->interpolated(kMaxChannels + c, n, p), side[c]);
                 sum += env[c];
             }
             const double mean = sum * invC;
@@ -613,7 +616,7 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
                 frame->store(c, n, p, G * program[c] + (side[c] - G * program[c]) * listen);
             }
         }
-        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kOutputGain], inPeak, minGain};
+        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kOutputGain], inPeaks[n], minGain};
     }
 
     // Decimation and the mix against the delayed dry signal.

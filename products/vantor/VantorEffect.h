@@ -5,7 +5,6 @@
 
 namespace TarnLib {
 
-class DelayBuffer;
 class OversamplingFrame;
 
 // OSKEL VANTOR, the compressor: a transformer stage at the host rate, then at the oversampled
@@ -134,8 +133,8 @@ private:
 
     bool powerSwitch {false};
     Steinberg::int32 oversampling {0};
+    // Channels 0 .. kMaxChannels - 1 carry the program, the channels after them the key.
     OversamplingFrame* frame {nullptr};
-    DelayBuffer* keyInterpolationHistory {nullptr};
     double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double detectorFilterState[kMaxChannels] {};
     double shapeState[kMaxChannels] {};

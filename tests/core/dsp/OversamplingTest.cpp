@@ -28,15 +28,24 @@ public:
     }
 
     // Runs `inputs` (one vector per channel, all of one length) through the frame in blocks of
-    // `blockLength` samples; returns the decimated outputs per channel.
-    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs, int32 blockLength)
+    // `blockLength` samples, interpolated sample by sample or, with `wholeBlocks`, block by
+    // block; returns the decimated outputs per channel.
+    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs, int32 blockLength,
+                                                   bool wholeBlocks = false)
     {
         const int32 channels = static_cast<int32>(inputs.size());
         const int32 length = static_cast<int32>(inputs[0].size());
         std::vector<std::vector<double>> out(channels);
         for (int32 start = 0; start < length; start += blockLength) {
             const int32 count = std::min(blockLength, length - start);
-            for (int32 n = 0; n < count; ++n)
+            for (int32 c = 0; c < channels && wholeBlocks; ++c) {
+                std::copy(&inputs[c][start], &inputs[c][start] + count, frame.blockInput(c));
+                frame.interpolate(c, count);
+                for (int32 n = 0; n < count; ++n)
+                    for (int32 p = 0; p < factor; ++p)
+                        frame.store(c, n, p, frame.interpolated(c, n, p));
+            }
+            for (int32 n = 0; n < count && !wholeBlocks; ++n)
                 for (int32 c = 0; c < channels; ++c) {
                     double phases[kMaxOversampling];
                     frame.interpolate(c, inputs[c][start + n], phases);
@@ -241,12 +250,16 @@ TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
             pushed.pop_back();
         }
     }
-    for (int32 blockLength : {1, 5, 16, 17, OversamplingFrame::kBlockLength})
+    for (bool wholeBlocks : {false, true})
     {
-        Chain chain(factor);
-        const std::vector<double> out = chain.processBlocks({signal}, blockLength)[0];
-        for (int32 n = 0; n < kLength; ++n)
-            ASSERT_EQ(out[n], expected[n]) << "sample " << n << ", blocks of " << blockLength;
+        for (int32 blockLength : {1, 5, 16, 17, OversamplingFrame::kBlockLength})
+        {
+            Chain chain(factor);
+            const std::vector<double> out = chain.processBlocks({signal}, blockLength, wholeBlocks)[0];
+            for (int32 n = 0; n < kLength; ++n)
+                ASSERT_EQ(out[n], expected[n])
+                    << "sample " << n << ", blocks of " << blockLength << (wholeBlocks ? ", block form" : "");
+        }
     }
 }
 
@@ -264,7 +277,7 @@ TEST(Oversampling, ChannelsOfOneFrameAreIndependent)
         for (int32 c = 0; c < 3; ++c)
             inputs[c].push_back(kGains[c] * signal.back());
     }
-    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 24);
+    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 24, true);
     const std::vector<double> expected = reference.processBlocks({signal}, 24)[0];
     for (int32 n = 0; n < 200; ++n)
     {
@@ -302,6 +315,14 @@ TEST_P(Factors, Avx2KernelsMatchTheSse2Kernels)
     avx2->interpolate(values.data() + 40, kernel.data(), factor, widePhases);
     sse2.interpolate(values.data() + 40, kernel.data(), factor, narrowPhases);
     EXPECT_EQ(std::memcmp(widePhases, narrowPhases, factor * sizeof(double)), 0);
+    double wideBlock[kMaxOversampling][32];
+    double narrowBlock[kMaxOversampling][32];
+    double* wideRows[kMaxOversampling] = {wideBlock[0], wideBlock[1], wideBlock[2], wideBlock[3]};
+    double* narrowRows[kMaxOversampling] = {narrowBlock[0], narrowBlock[1], narrowBlock[2], narrowBlock[3]};
+    avx2->interpolateBlock(values.data() + 40, kernel.data(), factor, 32, wideRows);
+    sse2.interpolateBlock(values.data() + 40, kernel.data(), factor, 32, narrowRows);
+    for (int32 p = 0; p < factor; ++p)
+        EXPECT_EQ(std::memcmp(wideBlock[p], narrowBlock[p], sizeof(wideBlock[p])), 0) << "phase " << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneTwoFour, Factors, ::testing::Values(1, 2, 4));
