@@ -36,9 +36,6 @@ public:
         return channels[channel][positions[channel] + length - 1 - age];
     }
 
-    // The newest sample's element: the window of the last `length` samples ends there.
-    const double* newest(Steinberg::int32 channel) const { return &channels[channel][positions[channel] + length - 1]; }
-
     Steinberg::int32 length;      // samples kept per channel
     Steinberg::int32 numChannels;
     double** channels;            // per channel 2 * length doubles, mirrored

@@ -6,17 +6,14 @@ namespace TarnLib {
 
 using Steinberg::int32;
 
-OversamplingFrame::OversamplingFrame(int32 numChannels, int32 factor)
-: numChannels(numChannels), factor(factor), kernels(&OversamplingKernels::forThisProcess()),
-  interpolationHistory(numChannels, kInterpolationHistoryLength), dryDelay(numChannels, kOversamplingLatency),
+OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, int32 factor)
+: numChannels(numChannels), numInterpolated(numChannels + numKeyChannels), factor(factor),
+  kernels(&OversamplingKernels::forThisProcess()), dryDelay(numChannels, kOversamplingLatency),
   planes(new double[numChannels * kMaxOversampling * kPlaneLength]()),
-  wet(new double[numChannels * kBlockLength]()), inputs(new double[numChannels * kInputLength]()),
-  upsampled(new double[numChannels * kMaxOversampling * kBlockLength]())
+  wet(new double[numChannels * kBlockLength]()), inputs(new double[numInterpolated * kInputLength]()),
+  upsampled(new double[numInterpolated * kMaxOversampling * kBlockLength]())
 {
     designResamplingKernels(interpolationRows, decimationKernel, factor);
-    for (int32 p = 0; p < factor; ++p)
-        for (int32 k = 0; k < kInterpolationTaps; ++k)
-            interpolationKernel[k * factor + p] = interpolationRows[p * kInterpolationTaps + k];
 }
 
 OversamplingFrame::~OversamplingFrame()
@@ -27,19 +24,18 @@ OversamplingFrame::~OversamplingFrame()
     delete[] upsampled;
 }
 
-void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, int32 factor)
+void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, int32 numKeyChannels, int32 factor)
 {
     OversamplingFrame* previous = frame;
-    frame = new OversamplingFrame(numChannels, factor);
+    frame = new OversamplingFrame(numChannels, numKeyChannels, factor);
     delete previous;
 }
 
 void OversamplingFrame::clear()
 {
-    interpolationHistory.clear();
     dryDelay.clear();
     std::fill(planes, planes + numChannels * kMaxOversampling * kPlaneLength, 0.0);
-    std::fill(inputs, inputs + numChannels * kInputLength, 0.0);
+    std::fill(inputs, inputs + numInterpolated * kInputLength, 0.0);
 }
 
 void OversamplingFrame::interpolate(int32 channel, int32 count)

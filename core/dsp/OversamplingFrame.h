@@ -9,24 +9,27 @@
 namespace TarnLib {
 
 // The oversampling around a product's stages: the dry-path delay, interpolation of each channel
-// into `factor` phases, and decimation back to the base rate, for `numChannels` channels.
-// A product runs its per-sample stages over a block of up to kBlockLength base samples, storing
-// each oversampled value with store(); decimate() then forms the block's base-rate values at
-// once, each channel's outputs side by side in vector lanes, and keeps the histories for the
-// next block. Nothing is allocated after construction.
+// into `factor` phases, and decimation back to the base rate, for `numChannels` channels, and
+// the interpolation alone for `numKeyChannels` more (numbered after them). A product works in
+// blocks of up to kBlockLength base samples: interpolate() forms the oversampled input of the
+// whole block, the product runs its per-sample stages over it and stores each oversampled value
+// with store(), and decimate() forms the block's base-rate values; each channel's samples are
+// side by side in vector lanes, and the histories are kept for the next block. Nothing is
+// allocated after construction.
 class OversamplingFrame
 {
 public:
-    static constexpr Steinberg::int32 kBlockLength = 2 * OversamplingKernels::kDecimationGroup;
+    static constexpr Steinberg::int32 kBlockLength = OversamplingKernels::kDecimationGroup;
 
-    OversamplingFrame(Steinberg::int32 numChannels, Steinberg::int32 factor);
+    OversamplingFrame(Steinberg::int32 numChannels, Steinberg::int32 numKeyChannels, Steinberg::int32 factor);
     ~OversamplingFrame();
     OversamplingFrame(const OversamplingFrame&) = delete;
     OversamplingFrame& operator=(const OversamplingFrame&) = delete;
 
     // Replaces `frame` (null or a frame of its own) by a new silent one; the previous frame is
     // deleted only once the new one exists.
-    static void replace(OversamplingFrame*& frame, Steinberg::int32 numChannels, Steinberg::int32 factor);
+    static void replace(OversamplingFrame*& frame, Steinberg::int32 numChannels, Steinberg::int32 numKeyChannels,
+                        Steinberg::int32 factor);
 
     // Silences every history and the dry path.
     void clear();
@@ -36,18 +39,9 @@ public:
     // The delay step of the dry path: returns the input of kOversamplingLatency samples ago.
     double delayDry(Steinberg::int32 channel, double x) { return dryDelay.exchange(channel, x); }
 
-    // Sample form of the interpolation: stores x in the channel's history and writes its
-    // `factor` oversampled values, in time order, to `phases`.
-    void interpolate(Steinberg::int32 channel, double x, double* phases)
-    {
-        interpolationHistory.push(channel, x);
-        kernels->interpolate(interpolationHistory.newest(channel), interpolationKernel, factor, phases);
-    }
-
-    // Block form of the interpolation: the caller writes the block's inputs of a channel to
-    // blockInput(channel)[n], n < count, then interpolate(channel, count) forms their oversampled
-    // values, read with interpolated(), and keeps the inputs as the history of the next block.
-    // A channel takes either this form or the sample form above, never both.
+    // Interpolation: the caller writes the block's inputs of a channel to blockInput(channel)[n],
+    // n < count, then interpolate(channel, count) forms their oversampled values, read with
+    // interpolated(), and keeps the inputs as the history of the next block.
     double* blockInput(Steinberg::int32 channel) { return inputs + channel * kInputLength + kInputHistory; }
     void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
     double interpolated(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase) const
@@ -73,12 +67,11 @@ private:
     static constexpr Steinberg::int32 kInputLength = kInputHistory + kBlockLength;
 
     const Steinberg::int32 numChannels;
+    const Steinberg::int32 numInterpolated; // the channels and the key channels
     const Steinberg::int32 factor;
     const OversamplingKernels* kernels;
-    double interpolationKernel[kInterpolationKernelSize]; // tap by tap: the phases of tap k together
-    double interpolationRows[kInterpolationKernelSize];   // phase by phase
+    double interpolationRows[kInterpolationKernelSize]; // phase by phase
     double decimationKernel[kDecimationKernelSize];
-    DelayBuffer interpolationHistory;
     DelayBuffer dryDelay;
     double* planes; // per channel kMaxOversampling phase planes of kPlaneLength values
     double* wet;    // per channel kBlockLength decimated values

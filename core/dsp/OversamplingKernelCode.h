@@ -14,47 +14,6 @@ using Steinberg::int32;
 
 // Four doubles, loaded and stored at any double boundary.
 typedef double Lanes4 __attribute__((vector_size(32), aligned(8), may_alias));
-typedef double Lanes2 __attribute__((vector_size(16), aligned(8), may_alias));
-
-void interpolateFour(const double* newest, const double* kernel, double* phases)
-{
-    Lanes4 sums = {0.0, 0.0, 0.0, 0.0};
-    for (int32 k = 0; k < kInterpolationTaps; ++k) {
-        const double x = newest[-k];
-        const Lanes4 xs = {x, x, x, x};
-        sums += *reinterpret_cast<const Lanes4*>(kernel + 4 * k) * xs;
-    }
-    *reinterpret_cast<Lanes4*>(phases) = sums;
-}
-
-void interpolateTwo(const double* newest, const double* kernel, double* phases)
-{
-    Lanes2 sums = {0.0, 0.0};
-    for (int32 k = 0; k < kInterpolationTaps; ++k) {
-        const double x = newest[-k];
-        const Lanes2 xs = {x, x};
-        sums += *reinterpret_cast<const Lanes2*>(kernel + 2 * k) * xs;
-    }
-    *reinterpret_cast<Lanes2*>(phases) = sums;
-}
-
-void interpolateOne(const double* newest, const double* kernel, double* phases)
-{
-    double sum = 0.0;
-    for (int32 k = 0; k < kInterpolationTaps; ++k)
-        sum += kernel[k] * newest[-k];
-    phases[0] = sum;
-}
-
-void interpolatePhases(const double* newest, const double* kernel, int32 factor, double* phases)
-{
-    if (factor == 4)
-        interpolateFour(newest, kernel, phases);
-    else if (factor == 2)
-        interpolateTwo(newest, kernel, phases);
-    else
-        interpolateOne(newest, kernel, phases);
-}
 
 // One phase of samples n0 .. n0 + 15 as four vectors of consecutive samples.
 void interpolateGroup(const double* input, const double* row, int32 n0, double* phase)
@@ -133,7 +92,7 @@ void decimateBlock(const double* const* planes, int32 factor, int32 count, const
         decimateGroups<1>(planes, count, kernel, outputs);
 }
 
-const OversamplingKernels kKernels {interpolatePhases, interpolateBlock, decimateBlock};
+const OversamplingKernels kKernels {interpolateBlock, decimateBlock};
 
 } // namespace
 } // namespace TarnLib

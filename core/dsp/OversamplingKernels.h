@@ -9,9 +9,6 @@ namespace TarnLib {
 // identical results; they differ only in how many outputs one instruction carries.
 struct OversamplingKernels
 {
-    // phases[p] = sum of kernel[k * factor + p] * newest[-k] over k = 0 .. kInterpolationTaps - 1
-    // in order, for p < factor (1, 2 or 4); `kernel` is stored tap by tap.
-    void (*interpolate)(const double* newest, const double* kernel, Steinberg::int32 factor, double* phases);
     // The interpolated values of samples 0 .. count - 1 (rounded up to kInterpolationGroup, which
     // every plane must hold) of one channel: phases[p][n] = sum of rows[p * kInterpolationTaps + k]
     // * input[n - k] over k = 0 .. kInterpolationTaps - 1 in order, for p < factor; `input` is

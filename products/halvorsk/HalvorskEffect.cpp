@@ -251,7 +251,7 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
 
 void HalvorskEffect::replaceBuffers()
 {
-    OversamplingFrame::replace(frame, kBufferChannels, factor);
+    OversamplingFrame::replace(frame, kBufferChannels, 0, factor);
 }
 
 void HalvorskEffect::designFixedFilters()

@@ -243,7 +243,7 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
 
 void RhovelEffect::createHistories()
 {
-    OversamplingFrame::replace(frame, kHistoryChannels, oversampling);
+    OversamplingFrame::replace(frame, kHistoryChannels, 0, oversampling);
     DelayBuffer::replace(modulationDelay, kMaxChannels, static_cast<int32>(std::ceil(modulationLength)));
 }
 
@@ -328,31 +328,33 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
     noise.suspend();
 }
 
-// The stages run sample by sample; the frame then decimates the whole block, and the mix follows
-// with the values each sample had.
+// The base-rate stages run over the block, keeping each sample's smoothed values, and the frame
+// upsamples their output; the tape runs sample by sample with those values; the frame then
+// decimates the whole block, and the mix follows.
 template <typename Sample>
 void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channels, int32 start, int32 count,
                                 TapeNoise& noise)
 {
-    struct BaseRateValues
+    struct SampleValues
     {
-        double power, mix, level;
+        double current[kSmoothedCount];
+        double humValue;
+        int32 readIndex;
+        double fraction;
     };
-    BaseRateValues values[OversamplingFrame::kBlockLength];
+    SampleValues values[OversamplingFrame::kBlockLength];
     const int32 F = oversampling;
     const double L = modulationLength;
     // The interpolated read takes D(i) and D(i + 1); keep both inside the history at any rate.
     const int32 lastReadIndex = modulationDelay->length - 2;
     const double biasOut = saturate(kSaturatorBias);
-    double* current = smoothCurrent;
-    double u[kMaxChannels][kMaxOversampling];
 
     for (int32 n = 0; n < count; ++n) {
+        double* current = smoothCurrent;
         smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
         wow.retune(current[kWowFreq]);
         flutter1.retune(current[kFlutterFreq1]);
         flutter2.retune(current[kFlutterFreq2]);
-        values[n] = {current[kPower], current[kMix], current[kLevel]};
 
         const double sw = wow.next();
         const double wowDepth = current[kWowDepth] * 0.5 * (sw + 1.0);
@@ -360,7 +362,12 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         const double s2 = flutter2.next();
         const double flutterDepth = current[kFlutterDepth] * 0.5 * (saturate(s1 + s2) + 1.0);
         const double sh = hum.next();
-        const double humValue = sh * current[kNoiseGain];
+        SampleValues& v = values[n];
+        std::copy(current, current + kSmoothedCount, v.current);
+        v.humValue = sh * current[kNoiseGain];
+        const double d = (wowDepth + flutterDepth) * L;
+        v.readIndex = std::min(static_cast<int32>(d), lastReadIndex);
+        v.fraction = d - v.readIndex;
 
         // Noise and the input stage, at the base rate.
         for (int32 ch = 0; ch < channels; ++ch) {
@@ -371,17 +378,22 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
             const double W = kNoiseSumScale * sum;
             const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
             const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
-            const double xNoisy = x + (y + crackle) * current[kNoiseGain];
-            frame->interpolate(ch, xNoisy, u[ch]);
+            frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
         }
+    }
+    for (int32 ch = 0; ch < channels; ++ch)
+        frame->interpolate(ch, count);
 
-        // The tape itself, at the oversampled rate.
-        const double d = (wowDepth + flutterDepth) * L;
-        const int32 i = std::min(static_cast<int32>(d), lastReadIndex);
-        const double fraction = d - i;
-        for (int32 ch = 0; ch < channels; ++ch) {
-            for (int32 j = 0; j < F; ++j) {
-                modulationDelay->push(ch, u[ch][j]);
+    // The tape itself, at the oversampled rate; the channels take each phase side by side, so
+    // that their recursions overlap.
+    for (int32 n = 0; n < count; ++n) {
+        const double* current = values[n].current;
+        const double humValue = values[n].humValue;
+        const int32 i = values[n].readIndex;
+        const double fraction = values[n].fraction;
+        for (int32 j = 0; j < F; ++j) {
+            for (int32 ch = 0; ch < channels; ++ch) {
+                modulationDelay->push(ch, frame->interpolated(ch, n, j));
                 const double Di = modulationDelay->past(ch, i);
                 double v = Di + (modulationDelay->past(ch, i + 1) - Di) * fraction;
                 for (int32 k = 0; k < kTapeEqSectionCount; ++k)
@@ -401,9 +413,9 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     // Back to the base rate, mix, level and power.
     frame->decimate(channels, count);
     for (int32 n = 0; n < count; ++n) {
-        const double p = values[n].power;
-        const double m = values[n].mix;
-        const double l = values[n].level;
+        const double p = values[n].current[kPower];
+        const double m = values[n].current[kMix];
+        const double l = values[n].current[kLevel];
         for (int32 ch = 0; ch < channels; ++ch) {
             const double dry = frame->delayDry(ch, inputs[ch][start + n]);
             const double y = frame->decimated(ch, n);

@@ -325,7 +325,7 @@ tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
 
 void VantorEffect::replaceBuffers()
 {
-    OversamplingFrame::replace(frame, 2 * kMaxChannels, oversampling);
+    OversamplingFrame::replace(frame, kMaxChannels, kMaxChannels, oversampling);
 }
 
 void VantorEffect::designFixedFilters()

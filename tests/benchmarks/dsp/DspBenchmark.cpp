@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -32,22 +33,20 @@ std::vector<double> testSignal()
 void oversamplingChain(benchmark::State& state)
 {
     const int32 factor = static_cast<int32>(state.range(0));
-    OversamplingFrame frame(kChannels, factor);
+    OversamplingFrame frame(kChannels, 0, factor);
     const std::vector<double> in = testSignal();
     std::vector<double> out(kBlock);
     for (auto _ : state)
     {
         for (int32 start = 0; start < kBlock; start += OversamplingFrame::kBlockLength)
         {
-            for (int32 n = 0; n < OversamplingFrame::kBlockLength; ++n)
+            for (int32 c = 0; c < kChannels; ++c)
             {
-                for (int32 c = 0; c < kChannels; ++c)
-                {
-                    double phases[kMaxOversampling];
-                    frame.interpolate(c, in[start + n], phases);
+                std::copy(&in[start], &in[start] + OversamplingFrame::kBlockLength, frame.blockInput(c));
+                frame.interpolate(c, OversamplingFrame::kBlockLength);
+                for (int32 n = 0; n < OversamplingFrame::kBlockLength; ++n)
                     for (int32 p = 0; p < factor; ++p)
-                        frame.store(c, n, p, phases[p]);
-                }
+                        frame.store(c, n, p, frame.interpolated(c, n, p));
             }
             frame.decimate(kChannels, OversamplingFrame::kBlockLength);
             for (int32 n = 0; n < OversamplingFrame::kBlockLength; ++n)

@@ -22,36 +22,27 @@ namespace {
 class Chain
 {
 public:
-    explicit Chain(int32 factor, int32 numChannels = 1) : factor(factor), frame(numChannels, factor)
+    explicit Chain(int32 factor, int32 numChannels = 1) : factor(factor), frame(numChannels, 0, factor)
     {
         designResamplingKernels(interpolationKernel, decimationKernel, factor);
     }
 
     // Runs `inputs` (one vector per channel, all of one length) through the frame in blocks of
-    // `blockLength` samples, interpolated sample by sample or, with `wholeBlocks`, block by
-    // block; returns the decimated outputs per channel.
-    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs, int32 blockLength,
-                                                   bool wholeBlocks = false)
+    // `blockLength` samples; returns the decimated outputs per channel.
+    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs, int32 blockLength)
     {
         const int32 channels = static_cast<int32>(inputs.size());
         const int32 length = static_cast<int32>(inputs[0].size());
         std::vector<std::vector<double>> out(channels);
         for (int32 start = 0; start < length; start += blockLength) {
             const int32 count = std::min(blockLength, length - start);
-            for (int32 c = 0; c < channels && wholeBlocks; ++c) {
+            for (int32 c = 0; c < channels; ++c) {
                 std::copy(&inputs[c][start], &inputs[c][start] + count, frame.blockInput(c));
                 frame.interpolate(c, count);
                 for (int32 n = 0; n < count; ++n)
                     for (int32 p = 0; p < factor; ++p)
                         frame.store(c, n, p, frame.interpolated(c, n, p));
             }
-            for (int32 n = 0; n < count && !wholeBlocks; ++n)
-                for (int32 c = 0; c < channels; ++c) {
-                    double phases[kMaxOversampling];
-                    frame.interpolate(c, inputs[c][start + n], phases);
-                    for (int32 p = 0; p < factor; ++p)
-                        frame.store(c, n, p, phases[p]);
-                }
             frame.decimate(channels, count);
             for (int32 n = 0; n < count; ++n)
                 for (int32 c = 0; c < channels; ++c)
@@ -190,7 +181,7 @@ TEST_P(Factors, ChainDelaysAnImpulseByExactly32Samples)
             EXPECT_NEAR(out[n], n == kOversamplingLatency ? 1.0 : 0.0, 1e-12) << n;
     }
 
-    OversamplingFrame frame(1, factor);
+    OversamplingFrame frame(1, 0, factor);
     for (int32 n = 0; n <= kOversamplingLatency; ++n)
         EXPECT_EQ(frame.delayDry(0, n == 0 ? 1.0 : 0.0), n == kOversamplingLatency ? 1.0 : 0.0);
 }
@@ -250,16 +241,12 @@ TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
             pushed.pop_back();
         }
     }
-    for (bool wholeBlocks : {false, true})
+    for (int32 blockLength : {1, 5, 11, OversamplingFrame::kBlockLength})
     {
-        for (int32 blockLength : {1, 5, 16, 17, OversamplingFrame::kBlockLength})
-        {
-            Chain chain(factor);
-            const std::vector<double> out = chain.processBlocks({signal}, blockLength, wholeBlocks)[0];
-            for (int32 n = 0; n < kLength; ++n)
-                ASSERT_EQ(out[n], expected[n])
-                    << "sample " << n << ", blocks of " << blockLength << (wholeBlocks ? ", block form" : "");
-        }
+        Chain chain(factor);
+        const std::vector<double> out = chain.processBlocks({signal}, blockLength)[0];
+        for (int32 n = 0; n < kLength; ++n)
+            ASSERT_EQ(out[n], expected[n]) << "sample " << n << ", blocks of " << blockLength;
     }
 }
 
@@ -277,8 +264,8 @@ TEST(Oversampling, ChannelsOfOneFrameAreIndependent)
         for (int32 c = 0; c < 3; ++c)
             inputs[c].push_back(kGains[c] * signal.back());
     }
-    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 24, true);
-    const std::vector<double> expected = reference.processBlocks({signal}, 24)[0];
+    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 13);
+    const std::vector<double> expected = reference.processBlocks({signal}, 13)[0];
     for (int32 n = 0; n < 200; ++n)
     {
         ASSERT_EQ(out[0][n], expected[n]);
@@ -310,11 +297,6 @@ TEST_P(Factors, Avx2KernelsMatchTheSse2Kernels)
     avx2->decimate(planes, factor, 32, kernel.data(), wide);
     sse2.decimate(planes, factor, 32, kernel.data(), narrow);
     EXPECT_EQ(std::memcmp(wide, narrow, sizeof(wide)), 0);
-    double widePhases[kMaxOversampling];
-    double narrowPhases[kMaxOversampling];
-    avx2->interpolate(values.data() + 40, kernel.data(), factor, widePhases);
-    sse2.interpolate(values.data() + 40, kernel.data(), factor, narrowPhases);
-    EXPECT_EQ(std::memcmp(widePhases, narrowPhases, factor * sizeof(double)), 0);
     double wideBlock[kMaxOversampling][32];
     double narrowBlock[kMaxOversampling][32];
     double* wideRows[kMaxOversampling] = {wideBlock[0], wideBlock[1], wideBlock[2], wideBlock[3]};
