@@ -7,11 +7,12 @@ namespace TarnLib {
 using Steinberg::int32;
 
 OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, int32 factor)
-: numChannels(numChannels), numInterpolated(numChannels + numKeyChannels), factor(factor),
+: numChannels(numChannels), numInterpolated(numChannels + numKeyChannels),
+  numBlockChannels(std::min(numChannels, kMaxBlockChannels)), factor(factor),
   kernels(&OversamplingKernels::forThisProcess()), dryDelay(numChannels, kOversamplingLatency),
-  planes(new double[numChannels * kMaxOversampling * kPlaneLength]()),
-  wet(new double[numChannels * kBlockLength]()), inputs(new double[numInterpolated * kInputLength]()),
-  upsampled(new double[numInterpolated * kMaxOversampling * kBlockLength]())
+  planes(new double[numChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
+  keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
+  wet(new double[numBlockChannels * kBlockLength]())
 {
     designResamplingKernels(interpolationRows, decimationKernel, factor);
 }
@@ -19,9 +20,9 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, in
 OversamplingFrame::~OversamplingFrame()
 {
     delete[] planes;
-    delete[] wet;
     delete[] inputs;
-    delete[] upsampled;
+    delete[] keyPhases;
+    delete[] wet;
 }
 
 void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, int32 numKeyChannels, int32 factor)
@@ -34,7 +35,7 @@ void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, in
 void OversamplingFrame::clear()
 {
     dryDelay.clear();
-    std::fill(planes, planes + numChannels * kMaxOversampling * kPlaneLength, 0.0);
+    std::fill(planes, planes + numChannels * factor * kPlaneLength, 0.0);
     std::fill(inputs, inputs + numInterpolated * kInputLength, 0.0);
 }
 
@@ -43,7 +44,7 @@ void OversamplingFrame::interpolate(int32 channel, int32 count)
     double* input = inputs + channel * kInputLength;
     double* phases[kMaxOversampling];
     for (int32 p = 0; p < factor; ++p)
-        phases[p] = upsampled + (channel * kMaxOversampling + p) * kBlockLength;
+        phases[p] = blockPhase(channel, p);
     kernels->interpolateBlock(input + kInputHistory, interpolationRows, factor, count, phases);
     std::copy(input + count, input + count + kInputHistory, input);
 }
@@ -52,14 +53,12 @@ void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
     for (int32 c = 0; c < numChannelsUsed; ++c) {
-        double* channelPlanes = planes + c * kMaxOversampling * kPlaneLength;
         const double* phasePlanes[kMaxOversampling];
         for (int32 p = 0; p < factor; ++p)
-            phasePlanes[p] = channelPlanes + p * kPlaneLength;
+            phasePlanes[p] = plane(c, p);
         kernels->decimate(phasePlanes, factor, count, decimationKernel, wet + c * kBlockLength);
         for (int32 p = 0; p < factor; ++p)
-            std::copy(channelPlanes + p * kPlaneLength + count, channelPlanes + p * kPlaneLength + count + H,
-                      channelPlanes + p * kPlaneLength);
+            std::copy(plane(c, p) + count, plane(c, p) + count + H, plane(c, p));
     }
 }
 

@@ -63,13 +63,17 @@ void EffectBenchmark::processBlocks(benchmark::State& state, Factory create, Mod
                                     int32 numChannels)
 {
     TestHostContext context;
+    const long heapBefore = AllocationCounter::liveBytes();
     TarnLib::TarnEffect* effect = create();
     effect->initialize(context.getUnknown());
     applySetting(*effect, setting);
-    arrange(*effect, numChannels);
+    if (numChannels == 1)
+        arrangeMono(*effect);
     ProcessSetup setup {kRealtime, sampleSize, kBlock, sampleRate};
     effect->setupProcessing(setup);
     effect->setActive(true);
+    // The heap that the set-up instance holds.
+    state.counters["kB/instance"] = double(AllocationCounter::liveBytes() - heapBefore) / 1024.0;
 
     AudioBlock block(sampleSize, kBlock, {numChannels}, {numChannels});
     const std::vector<std::vector<double>> input = testInput(sampleRate, numChannels);
@@ -121,11 +125,10 @@ void EffectBenchmark::applySetting(TarnLib::TarnEffect& effect, const BenchmarkS
         effect.setParamNormalized(id, value);
 }
 
-void EffectBenchmark::arrange(TarnLib::TarnEffect& effect, int32 numChannels)
+void EffectBenchmark::arrangeMono(TarnLib::TarnEffect& effect)
 {
-    const SpeakerArrangement arrangement = numChannels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo;
-    std::vector<SpeakerArrangement> inputs(effect.getBusCount(kAudio, kInput), arrangement);
-    std::vector<SpeakerArrangement> outputs(effect.getBusCount(kAudio, kOutput), arrangement);
+    std::vector<SpeakerArrangement> inputs(effect.getBusCount(kAudio, kInput), SpeakerArr::kMono);
+    std::vector<SpeakerArrangement> outputs(effect.getBusCount(kAudio, kOutput), SpeakerArr::kMono);
     effect.setBusArrangements(inputs.data(), int32(inputs.size()), outputs.data(), int32(outputs.size()));
 }
 

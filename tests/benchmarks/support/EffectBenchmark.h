@@ -36,8 +36,9 @@ public:
 // Times blocks of 512 samples through a product's effect and reports the real-time factor
 // ("realtime": seconds of audio per second of CPU, so the multiple of real time one core reaches),
 // the same factor of the product's reference model on the same input ("model") and the ratio of
-// the two ("ratio"), and the allocations per processed block ("allocs/block", counted outside
-// the timing loop so that only the effect's own calls are seen).
+// the two ("ratio"), the heap that one set-up instance holds ("kB/instance") and the allocations
+// per processed block ("allocs/block", counted outside the timing loop so that only the effect's
+// own calls are seen).
 class EffectBenchmark
 {
 public:
@@ -56,8 +57,8 @@ private:
                               const BenchmarkSetting& setting, Steinberg::int32 sampleSize, double sampleRate,
                               Steinberg::int32 numChannels);
     static void applySetting(TarnLib::TarnEffect& effect, const BenchmarkSetting& setting);
-    // Every audio bus of the effect with `numChannels` (1 or 2) channels.
-    static void arrange(TarnLib::TarnEffect& effect, Steinberg::int32 numChannels);
+    // Every audio bus of the effect with one channel instead of the two it starts with.
+    static void arrangeMono(TarnLib::TarnEffect& effect);
     static ParameterValues parameterValues(TarnLib::TarnEffect& effect);
     // Real-time factor of the model over blocks of `input` for at least a quarter of a second.
     static double modelRealtime(ModelRun& model, const std::vector<std::vector<double>>& input, double sampleRate);
