@@ -15,26 +15,41 @@ using Steinberg::int32;
 // Four doubles, loaded and stored at any double boundary.
 typedef double Lanes4 __attribute__((vector_size(32), aligned(8), may_alias));
 
-// One phase of samples n0 .. n0 + 15 as four vectors of consecutive samples.
+// Sixteen sums formed side by side, as four vectors of consecutive values.
+struct SixteenSums
+{
+    Lanes4 y[4];
+
+    // y[i] = c * x[i], the first term of each sum.
+    void multiply(double c, const double* x)
+    {
+        const Lanes4 cs = {c, c, c, c};
+        const Lanes4* xs = reinterpret_cast<const Lanes4*>(x);
+        for (int32 i = 0; i < 4; ++i)
+            y[i] = cs * xs[i];
+    }
+    // y[i] += c * x[i].
+    void add(double c, const double* x)
+    {
+        const Lanes4 cs = {c, c, c, c};
+        const Lanes4* xs = reinterpret_cast<const Lanes4*>(x);
+        for (int32 i = 0; i < 4; ++i)
+            y[i] += cs * xs[i];
+    }
+    void store(double* out) const
+    {
+        for (int32 i = 0; i < 4; ++i)
+            reinterpret_cast<Lanes4*>(out)[i] = y[i];
+    }
+};
+
+// One phase of samples n0 .. n0 + 15; each sum starts from 0.
 void interpolateGroup(const double* input, const double* row, int32 n0, double* phase)
 {
-    Lanes4 y0 = {0.0, 0.0, 0.0, 0.0};
-    Lanes4 y1 = y0;
-    Lanes4 y2 = y0;
-    Lanes4 y3 = y0;
-    for (int32 k = 0; k < kInterpolationTaps; ++k) {
-        const Lanes4 c = {row[k], row[k], row[k], row[k]};
-        const Lanes4* x = reinterpret_cast<const Lanes4*>(input + n0 - k);
-        y0 += c * x[0];
-        y1 += c * x[1];
-        y2 += c * x[2];
-        y3 += c * x[3];
-    }
-    Lanes4* out = reinterpret_cast<Lanes4*>(phase + n0);
-    out[0] = y0;
-    out[1] = y1;
-    out[2] = y2;
-    out[3] = y3;
+    SixteenSums sums = {};
+    for (int32 k = 0; k < kInterpolationTaps; ++k)
+        sums.add(row[k], input + n0 - k);
+    sums.store(phase + n0);
 }
 
 void interpolateBlock(const double* input, const double* rows, int32 factor, int32 count, double* const* phases)
@@ -44,35 +59,20 @@ void interpolateBlock(const double* input, const double* rows, int32 factor, int
             interpolateGroup(input, rows + p * kInterpolationTaps, n0, phases[p]);
 }
 
-// One group of outputs n0 .. n0 + 15 as four vectors of consecutive outputs; the value pushed
-// j pushes before sample n is phase s * factor - j of sample n - s, s = ceil(j / factor).
+// Outputs n0 .. n0 + 15. The value pushed j pushes before sample n is phase s * factor - j of
+// sample n - s, s = ceil(j / factor).
 template <int32 Factor>
 void decimateGroup(const double* const* planes, int32 n0, const double* kernel, double* outputs)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
     constexpr int32 stepsBack = 2 * kResamplerHalfLength; // s of the last tap j = taps - 1
-    const double* oldest = planes[Factor - 1] + H + n0 - (stepsBack + 1);
-    const Lanes4 k0 = {kernel[0], kernel[0], kernel[0], kernel[0]};
-    Lanes4 y0 = k0 * reinterpret_cast<const Lanes4*>(oldest)[0];
-    Lanes4 y1 = k0 * reinterpret_cast<const Lanes4*>(oldest)[1];
-    Lanes4 y2 = k0 * reinterpret_cast<const Lanes4*>(oldest)[2];
-    Lanes4 y3 = k0 * reinterpret_cast<const Lanes4*>(oldest)[3];
+    SixteenSums sums;
+    sums.multiply(kernel[0], planes[Factor - 1] + H + n0 - (stepsBack + 1));
     int32 j = 1;
-    for (int32 s = 1; s <= stepsBack; ++s) {
-        for (int32 p = Factor - 1; p >= 0; --p, ++j) {
-            const Lanes4* d = reinterpret_cast<const Lanes4*>(planes[p] + H + n0 - s);
-            const Lanes4 k = {kernel[j], kernel[j], kernel[j], kernel[j]};
-            y0 += k * d[0];
-            y1 += k * d[1];
-            y2 += k * d[2];
-            y3 += k * d[3];
-        }
-    }
-    Lanes4* out = reinterpret_cast<Lanes4*>(outputs + n0);
-    out[0] = y0;
-    out[1] = y1;
-    out[2] = y2;
-    out[3] = y3;
+    for (int32 s = 1; s <= stepsBack; ++s)
+        for (int32 p = Factor - 1; p >= 0; --p, ++j)
+            sums.add(kernel[j], planes[p] + H + n0 - s);
+    sums.store(outputs + n0);
 }
 
 template <int32 Factor>
