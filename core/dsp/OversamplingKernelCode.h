@@ -1,8 +1,9 @@
 #pragma once
 
 // The body of the oversampling kernels, included once by each instruction set's source and
-// compiled there with that set's options. Everything here has internal linkage, so that the
-// differently compiled copies never meet at link time.
+// compiled there with that set's options, after the source has declared `Lanes`, the widest
+// vector of doubles of its set. Everything here has internal linkage, so that the differently
+// compiled copies never meet at link time.
 
 #include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/ResamplerDesign.h"
@@ -12,34 +13,30 @@ namespace {
 
 using Steinberg::int32;
 
-// Four doubles, loaded and stored at any double boundary.
-typedef double Lanes4 __attribute__((vector_size(32), aligned(8), may_alias));
-
-// Sixteen sums formed side by side, as four vectors of consecutive values.
+// Sixteen sums formed side by side, as vectors of consecutive values.
 struct SixteenSums
 {
-    Lanes4 y[4];
+    static constexpr int32 kVectors = 16 / (sizeof(Lanes) / sizeof(double));
+    Lanes y[kVectors];
 
-    // y[i] = c * x[i], the first term of each sum.
+    // y = c * x, the first term of each sum.
     void multiply(double c, const double* x)
     {
-        const Lanes4 cs = {c, c, c, c};
-        const Lanes4* xs = reinterpret_cast<const Lanes4*>(x);
-        for (int32 i = 0; i < 4; ++i)
-            y[i] = cs * xs[i];
+        const Lanes* xs = reinterpret_cast<const Lanes*>(x);
+        for (int32 i = 0; i < kVectors; ++i)
+            y[i] = c * xs[i];
     }
-    // y[i] += c * x[i].
+    // y += c * x.
     void add(double c, const double* x)
     {
-        const Lanes4 cs = {c, c, c, c};
-        const Lanes4* xs = reinterpret_cast<const Lanes4*>(x);
-        for (int32 i = 0; i < 4; ++i)
-            y[i] += cs * xs[i];
+        const Lanes* xs = reinterpret_cast<const Lanes*>(x);
+        for (int32 i = 0; i < kVectors; ++i)
+            y[i] += c * xs[i];
     }
     void store(double* out) const
     {
-        for (int32 i = 0; i < 4; ++i)
-            reinterpret_cast<Lanes4*>(out)[i] = y[i];
+        for (int32 i = 0; i < kVectors; ++i)
+            reinterpret_cast<Lanes*>(out)[i] = y[i];
     }
 };
 
