@@ -43,6 +43,15 @@ function(oskel_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
+# A second run of test `name`'s cases matching `filter` with the oversampling kernels held at
+# SSE2, so that both kernel sets are compared wherever the processor offers AVX2.
+function(oskel_add_sse2_test name filter)
+    add_test(NAME ${name}_sse2 COMMAND ${name} --gtest_filter=${filter})
+    set_tests_properties(${name}_sse2 PROPERTIES
+        ENVIRONMENT "OSKEL_SIMD=sse2;OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}_sse2"
+        TIMEOUT 600)
+endfunction()
+
 # A plug-in module in its VST3 bundle below ${CMAKE_BINARY_DIR}/modules:
 #   Linux:   <name>.vst3/Contents/x86_64-linux/<name>.so
 #   Windows: <name>.vst3/Contents/x86_64-win/<name>.vst3

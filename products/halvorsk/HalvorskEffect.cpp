@@ -3,7 +3,7 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
-#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductConstants.h"
@@ -64,9 +64,7 @@ HalvorskEffect::HalvorskEffect() : OskelEffect(kFactoryPresets) {}
 
 HalvorskEffect::~HalvorskEffect()
 {
-    delete interpolationHistory;
-    delete decimationHistory;
-    delete dryDelay;
+    delete frame;
 }
 
 FUnknown* HalvorskEffect::createInstance(void*)
@@ -244,7 +242,6 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
     smoothingCoefficient = TarnLib::smoothingCoefficient(fs);
     smoothedValueCount = kSmoothedCount;
     factor = oversamplingFactorFor(fs);
-    designResamplingKernels(interpolationKernel, decimationKernel, factor);
     replaceBuffers();
     designFixedFilters();
     vuCoefficient = 1.0 - std::exp(-5.0 / fs);
@@ -254,9 +251,7 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
 
 void HalvorskEffect::replaceBuffers()
 {
-    DelayBuffer::replace(interpolationHistory, kBufferChannels, kInterpolationHistoryLength);
-    DelayBuffer::replace(decimationHistory, kBufferChannels, decimationTapsFor(factor));
-    DelayBuffer::replace(dryDelay, kBufferChannels, kLatency);
+    OversamplingFrame::replace(frame, kBufferChannels, 0, factor);
 }
 
 void HalvorskEffect::designFixedFilters()
@@ -274,9 +269,8 @@ tresult PLUGIN_API HalvorskEffect::setActive(TBool state)
     if (result != kResultOk)
         return result;
     std::copy(target, target + smoothedValueCount, current);
-    for (DelayBuffer* buffer : {interpolationHistory, decimationHistory, dryDelay})
-        if (buffer)
-            buffer->clear();
+    if (frame)
+        frame->clear();
     resetState();
     return kResultOk;
 }
@@ -374,9 +368,23 @@ template <typename Sample, int32 C, int32 L>
 double HalvorskEffect::processSamples(Sample** inputs, Sample** outputs, int32 numSamples)
 {
     double g = 1.0;
-    for (int32 n = 0; n < numSamples; ++n)
-        g = processSample<Sample, C, L>(inputs, outputs, n);
+    for (int32 start = 0; start < numSamples; start += OversamplingFrame::kBlockLength)
+        g = processFrame<Sample, C, L>(inputs, outputs, start,
+                                       std::min(numSamples - start, OversamplingFrame::kBlockLength));
     return g;
+}
+
+template <typename Sample, int32 C, int32 L>
+double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 start, int32 count)
+{
+    MixValues values[OversamplingFrame::kBlockLength];
+    upsample<Sample, C>(inputs, start, count);
+    for (int32 n = 0; n < count; ++n)
+        values[n] = processSample<C, L>(n);
+    frame->decimate(C, count);
+    for (int32 n = 0; n < count; ++n)
+        mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
+    return values[count - 1].g;
 }
 
 template <typename Sample>
@@ -384,12 +392,24 @@ void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, in
 {
     smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
     for (int32 ch = 0; ch < C; ++ch)
-        outputs[ch][n] = static_cast<Sample>(dryDelay->exchange(ch, inputs[ch][n]));
+        outputs[ch][n] = static_cast<Sample>(frame->delayDry(ch, inputs[ch][n]));
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
 }
 
-template <typename Sample, int32 C, int32 L>
-double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 n)
+template <typename Sample, int32 C>
+void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
+{
+    for (int32 ch = 0; ch < C; ++ch)
+    {
+        double* y = frame->blockInput(ch);
+        for (int32 n = 0; n < count; ++n)
+            y[n] = processBiquad(inputHighPass, inputs[ch][start + n], inputHighPassState[ch]);
+        frame->interpolate(ch, count);
+    }
+}
+
+template <int32 C, int32 L>
+HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
 {
     smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
 
@@ -399,22 +419,8 @@ double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 n)
     const double makeup = current[kMakeup];
     const double wetGain = current[kLevel] / drive;
     const double meanScale = 1.0 / (drive * C);
-    double peakIn = 0.0;
-    double peakOut = 0.0;
-
-    // Input stage: dry tap, input high-pass, interpolation.
-    double dry[kMaxChannels];
-    double u[kMaxChannels][L];
-    for (int32 ch = 0; ch < C; ++ch)
-    {
-        const double x = inputs[ch][n];
-        dry[ch] = dryDelay->exchange(ch, x);
-        const double y = processBiquad(inputHighPass, x, inputHighPassState[ch]);
-        interpolationHistory->interpolate(ch, y, interpolationKernel, L, u[ch]);
-    }
 
     double g = 1.0;
-    double v[kMaxChannels][L];
     for (int32 p = 0; p < L; ++p)
     {
         // Gain of the variable-mu stage from the control voltage.
@@ -428,7 +434,7 @@ double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 n)
         double sumB = 0.0;
         for (int32 ch = 0; ch < C; ++ch)
         {
-            const double in = drive * g * u[ch][p];
+            const double in = drive * g * frame->interpolated(ch, n, p);
             valveA[ch] = valveA[ch] + (in - valveA[ch]) * valveSmoothing;
             valveB[ch] = valveB[ch] - (in + valveB[ch]) * valveSmoothing;
             const double VA = curveLookup(kValveTableA, valveA[ch] * kValveTableA.inputScale + 0.5) - biasA;
@@ -457,28 +463,32 @@ double HalvorskEffect::processSample(Sample** inputs, Sample** outputs, int32 n)
             const double QB = processBiquad(&current[kNetworkB], plateB[ch], networkStateB[ch]);
             double o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
             o = processFirstOrder(outputHighPass, o, outputHighPassState[ch]);
-            v[ch][p] = processBiquad(&current[kTravelLowPass], o, travelState[ch]);
+            frame->store(ch, n, p, processBiquad(&current[kTravelLowPass], o, travelState[ch]));
         }
     }
+    return {power, mix, wetGain, g};
+}
 
-    // Decimation, level, mix and power crossfade against the dry tap.
-    double w[kMaxChannels];
-    decimationHistory->decimate(C, v[0], L, decimationKernel, L, w);
+template <typename Sample, int32 C>
+void HalvorskEffect::mixSample(Sample** inputs, Sample** outputs, int32 start, int32 n, const MixValues& values)
+{
+    double peakIn = 0.0;
+    double peakOut = 0.0;
     for (int32 ch = 0; ch < C; ++ch)
     {
-        const double out = (w[ch] * wetGain - dry[ch]) * mix * power + dry[ch];
-        if (!(std::abs(peakIn) > std::abs(dry[ch])))
-            peakIn = dry[ch];
+        const double dry = frame->delayDry(ch, inputs[ch][start + n]);
+        const double out = (frame->decimated(ch, n) * values.wetGain - dry) * values.mix * values.power + dry;
+        if (!(std::abs(peakIn) > std::abs(dry)))
+            peakIn = dry;
         if (!(std::abs(peakOut) > std::abs(out)))
             peakOut = out;
-        outputs[ch][n] = static_cast<Sample>(out);
+        outputs[ch][start + n] = static_cast<Sample>(out);
     }
 
     // VU meter: input peak, valve gain or output peak, as the meter mode selects.
-    const double s = meterMode == 0 ? peakIn * meterScale : meterMode == 1 ? g : peakOut * meterScale;
-    const double m = power * kRestLevel * s;
+    const double s = meterMode == 0 ? peakIn * meterScale : meterMode == 1 ? values.g : peakOut * meterScale;
+    const double m = values.power * kRestLevel * s;
     vuLevel = std::clamp((std::abs(m) - vuLevel) * vuCoefficient + vuLevel, 0.0, 1.0);
-    return g;
 }
 
 } // namespace TarnLib

@@ -7,7 +7,7 @@
 
 namespace TarnLib {
 
-class DelayBuffer;
+class OversamplingFrame;
 
 // Parameter identifiers of OSKEL HALVORSK, in registration order.
 enum HalvorskParameterId : Steinberg::Vst::ParamID
@@ -144,18 +144,29 @@ private:
     double processPathAtFactor(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
     template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
     double processSamples(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
-    // One sample of the processing path; returns the valve stage's gain of its last phase.
+    // What the mix and the meter of one sample take from its smoothed values and its stages.
+    struct MixValues
+    {
+        double power, mix, wetGain, g;
+    };
+    // Samples start .. start + count - 1, count at most the frame's block: the stages sample by
+    // sample, the decimation of the whole block, then the mix and the meter.
     template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
-    double processSample(Sample** inputs, Sample** outputs, Steinberg::int32 n);
+    double processFrame(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 count);
+    // The input high-pass over the frame's samples, then their interpolation.
+    template <typename Sample, Steinberg::int32 C>
+    void upsample(Sample** inputs, Steinberg::int32 start, Steinberg::int32 count);
+    // The stages of sample n of the frame up to the oversampled output.
+    template <Steinberg::int32 C, Steinberg::int32 L>
+    MixValues processSample(Steinberg::int32 n);
+    // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
+    template <typename Sample, Steinberg::int32 C>
+    void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n, const MixValues& values);
     // Adds the "GR Meter" point 1 - g (0 while bypassed) to the block's output changes.
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
     Steinberg::int32 factor {kMaxOversampling};
-    double interpolationKernel[kInterpolationKernelSize] {};
-    double decimationKernel[kDecimationKernelSize] {};
-    DelayBuffer* interpolationHistory {nullptr};
-    DelayBuffer* decimationHistory {nullptr};
-    DelayBuffer* dryDelay {nullptr};
+    OversamplingFrame* frame {nullptr};
     double inputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double inputHighPassState[kMaxChannels][2] {};
     double outputBaseGain {kOutputBaseGain};

@@ -3,6 +3,7 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductConstants.h"
 #include "core/parameters/TaperedParameter.h"
@@ -67,9 +68,7 @@ RhovelEffect::RhovelEffect(const OskelPatch* const* presets)
 
 RhovelEffect::~RhovelEffect()
 {
-    delete interpolationHistory;
-    delete decimationHistory;
-    delete dryDelay;
+    delete frame;
     delete modulationDelay;
 }
 
@@ -228,10 +227,6 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
     smoothCoef = 1.0 - std::exp(-20.0 / fs);
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
-    designPolyphaseLowpass(interpolationKernel, kResamplerHalfLength, oversampling, kInterpolationCutoff,
-                           resamplerWindow);
-    designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, oversampling, kDecimationCutoff,
-                              resamplerWindow);
 
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->increment = 1.0 / fs;
@@ -248,9 +243,7 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
 
 void RhovelEffect::createHistories()
 {
-    DelayBuffer::replace(interpolationHistory, kHistoryChannels, kInterpolationHistoryLength);
-    DelayBuffer::replace(decimationHistory, kHistoryChannels, decimationTapsFor(oversampling));
-    DelayBuffer::replace(dryDelay, kHistoryChannels, kLatency);
+    OversamplingFrame::replace(frame, kHistoryChannels, 0, oversampling);
     DelayBuffer::replace(modulationDelay, kMaxChannels, static_cast<int32>(std::ceil(modulationLength)));
 }
 
@@ -272,10 +265,10 @@ void RhovelEffect::resetState()
     std::fill(hissState, hissState + kMaxChannels, 0.0);
     std::fill(ageState, ageState + kMaxChannels, 0.0);
     std::fill(slewState, slewState + kMaxChannels, 0.0);
-    for (DelayBuffer* history : {interpolationHistory, decimationHistory, dryDelay, modulationDelay}) {
-        if (history)
-            history->clear();
-    }
+    if (frame)
+        frame->clear();
+    if (modulationDelay)
+        modulationDelay->clear();
 }
 
 //------------------------------------------------------------------------
@@ -301,7 +294,7 @@ void RhovelEffect::processBlock(ProcessData& data, Sample** inputs, Sample** out
     const int32 channels =
         std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, static_cast<int32>(kMaxChannels)});
     // Without a set-up there are no histories to run through: leave the signal as it is.
-    if (!dryDelay) {
+    if (!frame) {
         for (int32 ch = 0; ch < channels; ++ch) {
             if (inputs[ch] != outputs[ch])
                 std::copy(inputs[ch], inputs[ch] + numSamples, outputs[ch]);
@@ -321,32 +314,47 @@ void RhovelEffect::processOff(Sample** inputs, Sample** outputs, int32 channels,
     for (int32 s = 0; s < numSamples; ++s) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         for (int32 ch = 0; ch < channels; ++ch)
-            outputs[ch][s] = static_cast<Sample>(dryDelay->exchange(ch, inputs[ch][s]));
+            outputs[ch][s] = static_cast<Sample>(frame->delayDry(ch, inputs[ch][s]));
     }
 }
 
 template <typename Sample>
 void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, int32 numSamples)
 {
+    TapeNoise noise = TapeNoise::resume();
+    for (int32 start = 0; start < numSamples; start += OversamplingFrame::kBlockLength)
+        processFrame(inputs, outputs, channels, start, std::min(numSamples - start, OversamplingFrame::kBlockLength),
+                     noise);
+    noise.suspend();
+}
+
+// The base-rate stages run over the block, keeping each sample's smoothed values, and the frame
+// upsamples their output; the tape runs sample by sample with those values; the frame then
+// decimates the whole block, and the mix follows.
+template <typename Sample>
+void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channels, int32 start, int32 count,
+                                TapeNoise& noise)
+{
+    struct SampleValues
+    {
+        double current[kSmoothedCount];
+        double humValue;
+        int32 readIndex;
+        double fraction;
+    };
+    SampleValues values[OversamplingFrame::kBlockLength];
     const int32 F = oversampling;
     const double L = modulationLength;
     // The interpolated read takes D(i) and D(i + 1); keep both inside the history at any rate.
     const int32 lastReadIndex = modulationDelay->length - 2;
     const double biasOut = saturate(kSaturatorBias);
-    double* current = smoothCurrent;
-    double u[kMaxChannels][kMaxOversampling];
-    double w[kMaxChannels][kMaxOversampling];
-    double dry[kMaxChannels];
-    TapeNoise noise = TapeNoise::resume();
 
-    for (int32 s = 0; s < numSamples; ++s) {
+    for (int32 n = 0; n < count; ++n) {
+        double* current = smoothCurrent;
         smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
         wow.retune(current[kWowFreq]);
         flutter1.retune(current[kFlutterFreq1]);
         flutter2.retune(current[kFlutterFreq2]);
-        const double p = current[kPower];
-        const double m = current[kMix];
-        const double l = current[kLevel];
 
         const double sw = wow.next();
         const double wowDepth = current[kWowDepth] * 0.5 * (sw + 1.0);
@@ -354,29 +362,38 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
         const double s2 = flutter2.next();
         const double flutterDepth = current[kFlutterDepth] * 0.5 * (saturate(s1 + s2) + 1.0);
         const double sh = hum.next();
-        const double humValue = sh * current[kNoiseGain];
+        SampleValues& v = values[n];
+        std::copy(current, current + kSmoothedCount, v.current);
+        v.humValue = sh * current[kNoiseGain];
+        const double d = (wowDepth + flutterDepth) * L;
+        v.readIndex = std::min(static_cast<int32>(d), lastReadIndex);
+        v.fraction = d - v.readIndex;
 
         // Noise and the input stage, at the base rate.
         for (int32 ch = 0; ch < channels; ++ch) {
-            const double x = inputs[ch][s];
-            dry[ch] = dryDelay->exchange(ch, x);
+            const double x = inputs[ch][start + n];
             double sum = 0.0;
             for (int k = 0; k < kNoiseDraws; ++k)
                 sum += noise.next();
             const double W = kNoiseSumScale * sum;
             const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
             const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
-            const double xNoisy = x + (y + crackle) * current[kNoiseGain];
-            interpolationHistory->interpolate(ch, xNoisy, interpolationKernel, F, u[ch]);
+            frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
         }
+    }
+    for (int32 ch = 0; ch < channels; ++ch)
+        frame->interpolate(ch, count);
 
-        // The tape itself, at the oversampled rate.
-        const double d = (wowDepth + flutterDepth) * L;
-        const int32 i = std::min(static_cast<int32>(d), lastReadIndex);
-        const double fraction = d - i;
-        for (int32 ch = 0; ch < channels; ++ch) {
-            for (int32 j = 0; j < F; ++j) {
-                modulationDelay->push(ch, u[ch][j]);
+    // The tape itself, at the oversampled rate; the channels take each phase side by side, so
+    // that their recursions overlap.
+    for (int32 n = 0; n < count; ++n) {
+        const double* current = values[n].current;
+        const double humValue = values[n].humValue;
+        const int32 i = values[n].readIndex;
+        const double fraction = values[n].fraction;
+        for (int32 j = 0; j < F; ++j) {
+            for (int32 ch = 0; ch < channels; ++ch) {
+                modulationDelay->push(ch, frame->interpolated(ch, n, j));
                 const double Di = modulationDelay->past(ch, i);
                 double v = Di + (modulationDelay->past(ch, i + 1) - Di) * fraction;
                 for (int32 k = 0; k < kTapeEqSectionCount; ++k)
@@ -388,19 +405,23 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
                 const double g = (a * current[kAgeGain] / current[kDrive] - slewState[ch]) / current[kAgeSlew];
                 slewState[ch] = slewState[ch] + saturate(g) * current[kAgeSlew];
                 const double lowCut = processBiquad(&current[kLowCut], slewState[ch], filterState[kLowCutSection][ch]);
-                w[ch][j] = processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]);
+                frame->store(ch, n, j, processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]));
             }
         }
+    }
 
-        // Back to the base rate, mix, level and power.
-        double y[kMaxChannels];
-        decimationHistory->decimate(channels, w[0], kMaxOversampling, decimationKernel, F, y);
+    // Back to the base rate, mix, level and power.
+    frame->decimate(channels, count);
+    for (int32 n = 0; n < count; ++n) {
+        const double p = values[n].current[kPower];
+        const double m = values[n].current[kMix];
+        const double l = values[n].current[kLevel];
         for (int32 ch = 0; ch < channels; ++ch) {
-            const double out = dry[ch] + p * (l * (dry[ch] + m * (y[ch] - dry[ch])) - dry[ch]);
-            outputs[ch][s] = static_cast<Sample>(out);
+            const double dry = frame->delayDry(ch, inputs[ch][start + n]);
+            const double y = frame->decimated(ch, n);
+            outputs[ch][start + n] = static_cast<Sample>(dry + p * (l * (dry + m * (y - dry)) - dry));
         }
     }
-    noise.suspend();
 }
 
 } // namespace TarnLib

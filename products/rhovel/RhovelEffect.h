@@ -7,6 +7,8 @@
 namespace TarnLib {
 
 class DelayBuffer;
+class OversamplingFrame;
+class TapeNoise;
 
 // OSKEL RHOVEL: a tape machine. Hiss, crackle and mains hum are added to the input, which is then
 // oversampled through a wow-and-flutter modulated delay, the tape equaliser of the chosen tape
@@ -137,15 +139,15 @@ private:
     void processOff(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 numSamples);
     template <typename Sample>
     void processOn(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 numSamples);
+    // Samples start .. start + count - 1, count at most the frame's block.
+    template <typename Sample>
+    void processFrame(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 start,
+                      Steinberg::int32 count, TapeNoise& noise);
 
     // DSP state.
     bool transportRunning {false};
     Steinberg::int32 oversampling {kMaxOversampling};
-    double interpolationKernel[kInterpolationKernelSize] {};
-    double decimationKernel[kDecimationKernelSize] {};
-    DelayBuffer* interpolationHistory {nullptr};
-    DelayBuffer* decimationHistory {nullptr};
-    DelayBuffer* dryDelay {nullptr};
+    OversamplingFrame* frame {nullptr};
     double filterState[kSectionCount][kMaxChannels][2] {};
     TapeOscillator hum;
     double hissState[kMaxChannels] {};

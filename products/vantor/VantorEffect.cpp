@@ -3,8 +3,8 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
-#include "core/dsp/DelayBuffer.h"
 #include "core/dsp/DspMath.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductConstants.h"
 #include "core/parameters/DryWetParameter.h"
@@ -95,10 +95,7 @@ VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(prese
 
 VantorEffect::~VantorEffect()
 {
-    delete interpolationHistory;
-    delete keyInterpolationHistory;
-    delete decimationHistory;
-    delete dryDelay;
+    delete frame;
 }
 
 FUnknown* VantorEffect::createInstance(void*)
@@ -317,7 +314,6 @@ tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
     smoothCoef = smoothingCoefficient(fs);
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
-    designResamplingKernels(interpolationKernel, decimationKernel, oversampling);
     replaceBuffers();
     samplePeriod = 1.0 / fs;
     designFixedFilters();
@@ -329,10 +325,7 @@ tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
 
 void VantorEffect::replaceBuffers()
 {
-    DelayBuffer::replace(interpolationHistory, kMaxChannels, kInterpolationHistoryLength);
-    DelayBuffer::replace(keyInterpolationHistory, kMaxChannels, kInterpolationHistoryLength);
-    DelayBuffer::replace(decimationHistory, kMaxChannels, decimationTapsFor(oversampling));
-    DelayBuffer::replace(dryDelay, kMaxChannels, kLatency);
+    OversamplingFrame::replace(frame, kMaxChannels, kMaxChannels, oversampling);
 }
 
 void VantorEffect::designFixedFilters()
@@ -354,9 +347,8 @@ tresult PLUGIN_API VantorEffect::setActive(TBool state)
     if (result != kResultOk)
         return result;
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
-    for (DelayBuffer* buffer : {interpolationHistory, keyInterpolationHistory, decimationHistory, dryDelay})
-        if (buffer)
-            buffer->clear();
+    if (frame)
+        frame->clear();
     clearState();
     findOperatingPoint();
     placeNeedle();
@@ -550,7 +542,7 @@ void VantorEffect::passThrough(Sample** inputsAndKeys, Sample** outputs, int32 n
     for (int32 n = 0; n < numSamples; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         for (int32 c = 0; c < numChannels; ++c)
-            outputs[c][n] = static_cast<Sample>(dryDelay->exchange(c, inputsAndKeys[c][n]));
+            outputs[c][n] = static_cast<Sample>(frame->delayDry(c, inputsAndKeys[c][n]));
         moveNeedle(0.0);
     }
 }
@@ -558,45 +550,61 @@ void VantorEffect::passThrough(Sample** inputsAndKeys, Sample** outputs, int32 n
 template <typename Sample>
 double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 numSamples)
 {
+    double minGain = 1.0;
+    for (int32 start = 0; start < numSamples; start += OversamplingFrame::kBlockLength)
+        compressFrame(inputsAndKeys, outputs, numChannels, start,
+                      std::min(numSamples - start, OversamplingFrame::kBlockLength), minGain);
+    return minGain;
+}
+
+// The transformer stage runs over the block and the frame upsamples it and the key; the stages
+// up to the gain run sample by sample; the frame then decimates the whole block, and the mix and
+// the needle follow with the values each sample had.
+template <typename Sample>
+void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 start,
+                                 int32 count, double& minGain)
+{
+    struct BaseRateValues
+    {
+        double power, mix, outputGain, inPeak, minGain;
+    };
+    BaseRateValues values[OversamplingFrame::kBlockLength];
     const int32 C = numChannels;
     const double invC = 1.0 / C;
     const int32 F = oversampling;
-    double minGain = 1.0;
-    for (int32 n = 0; n < numSamples; ++n) {
+
+    // Transformer stage at the host rate, then upsampling of the program and the key.
+    double inPeaks[OversamplingFrame::kBlockLength];
+    for (int32 n = 0; n < count; ++n) {
+        double inPeak = 0.0;
+        for (int32 c = 0; c < C; ++c) {
+            const double y = transformerStage(c, inputsAndKeys[c][start + n]);
+            trackPeak(inPeak, y * meterScale);
+            frame->blockInput(c)[n] = y;
+            frame->blockInput(kMaxChannels + c)[n] = inputsAndKeys[C + c][start + n];
+        }
+        inPeaks[n] = inPeak;
+    }
+    for (int32 c = 0; c < C; ++c) {
+        frame->interpolate(c, count);
+        frame->interpolate(kMaxChannels + c, count);
+    }
+
+    for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        const double power = smoothCurrent[kPower];
         const double link = smoothCurrent[kLink];
         const double listen = smoothCurrent[kListen];
         const double torque = smoothCurrent[kTorque];
-        const double mix = smoothCurrent[kMix];
-        const double outputGain = smoothCurrent[kOutputGain];
-        double inPeak = 0.0;
-        double outPeak = 0.0;
-
-        // Transformer stage at the host rate, then upsampling of the program and the key.
-        double dry[kMaxChannels];
-        double up[kMaxChannels][kMaxOversampling];
-        double key[kMaxChannels][kMaxOversampling];
-        for (int32 c = 0; c < C; ++c) {
-            const double x = inputsAndKeys[c][n];
-            const double k = inputsAndKeys[C + c][n];
-            dry[c] = dryDelay->exchange(c, x);
-            const double y = transformerStage(c, x);
-            trackPeak(inPeak, y * meterScale);
-            interpolationHistory->interpolate(c, y, interpolationKernel, F, up[c]);
-            keyInterpolationHistory->interpolate(c, k, interpolationKernel, F, key[c]);
-        }
 
         // Valve stage, side chain and gain computer at the oversampled rate.
-        double o[kMaxChannels][kMaxOversampling];
         for (int32 p = 0; p < F; ++p) {
             double program[kMaxChannels];
             double side[kMaxChannels];
             double env[kMaxChannels];
             double sum = 0.0;
             for (int32 c = 0; c < C; ++c) {
-                program[c] = valveStage(c, up[c][p]);
-                env[c] = sideChain(c, program[c], key[c][p], side[c]);
+                program[c] = valveStage(c, frame->interpolated(c, n, p));
+                env[c] = sideChain(c, program[c], frame->interpolated(kMaxChannels + c, n, p), side[c]);
                 sum += env[c];
             }
             const double mean = sum * invC;
@@ -605,23 +613,26 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
                 const double G = std::exp(gainExponent(e) * torque);
                 if (G <= minGain)
                     minGain = G;
-                o[c][p] = G * program[c] + (side[c] - G * program[c]) * listen;
+                frame->store(c, n, p, G * program[c] + (side[c] - G * program[c]) * listen);
             }
         }
-
-        // Decimation and the mix against the delayed dry signal.
-        double w[kMaxChannels];
-        decimationHistory->decimate(C, o[0], kMaxOversampling, decimationKernel, F, w);
-        for (int32 c = 0; c < C; ++c) {
-            const double out = ((w[c] * outputGain - dry[c]) * mix) * power + dry[c];
-            trackPeak(outPeak, out * meterScale);
-            outputs[c][n] = static_cast<Sample>(out);
-        }
-
-        const double source = meterMode == 0 ? inPeak : meterMode == 1 ? kVuZeroLevel * minGain : outPeak;
-        moveNeedle(std::fabs(power * source));
+        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kOutputGain], inPeaks[n], minGain};
     }
-    return minGain;
+
+    // Decimation and the mix against the delayed dry signal.
+    frame->decimate(C, count);
+    for (int32 n = 0; n < count; ++n) {
+        const BaseRateValues& v = values[n];
+        double outPeak = 0.0;
+        for (int32 c = 0; c < C; ++c) {
+            const double dry = frame->delayDry(c, inputsAndKeys[c][start + n]);
+            const double out = ((frame->decimated(c, n) * v.outputGain - dry) * v.mix) * v.power + dry;
+            trackPeak(outPeak, out * meterScale);
+            outputs[c][start + n] = static_cast<Sample>(out);
+        }
+        const double source = meterMode == 0 ? v.inPeak : meterMode == 1 ? kVuZeroLevel * v.minGain : outPeak;
+        moveNeedle(std::fabs(v.power * source));
+    }
 }
 
 } // namespace TarnLib

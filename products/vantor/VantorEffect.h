@@ -5,7 +5,7 @@
 
 namespace TarnLib {
 
-class DelayBuffer;
+class OversamplingFrame;
 
 // OSKEL VANTOR, the compressor: a transformer stage at the host rate, then at the oversampled
 // rate a valve stage between a pre-emphasis and its inverse, a side chain (optionally fed by the
@@ -118,6 +118,10 @@ private:
     template <typename Sample>
     double compress(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels,
                     Steinberg::int32 numSamples);
+    // Samples start .. start + count - 1 (count at most the frame's block), lowering `minGain`.
+    template <typename Sample>
+    void compressFrame(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
+                       Steinberg::int32 count, double& minGain);
     double transformerStage(Steinberg::int32 channel, double x);
     double valveStage(Steinberg::int32 channel, double up);
     // Returns the detector level; `side` receives the shaped side-chain signal.
@@ -129,12 +133,8 @@ private:
 
     bool powerSwitch {false};
     Steinberg::int32 oversampling {0};
-    double interpolationKernel[kInterpolationKernelSize] {};
-    double decimationKernel[kDecimationKernelSize] {};
-    DelayBuffer* interpolationHistory {nullptr};
-    DelayBuffer* keyInterpolationHistory {nullptr};
-    DelayBuffer* decimationHistory {nullptr};
-    DelayBuffer* dryDelay {nullptr};
+    // Channels 0 .. kMaxChannels - 1 carry the program, the channels after them the key.
+    OversamplingFrame* frame {nullptr};
     double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double detectorFilterState[kMaxChannels] {};
     double shapeState[kMaxChannels] {};

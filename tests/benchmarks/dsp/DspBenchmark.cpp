@@ -1,12 +1,13 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
-#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -27,28 +28,29 @@ std::vector<double> testSignal()
     return signal;
 }
 
-// One stereo block through interpolation and decimation, as a product runs them per sample;
-// items are base-rate samples per channel.
+// One stereo block through interpolation and decimation in the products' frame; items are
+// base-rate samples per channel.
 void oversamplingChain(benchmark::State& state)
 {
     const int32 factor = static_cast<int32>(state.range(0));
-    double interpolationKernel[kInterpolationKernelSize];
-    double decimationKernel[kDecimationKernelSize];
-    designResamplingKernels(interpolationKernel, decimationKernel, factor);
-    DelayBuffer up(kChannels, kInterpolationHistoryLength);
-    DelayBuffer down(kChannels, decimationTapsFor(factor));
+    OversamplingFrame frame(kChannels, 0, factor);
     const std::vector<double> in = testSignal();
     std::vector<double> out(kBlock);
     for (auto _ : state)
     {
-        for (int32 n = 0; n < kBlock; ++n)
+        for (int32 start = 0; start < kBlock; start += OversamplingFrame::kBlockLength)
         {
-            double phases[kChannels][kMaxOversampling];
             for (int32 c = 0; c < kChannels; ++c)
-                up.interpolate(c, in[n], interpolationKernel, factor, phases[c]);
-            double outputs[kChannels];
-            down.decimate(kChannels, phases[0], kMaxOversampling, decimationKernel, factor, outputs);
-            out[n] = outputs[0];
+            {
+                std::copy(&in[start], &in[start] + OversamplingFrame::kBlockLength, frame.blockInput(c));
+                frame.interpolate(c, OversamplingFrame::kBlockLength);
+                for (int32 n = 0; n < OversamplingFrame::kBlockLength; ++n)
+                    for (int32 p = 0; p < factor; ++p)
+                        frame.store(c, n, p, frame.interpolated(c, n, p));
+            }
+            frame.decimate(kChannels, OversamplingFrame::kBlockLength);
+            for (int32 n = 0; n < OversamplingFrame::kBlockLength; ++n)
+                out[start + n] = frame.decimated(0, n);
         }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();

@@ -1,10 +1,14 @@
-#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/ResamplerDesign.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <complex>
 #include <vector>
 
@@ -14,31 +18,45 @@ using Steinberg::int32;
 namespace {
 
 // One channel of the products' chain: interpolation, the oversampled stages (here none) and
-// decimation, with the kernels and histories sized as the products size them.
+// decimation in the products' frame; the kernels are designed alongside for the expectations.
 class Chain
 {
 public:
-    explicit Chain(int32 factor)
-    : factor(factor), interpolationHistory(1, kInterpolationHistoryLength),
-      decimationHistory(1, decimationTapsFor(factor))
+    explicit Chain(int32 factor, int32 numChannels = 1) : factor(factor), frame(numChannels, 0, factor)
     {
         designResamplingKernels(interpolationKernel, decimationKernel, factor);
     }
 
-    double process(double x)
+    // Runs `inputs` (one vector per channel, all of one length) through the frame in blocks of
+    // `blockLength` samples; returns the decimated outputs per channel.
+    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs, int32 blockLength)
     {
-        double phases[kMaxOversampling];
-        interpolationHistory.interpolate(0, x, interpolationKernel, factor, phases);
-        double y = 0.0;
-        decimationHistory.decimate(1, phases, kMaxOversampling, decimationKernel, factor, &y);
-        return y;
+        const int32 channels = static_cast<int32>(inputs.size());
+        const int32 length = static_cast<int32>(inputs[0].size());
+        std::vector<std::vector<double>> out(channels);
+        for (int32 start = 0; start < length; start += blockLength) {
+            const int32 count = std::min(blockLength, length - start);
+            for (int32 c = 0; c < channels; ++c) {
+                std::copy(&inputs[c][start], &inputs[c][start] + count, frame.blockInput(c));
+                frame.interpolate(c, count);
+                for (int32 n = 0; n < count; ++n)
+                    for (int32 p = 0; p < factor; ++p)
+                        frame.store(c, n, p, frame.interpolated(c, n, p));
+            }
+            frame.decimate(channels, count);
+            for (int32 n = 0; n < count; ++n)
+                for (int32 c = 0; c < channels; ++c)
+                    out[c].push_back(frame.decimated(c, n));
+        }
+        return out;
     }
+
+    double process(double x) { return processBlocks({{x}}, 1)[0][0]; }
 
     const int32 factor;
     double interpolationKernel[kInterpolationKernelSize] = {};
     double decimationKernel[kDecimationKernelSize] = {};
-    DelayBuffer interpolationHistory;
-    DelayBuffer decimationHistory;
+    OversamplingFrame frame;
 };
 
 std::vector<double> impulseResponse(int32 factor, int32 count)
@@ -163,21 +181,21 @@ TEST_P(Factors, ChainDelaysAnImpulseByExactly32Samples)
             EXPECT_NEAR(out[n], n == kOversamplingLatency ? 1.0 : 0.0, 1e-12) << n;
     }
 
-    DelayBuffer dryDelay(1, kOversamplingLatency);
+    OversamplingFrame frame(1, 0, factor);
     for (int32 n = 0; n <= kOversamplingLatency; ++n)
-        EXPECT_EQ(dryDelay.exchange(0, n == 0 ? 1.0 : 0.0), n == kOversamplingLatency ? 1.0 : 0.0);
+        EXPECT_EQ(frame.delayDry(0, n == 0 ? 1.0 : 0.0), n == kOversamplingLatency ? 1.0 : 0.0);
 }
 
 TEST_P(Factors, ChainPassesALowToneAlignedWithTheDryPath)
 {
     const int32 factor = GetParam();
     Chain chain(factor);
-    DelayBuffer dryDelay(1, kOversamplingLatency);
+    OversamplingFrame& dryDelay = chain.frame;
     const double w = kTwoPi * 1000.0 / 48000.0;
     for (int32 n = 0; n < 2000; ++n)
     {
         const double x = std::sin(w * n);
-        const double dry = dryDelay.exchange(0, x);
+        const double dry = dryDelay.delayDry(0, x);
         const double wet = chain.process(x);
         if (n >= 4 * kOversamplingLatency)
         {
@@ -186,64 +204,114 @@ TEST_P(Factors, ChainPassesALowToneAlignedWithTheDryPath)
     }
 }
 
-TEST_P(Factors, SumsFollowTheHistoryOrder)
+TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
 {
     // Reference: plain lists of past values. Interpolation phase p sums taps[p][k] * x[n - k]
     // over k = 0 .. 32; decimation, before its pushes, sums kernel[j] * d[j] with d[0] the value
     // stored N pushes ago and d[j] the value stored j pushes ago.
     const int32 factor = GetParam();
-    Chain chain(factor);
     const int32 taps = decimationTapsFor(factor);
+    constexpr int32 kLength = 300;
+    Chain reference(factor);
     std::vector<double> inputs;
     std::vector<double> pushed(taps, 0.0);
-    for (int32 n = 0; n < 300; ++n)
+    std::vector<double> signal;
+    std::vector<double> expected;
+    for (int32 n = 0; n < kLength; ++n)
     {
         const double x = std::sin(0.7 * n) + 0.001 * n;
+        signal.push_back(x);
         inputs.insert(inputs.begin(), x);
         double expectedPhases[kMaxOversampling];
         for (int32 p = 0; p < factor; ++p)
         {
             double sum = 0.0;
             for (int32 k = 0; k < kInterpolationTaps; ++k)
-                sum += chain.interpolationKernel[p * kInterpolationTaps + k] *
+                sum += reference.interpolationKernel[p * kInterpolationTaps + k] *
                        (k < static_cast<int32>(inputs.size()) ? inputs[k] : 0.0);
             expectedPhases[p] = sum;
         }
-        double expected = 0.0;
+        double y = 0.0;
         for (int32 j = 0; j < taps; ++j)
-            expected += chain.decimationKernel[j] * pushed[j == 0 ? taps - 1 : j - 1];
+            y += reference.decimationKernel[j] * pushed[j == 0 ? taps - 1 : j - 1];
+        expected.push_back(y);
         for (int32 p = 0; p < factor; ++p)
         {
             pushed.insert(pushed.begin(), expectedPhases[p]);
             pushed.pop_back();
         }
-        ASSERT_EQ(chain.process(x), expected) << "sample " << n;
+    }
+    for (int32 blockLength : {1, 5, 11, OversamplingFrame::kBlockLength})
+    {
+        Chain chain(factor);
+        const std::vector<double> out = chain.processBlocks({signal}, blockLength)[0];
+        for (int32 n = 0; n < kLength; ++n)
+            ASSERT_EQ(out[n], expected[n]) << "sample " << n << ", blocks of " << blockLength;
     }
 }
 
-TEST(Oversampling, ChannelsOfOneHistoryAreIndependent)
+TEST(Oversampling, ChannelsOfOneFrameAreIndependent)
 {
-    double interpolation[kInterpolationKernelSize] = {};
-    double decimation[kDecimationKernelSize] = {};
-    designResamplingKernels(interpolation, decimation, 4);
-    // Three channels: a pair summed side by side and one summed alone, each as a single chain.
-    constexpr double kGains[] = {1.0, -3.0, 0.5};
-    DelayBuffer up(3, kInterpolationHistoryLength);
-    DelayBuffer down(3, decimationTapsFor(4));
+    constexpr double kGains[] = {1.0, -3.0};
+    Chain chain(4, 2);
     Chain reference(4);
+    std::vector<std::vector<double>> inputs(2);
+    std::vector<double> signal;
     for (int32 n = 0; n < 200; ++n)
     {
-        const double x = std::sin(0.05 * n);
-        double phases[3][kMaxOversampling];
-        for (int32 c = 0; c < 3; ++c)
-            up.interpolate(c, kGains[c] * x, interpolation, 4, phases[c]);
-        double outputs[3];
-        down.decimate(3, phases[0], kMaxOversampling, decimation, 4, outputs);
-        const double expected = reference.process(x);
-        ASSERT_EQ(outputs[0], expected);
-        ASSERT_NEAR(outputs[1], -3.0 * expected, 1e-12);
-        ASSERT_NEAR(outputs[2], 0.5 * expected, 1e-12);
+        signal.push_back(std::sin(0.05 * n));
+        for (int32 c = 0; c < 2; ++c)
+            inputs[c].push_back(kGains[c] * signal.back());
     }
+    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 13);
+    const std::vector<double> expected = reference.processBlocks({signal}, 13)[0];
+    for (int32 n = 0; n < 200; ++n)
+    {
+        ASSERT_EQ(out[0][n], expected[n]);
+        ASSERT_NEAR(out[1][n], -3.0 * expected[n], 1e-12);
+    }
+}
+
+// Where the processor runs AVX2, its kernels give bit for bit what the SSE2 kernels give.
+TEST_P(Factors, Avx2KernelsMatchTheSse2Kernels)
+{
+    const OversamplingKernels* avx2 = OversamplingKernels::avx2();
+    if (!avx2)
+        GTEST_SKIP() << "no AVX2";
+    const OversamplingKernels& sse2 = OversamplingKernels::sse2();
+    const int32 factor = GetParam();
+    constexpr int32 kPlaneLength = OversamplingKernels::kPlaneHistory + 32;
+    std::vector<double> values(kMaxOversampling * kPlaneLength);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = std::sin(1.3 * i) * std::exp(0.01 * i);
+    std::vector<double> kernel(std::max(kDecimationKernelSize, kInterpolationKernelSize));
+    for (size_t i = 0; i < kernel.size(); ++i)
+        kernel[i] = std::cos(0.37 * i) / (1.0 + i);
+    const double* planes[kMaxOversampling];
+    for (int32 p = 0; p < factor; ++p)
+        planes[p] = values.data() + p * kPlaneLength;
+    double wide[32];
+    double narrow[32];
+    avx2->decimate(planes, factor, 32, kernel.data(), wide);
+    sse2.decimate(planes, factor, 32, kernel.data(), narrow);
+    EXPECT_EQ(std::memcmp(wide, narrow, sizeof(wide)), 0);
+    double wideBlock[kMaxOversampling][32];
+    double narrowBlock[kMaxOversampling][32];
+    double* wideRows[kMaxOversampling] = {wideBlock[0], wideBlock[1], wideBlock[2], wideBlock[3]};
+    double* narrowRows[kMaxOversampling] = {narrowBlock[0], narrowBlock[1], narrowBlock[2], narrowBlock[3]};
+    avx2->interpolateBlock(values.data() + 40, kernel.data(), factor, 32, wideRows);
+    sse2.interpolateBlock(values.data() + 40, kernel.data(), factor, 32, narrowRows);
+    for (int32 p = 0; p < factor; ++p)
+        EXPECT_EQ(std::memcmp(wideBlock[p], narrowBlock[p], sizeof(wideBlock[p])), 0) << "phase " << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneTwoFour, Factors, ::testing::Values(1, 2, 4));
+
+TEST(OversamplingKernels, TheProcessRunsTheWidestSetUnlessSse2IsForced)
+{
+    const char* choice = std::getenv("OSKEL_SIMD");
+    const bool forced = choice && std::string(choice) == "sse2";
+    const OversamplingKernels* avx2 = OversamplingKernels::avx2();
+    const OversamplingKernels* expected = forced || !avx2 ? &OversamplingKernels::sse2() : avx2;
+    EXPECT_EQ(&OversamplingKernels::forThisProcess(), expected);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingKernels.h"
+#include "core/dsp/ResamplerDesign.h"
+
+#include "pluginterfaces/base/ftypes.h"
+
+namespace TarnLib {
+
+// The oversampling around a product's stages: the dry-path delay, interpolation of each channel
+// into `factor` phases, and decimation back to the base rate, with histories for `numChannels`
+// channels of which the first kMaxBlockChannels are processed, and the interpolation alone for
+// `numKeyChannels` more (numbered after the numChannels). A product works in
+// blocks of up to kBlockLength base samples: interpolate() forms the oversampled input of the
+// whole block, the product runs its per-sample stages over it and stores each oversampled value
+// with store(), and decimate() forms the block's base-rate values; each channel's samples are
+// side by side in vector lanes, and the histories are kept for the next block. Nothing is
+// allocated after construction.
+class OversamplingFrame
+{
+public:
+    static constexpr Steinberg::int32 kBlockLength = OversamplingKernels::kDecimationGroup;
+    static constexpr Steinberg::int32 kMaxBlockChannels = 2;
+
+    OversamplingFrame(Steinberg::int32 numChannels, Steinberg::int32 numKeyChannels, Steinberg::int32 factor);
+    ~OversamplingFrame();
+    OversamplingFrame(const OversamplingFrame&) = delete;
+    OversamplingFrame& operator=(const OversamplingFrame&) = delete;
+
+    // Replaces `frame` (null or a frame of its own) by a new silent one; the previous frame is
+    // deleted only once the new one exists.
+    static void replace(OversamplingFrame*& frame, Steinberg::int32 numChannels, Steinberg::int32 numKeyChannels,
+                        Steinberg::int32 factor);
+
+    // Silences every history and the dry path.
+    void clear();
+
+    Steinberg::int32 getFactor() const { return factor; }
+
+    // The delay step of the dry path: returns the input of kOversamplingLatency samples ago.
+    double delayDry(Steinberg::int32 channel, double x) { return dryDelay.exchange(channel, x); }
+
+    // Interpolation: the caller writes the block's inputs of a channel to blockInput(channel)[n],
+    // n < count, then interpolate(channel, count) forms their oversampled values, read with
+    // interpolated(), and keeps the inputs as the history of the next block. A channel's
+    // interpolated value lies where store() puts its output: read it before storing there.
+    double* blockInput(Steinberg::int32 channel) { return inputs + channel * kInputLength + kInputHistory; }
+    void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
+    double interpolated(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase) const
+    {
+        return blockPhase(channel, phase)[n];
+    }
+
+    // The oversampled value of sample n (< kBlockLength) of the block at `phase`.
+    void store(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase, double value)
+    {
+        plane(channel, phase)[OversamplingKernels::kPlaneHistory + n] = value;
+    }
+
+    // Decimates samples 0 .. count - 1 of channels 0 .. numChannelsUsed - 1 and keeps their last
+    // values as the history of the next block.
+    void decimate(Steinberg::int32 numChannelsUsed, Steinberg::int32 count);
+    // The base-rate value of sample n of the block last decimated.
+    double decimated(Steinberg::int32 channel, Steinberg::int32 n) const { return wet[channel * kBlockLength + n]; }
+
+private:
+    double* plane(Steinberg::int32 channel, Steinberg::int32 phase) const
+    {
+        return planes + (channel * factor + phase) * kPlaneLength;
+    }
+    // The block's oversampled values of a channel at `phase`: in the channel's phase plane, or
+    // for a key channel in its own block.
+    double* blockPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
+    {
+        if (channel < numChannels)
+            return plane(channel, phase) + OversamplingKernels::kPlaneHistory;
+        return keyPhases + ((channel - numChannels) * factor + phase) * kBlockLength;
+    }
+
+    static constexpr Steinberg::int32 kPlaneLength = OversamplingKernels::kPlaneHistory + kBlockLength;
+    static constexpr Steinberg::int32 kInputHistory = kInterpolationTaps - 1;
+    static constexpr Steinberg::int32 kInputLength = kInputHistory + kBlockLength;
+
+    const Steinberg::int32 numChannels;
+    const Steinberg::int32 numInterpolated;  // the channels and the key channels
+    const Steinberg::int32 numBlockChannels; // the processed channels
+    const Steinberg::int32 factor;
+    const OversamplingKernels* kernels;
+    double interpolationRows[kInterpolationKernelSize]; // phase by phase
+    double decimationKernel[kDecimationKernelSize];
+    DelayBuffer dryDelay;
+    double* planes; // per channel `factor` phase planes of kPlaneLength values
+    double* inputs;    // per channel and key channel kInputLength block inputs, the history first
+    double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
+    double* wet;       // per processed channel kBlockLength decimated values
+};
+
+} // namespace TarnLib

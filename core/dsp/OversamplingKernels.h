@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pluginterfaces/base/ftypes.h"
+
+namespace TarnLib {
+
+// The inner sums of the oversampling frame, compiled once per instruction set. Every set forms
+// each output with the same products and additions in the same order, so that the sets give
+// identical results; they differ only in how many outputs one instruction carries.
+struct OversamplingKernels
+{
+    // The interpolated values of samples 0 .. count - 1 (rounded up to kInterpolationGroup, which
+    // every plane must hold) of one channel: phases[p][n] = sum of rows[p * kInterpolationTaps + k]
+    // * input[n - k] over k = 0 .. kInterpolationTaps - 1 in order, for p < factor; `input` is
+    // preceded by kInterpolationTaps - 1 past samples and `rows` stores the kernel phase by phase.
+    void (*interpolateBlock)(const double* input, const double* rows, Steinberg::int32 factor, Steinberg::int32 count,
+                             double* const* phases);
+    // The decimated outputs 0 .. count - 1 (rounded up to kDecimationGroup, which `outputs` must
+    // hold) of one channel whose oversampled values lie in `factor` phase planes: plane p holds
+    // phase p of sample m at index kPlaneHistory + m, from m = -kPlaneHistory on. Output n is
+    // kernel[0] times the value pushed decimationTapsFor(factor) pushes before sample n, plus
+    // kernel[j] times the value pushed j pushes before it for j = 1, 2, ... in order.
+    void (*decimate)(const double* const* planes, Steinberg::int32 factor, Steinberg::int32 count,
+                     const double* kernel, double* outputs);
+
+    // Past samples each phase plane keeps in front of the block.
+    static constexpr Steinberg::int32 kPlaneHistory = 33;
+    // Outputs formed side by side; blocks are interpolated and decimated in whole groups.
+    static constexpr Steinberg::int32 kDecimationGroup = 16;
+    static constexpr Steinberg::int32 kInterpolationGroup = 16;
+
+    // The widest set this processor runs, chosen on the first call; OSKEL_SIMD=sse2 in the
+    // environment keeps the SSE2 set.
+    static const OversamplingKernels& forThisProcess();
+    // The SSE2 set, which every x86-64 processor runs.
+    static const OversamplingKernels& sse2();
+    // The AVX2 set, or null where the processor lacks AVX2.
+    static const OversamplingKernels* avx2();
+
+private:
+    // The AVX2 set without the processor check; its source is compiled for AVX2.
+    static const OversamplingKernels& avx2Unchecked();
+};
+
+} // namespace TarnLib

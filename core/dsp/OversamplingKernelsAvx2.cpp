@@ -1,0 +1,19 @@
+// The oversampling kernels compiled for AVX2 (without FMA, so that every product is rounded
+// before its addition as in the SSE2 set).
+namespace TarnLib {
+namespace {
+// Four doubles, loaded and stored at any double boundary.
+typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
+} // namespace
+} // namespace TarnLib
+
+#include "core/dsp/OversamplingKernelCode.h"
+
+namespace TarnLib {
+
+const OversamplingKernels& OversamplingKernels::avx2Unchecked()
+{
+    return kKernels;
+}
+
+} // namespace TarnLib
