@@ -3,11 +3,11 @@
 #include "core/effect/StreamWords.h"
 #include "core/entry/ProductConstants.h"
 #include "core/platform/IUtils.h"
-#include "editor/view/TarnView.h"
 
 #include "base/source/fstring.h"
 #include "pluginterfaces/base/ibstream.h"
 #include "pluginterfaces/base/ustring.h"
+#include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/vst/ivsthostapplication.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
@@ -16,7 +16,6 @@
 #include <xmmintrin.h>
 
 #ifndef _WIN32
-#include "pluginterfaces/gui/iplugview.h"
 #include "sdk/vst3/TimerPump.h"
 #endif
 
@@ -187,11 +186,8 @@ tresult PLUGIN_API TarnEffect::setParamNormalized(ParamID id, ParamValue value)
 
 void TarnEffect::notifyViews(ParamID id, ParamValue value)
 {
-    for (const IPtr<EditorView>& view : views) {
-        auto* tarnView = FCast<TarnView>(view.get());
-        if (tarnView && tarnView->isAttached())
-            tarnView->parameterChanged(id, value);
-    }
+    for (const IPtr<IEffectEditor>& view : views)
+        view->effectParameterChanged(id, value);
 }
 
 void TarnEffect::resyncParameters()
@@ -217,12 +213,16 @@ IPlugView* PLUGIN_API TarnEffect::createView(FIDString name)
 
 void TarnEffect::editorAttached(EditorView* view)
 {
-    views.insert(IPtr<EditorView>(view));
+    FUnknownPtr<IEffectEditor> editor(static_cast<IPlugView*>(view));
+    if (editor)
+        views.insert(IPtr<IEffectEditor>(editor.get()));
 }
 
 void TarnEffect::editorRemoved(EditorView* view)
 {
-    views.erase(IPtr<EditorView>(view));
+    FUnknownPtr<IEffectEditor> editor(static_cast<IPlugView*>(view));
+    if (editor)
+        views.erase(IPtr<IEffectEditor>(editor.get()));
 }
 
 tresult PLUGIN_API TarnEffect::setKnobMode(KnobMode)
@@ -526,10 +526,8 @@ tresult PLUGIN_API TarnEffect::openAboutBox(TBool onlyCheck)
     if (onlyCheck)
         return kResultTrue;
     void* parent = nullptr;
-    if (!views.empty()) {
-        if (auto* tarnView = FCast<TarnView>(views.begin()->get()))
-            parent = tarnView->platformWindow();
-    }
+    if (!views.empty())
+        parent = (*views.begin())->platformWindow();
     const std::string title = std::string(kVendorName) + ": " + kProductName;
     getUtils()->showMessage(parent, title, aboutText());
     return kResultTrue;

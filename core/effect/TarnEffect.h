@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effect/IEffectEditor.h"
 #include "core/effect/ITarnEffect.h"
 #include "sdk/presonus/ipslgainreduction.h"
 #include "sdk/vst3/SingleComponentEffect.h"
@@ -114,8 +115,8 @@ public:
 protected:
     // Sets the number of programs offered as a program list (the family layer owns its programs).
     void setProgramCount(Steinberg::int32 count) { programCount = count; }
-    // The editors currently attached to a parent window.
-    const std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>>& getViews() const { return views; }
+    // The editors attached to the effect that take its updates.
+    const std::set<Steinberg::IPtr<IEffectEditor>>& getViews() const { return views; }
     // The plain value of parameter `id` (0 when it does not exist).
     double plainValue(Steinberg::Vst::ParamID id);
     // Quantises `value` when parameter `id` exists and has steps.
@@ -134,7 +135,7 @@ private:
     Steinberg::Vst::ParamValue programValue(Steinberg::int32 index) const;
     bool hostAnswers(const Steinberg::TUID iid);
 
-    std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>> views;
+    std::set<Steinberg::IPtr<IEffectEditor>> views;
     Steinberg::int32 programCount {0};
     bool offline {false};
     Steinberg::Timer* timer {nullptr};

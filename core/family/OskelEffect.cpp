@@ -2,7 +2,6 @@
 
 #include "core/effect/StreamWords.h"
 #include "core/family/OskelPatch.h"
-#include "editor/family/OskelView.h"
 
 #include "pluginterfaces/base/ibstream.h"
 #include "pluginterfaces/base/ustring.h"
@@ -235,11 +234,8 @@ void OskelEffect::resyncParameters()
 
 void OskelEffect::refreshViews()
 {
-    for (const IPtr<EditorView>& view : getViews()) {
-        auto* familyView = FCast<OskelView>(view.get());
-        if (familyView && familyView->getFrame())
-            familyView->refreshAllParameters();
-    }
+    for (const IPtr<IEffectEditor>& view : getViews())
+        view->effectParametersReloaded();
 }
 
 //---state
