@@ -1,7 +1,7 @@
 #include "core/effect/TarnEffect.h"
 
 #include "core/effect/StreamWords.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/platform/IUtils.h"
 
 #include "base/source/fstring.h"
@@ -72,7 +72,7 @@ tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
         return result;
     addAudioInput(STR16("Stereo In"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
     addAudioOutput(STR16("Stereo Out"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
-    if (sidechainEnabled)
+    if (kHasSidechain)
         addAudioInput(STR16("Stereo In Aux"), SpeakerArr::kStereo, kAux, 0);
     addMasterBypass();
     if (getWrapperType() != kVst2)
@@ -238,9 +238,14 @@ bool TarnEffect::acceptsBusArrangement(SpeakerArrangement* inputs, int32 numIns,
 {
     const int32 in = numIns >= 1 && inputs ? SpeakerArr::getChannelCount(inputs[0]) : 0;
     const int32 out = numOuts >= 1 && outputs ? SpeakerArr::getChannelCount(outputs[0]) : 0;
-    if (in != out && !(sidechainEnabled && in == 2 * out))
+    return acceptsChannels(in, out, kHasSidechain, multichannel);
+}
+
+bool TarnEffect::acceptsChannels(int32 in, int32 out, bool sidechain, bool multichannel)
+{
+    if (in != out && !(sidechain && in == 2 * out))
         return false;
-    const int32 limitIn = multichannel ? 8 : sidechainEnabled ? 4 : 2;
+    const int32 limitIn = multichannel ? 8 : sidechain ? 4 : 2;
     const int32 limitOut = multichannel ? 8 : 2;
     return in >= 1 && in <= limitIn && out >= 1 && out <= limitOut;
 }
@@ -261,14 +266,14 @@ tresult PLUGIN_API TarnEffect::setBusArrangements(SpeakerArrangement* inputs, in
     removeAudioBusses();
     addAudioInput(UString128((inputName + " In").c_str()), inputs[0], kMain, BusInfo::kDefaultActive);
     addAudioOutput(UString128((outputName + " Out").c_str()), outputs[0], kMain, BusInfo::kDefaultActive);
-    if (sidechainEnabled && numIns == 2)
+    if (kHasSidechain && numIns == 2)
         addAudioInput(UString128((inputName + " In Aux").c_str()), inputs[1], kAux, 0);
     return kResultOk;
 }
 
 bool PLUGIN_API TarnEffect::isSidechainActive()
 {
-    return sidechainEnabled && audioInputs.size() >= 2 && audioInputs[1]->isActive();
+    return kHasSidechain && audioInputs.size() >= 2 && audioInputs[1]->isActive();
 }
 
 //---processing

@@ -41,8 +41,6 @@ public:
     Steinberg::int32 getMaxSamplesPerBlock() const { return processSetup.maxSamplesPerBlock; }
     // Host tempo in beats per minute; 120 until a block carries a valid tempo.
     double getTempo() const { return tempo; }
-    // Declares the sidechain input bus; before initialize.
-    void setSidechainEnabled(bool enabled) { sidechainEnabled = enabled; }
     // Allows up to 8 channels per bus.
     void setMultichannel(bool enabled) { multichannel = enabled; }
     // Number of factory programs offered as a program list (0 unless hosted by the VST2 wrapper).
@@ -109,6 +107,9 @@ public:
     // The text of the about box: product and version, host, format, buses, sample rate, block size.
     std::string aboutText();
 
+    // The channel rule of the buses: as many inputs as outputs, or twice as many with a sidechain,
+    // at most 2 outputs (8 when multichannel) and 2 inputs per output.
+    static bool acceptsChannels(Steinberg::int32 in, Steinberg::int32 out, bool sidechain, bool multichannel);
     // Quantises a normalised value of a parameter with `stepCount` steps down to its step.
     static Steinberg::Vst::ParamValue quantize(Steinberg::Vst::ParamValue value, Steinberg::int32 stepCount);
 
@@ -141,7 +142,6 @@ private:
     Steinberg::Timer* timer {nullptr};
     bool bypass {false};
     bool instrument {false};
-    bool sidechainEnabled {false};
     bool multichannel {false};
     double tempo {120.0};
     Steinberg::Linux::IRunLoop* hostRunLoop {nullptr};

@@ -1,6 +1,6 @@
 #include "editor/family/OskelView.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelEffect.h"
 #include "core/platform/IUtils.h"
 #include "editor/family/OVPluginToolbarContainer.h"

@@ -6,7 +6,7 @@
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
 #include "products/halvorsk/TravelParameter.h"
 #include "products/halvorsk/curves/HalvorskCurves.h"

@@ -4,7 +4,7 @@
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/Smoothing.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/parameters/TaperedParameter.h"
 #include "products/rhovel/NoiseParameter.h"
 #include "products/rhovel/RhovelTables.h"

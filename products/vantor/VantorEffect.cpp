@@ -6,7 +6,7 @@
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/Smoothing.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
 #include "products/vantor/EmphasisParameter.h"
 #include "products/vantor/SCFreqParameter.h"
@@ -88,10 +88,7 @@ void trackPeak(double& peak, double value)
 
 } // namespace
 
-VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(presets)
-{
-    setSidechainEnabled(true);
-}
+VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(presets) {}
 
 VantorEffect::~VantorEffect()
 {

@@ -3,7 +3,7 @@
 #include "products/rhovel/RhovelEffect.h"
 #include "tests/benchmarks/support/EffectBenchmark.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 int main(int argc, char** argv)
 {

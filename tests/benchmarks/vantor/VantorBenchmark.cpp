@@ -2,7 +2,7 @@
 #include "products/vantor/VantorEffect.h"
 #include "tests/benchmarks/support/EffectBenchmark.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 int main(int argc, char** argv)
 {
