@@ -2,6 +2,7 @@
 
 #include "core/effect/StreamWords.h"
 #include "core/entry/ProductContract.h"
+#include "core/platform/IHostEventLoop.h"
 #include "core/platform/IUtils.h"
 
 #include "base/source/fstring.h"
@@ -15,9 +16,6 @@
 
 #include <xmmintrin.h>
 
-#ifndef _WIN32
-#include "sdk/vst3/TimerPump.h"
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -82,32 +80,8 @@ tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
                  subCategories.find("Generator") != std::string::npos;
     if (!timer)
         timer = Timer::create(this, 5);
-    attachHostRunLoop();
+    hostEventLoop->attach(hostContext);
     return kResultOk;
-}
-
-// On Linux the timers tick on the host's run loop when the host context offers one.
-void TarnEffect::attachHostRunLoop()
-{
-#ifndef _WIN32
-    Linux::IRunLoop* runLoop = nullptr;
-    if (!hostRunLoop && hostContext &&
-        hostContext->queryInterface(Linux::IRunLoop::iid, reinterpret_cast<void**>(&runLoop)) == kResultOk && runLoop) {
-        TimerPump::instance().attachRunLoop(runLoop);
-        hostRunLoop = runLoop;
-    }
-#endif
-}
-
-void TarnEffect::detachHostRunLoop()
-{
-#ifndef _WIN32
-    if (hostRunLoop) {
-        TimerPump::instance().detachRunLoop(hostRunLoop);
-        hostRunLoop->release();
-        hostRunLoop = nullptr;
-    }
-#endif
 }
 
 tresult PLUGIN_API TarnEffect::terminate()
@@ -115,7 +89,7 @@ tresult PLUGIN_API TarnEffect::terminate()
     const tresult result = SingleComponentEffect::terminate();
     if (result != kResultOk)
         return result;
-    detachHostRunLoop();
+    hostEventLoop->detach();
     if (timer) {
         timer->stop();
         timer->release();

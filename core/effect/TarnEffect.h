@@ -2,20 +2,16 @@
 
 #include "core/effect/IEffectEditor.h"
 #include "core/effect/ITarnEffect.h"
+#include "core/platform/IHostEventLoop.h"
 #include "sdk/presonus/ipslgainreduction.h"
 #include "sdk/vst3/SingleComponentEffect.h"
 #include "sdk/vst3/Timer.h"
 
 #include "base/source/fobject.h"
 
+#include <memory>
 #include <set>
 #include <string>
-
-namespace Steinberg {
-namespace Linux {
-class IRunLoop;
-}
-} // namespace Steinberg
 
 namespace TarnLib {
 
@@ -125,8 +121,6 @@ protected:
 
 private:
     void addMasterBypass();
-    void attachHostRunLoop();
-    void detachHostRunLoop();
     void notifyViews(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     void applyOfflineChanges(Steinberg::Vst::IParameterChanges* changes);
     bool processSilence(Steinberg::Vst::ProcessData& data);
@@ -144,7 +138,8 @@ private:
     bool instrument {false};
     bool multichannel {false};
     double tempo {120.0};
-    Steinberg::Linux::IRunLoop* hostRunLoop {nullptr};
+    // The timers follow the host's event loop where the platform has one.
+    std::unique_ptr<IHostEventLoop> hostEventLoop {createHostEventLoop()};
 };
 
 } // namespace TarnLib
