@@ -27,8 +27,6 @@ using namespace Steinberg::Vst;
 namespace TarnLib {
 
 namespace {
-constexpr ParamID kMasterBypassId = 'MByp';
-constexpr ParamID kProgramId = 'Prog';
 constexpr uint32 kChunkMagic = 'TnCk';
 constexpr uint32 kChunkVersion = 1;
 // The channel-pointer array holds the main inputs and as many key inputs.

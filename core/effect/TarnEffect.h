@@ -2,6 +2,7 @@
 
 #include "core/effect/IEffectEditor.h"
 #include "core/effect/ITarnEffect.h"
+#include "core/effect/ParameterIds.h"
 #include "core/platform/IHostEventLoop.h"
 #include "sdk/presonus/ipslgainreduction.h"
 #include "sdk/vst3/SingleComponentEffect.h"

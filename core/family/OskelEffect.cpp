@@ -22,9 +22,6 @@ namespace TarnLib {
 ParameterContainer kParameterClipboard;
 
 namespace {
-constexpr ParamID kBankId = 'Bank';
-constexpr ParamID kProgramId = 'Prog';
-constexpr ParamID kMasterBypassId = 'MByp';
 constexpr uint32 kChunkMagic = 'OsCk';
 constexpr uint32 kChunkVersion = 1;
 constexpr int32 kNotSnapshotFlags =

@@ -136,7 +136,7 @@ void HalvorskEffect::mapParameter(ParamID id)
 {
     switch (id)
     {
-        case 'MByp':
+        case kMasterBypassId:
         case kPowerId: mapPower(); break;
         case kDriveId: target[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
         case kTravelId: mapTravel(); break;

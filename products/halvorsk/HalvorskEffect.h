@@ -12,7 +12,6 @@ class DelayBuffer;
 // Parameter identifiers of OSKEL HALVORSK, in registration order.
 enum HalvorskParameterId : Steinberg::Vst::ParamID
 {
-    kPowerId = 'Powr',
     kDriveId = 'Driv',
     kLowShelfId = 'LoEQ',
     kHighShelfId = 'HiEQ',
@@ -24,9 +23,7 @@ enum HalvorskParameterId : Steinberg::Vst::ParamID
     kTravelId = 'Trvl',
     kLevelId = 'Trim',
     kMixId = 'DrWt',
-    kMeterModeId = 'Metr',
-    kVuMeterId = 'MtVU',
-    kGrMeterId = 'MtGR'
+    kMeterModeId = 'Metr'
 };
 
 // OSKEL HALVORSK: a push-pull variable-mu valve compressor whose control voltage is charged by a

@@ -24,8 +24,6 @@ namespace TarnLib {
 
 namespace {
 
-constexpr ParamID kMasterBypassId = 'MByp';
-
 // The smoothed power counts as settled at zero below the double epsilon.
 constexpr double kPowerOffThreshold = 2.220446049250313e-16;
 

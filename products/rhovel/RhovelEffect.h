@@ -19,7 +19,6 @@ public:
     // Parameter identifiers of OSKEL RHOVEL, in registration order.
     enum ParameterId : Steinberg::Vst::ParamID
     {
-        kPowerId = 'Powr',
         kWowDepthId = 'WowP',
         kWowSpeedId = 'WwSp',
         kFlutterDepthId = 'Fltt',

@@ -11,7 +11,7 @@ const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-vanto
 const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-vantor/";
 const Steinberg::int32 kVst2UniqueId = 'OsVt';
 const bool kHasSidechain = true;
-const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
+const AAX_Meter_Desc kMeterList[] = {{"GR Meter", kGrMeterId, 0, 2}, {nullptr, 0, 0, 0}};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &VantorEffect::createInstance;
 
 } // namespace TarnLib

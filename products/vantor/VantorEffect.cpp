@@ -29,8 +29,6 @@ namespace TarnLib {
 
 namespace {
 
-constexpr ParamID kBypassId = 'MByp';
-constexpr ParamID kPowerId = 'Powr';
 constexpr ParamID kDensityId = 'Dens';
 constexpr ParamID kEmphasisId = 'Emph';
 constexpr ParamID kInputId = 'Inpt';
@@ -45,8 +43,6 @@ constexpr ParamID kListenId = 'Lstn';
 constexpr ParamID kMixId = 'DrWt';
 constexpr ParamID kMeterModeId = 'Metr';
 constexpr ParamID kExternalKeyId = 'ExSc';
-constexpr ParamID kGainReductionMeterId = 'MtGR';
-constexpr ParamID kVuMeterId = 'MtVU';
 
 constexpr int32 kRecordSize = kBiquadCoefficientCount;
 
@@ -176,7 +172,7 @@ void VantorEffect::addParameters()
 // The read-only meters take part in neither the snapshot banks nor the copy buffer.
 void VantorEffect::addMeters()
 {
-    parameters.addParameter(STR16("GR Meter"), nullptr, 0, 1.0, ParameterInfo::kIsReadOnly, kGainReductionMeterId);
+    parameters.addParameter(STR16("GR Meter"), nullptr, 0, 1.0, ParameterInfo::kIsReadOnly, kGrMeterId);
     parameters.addParameter(STR16("VU Meter"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, kVuMeterId);
 }
 
@@ -189,7 +185,7 @@ double VantorEffect::normalized(ParamID id)
 void VantorEffect::mapParameter(ParamID id)
 {
     switch (id) {
-    case kBypassId:
+    case kMasterBypassId:
     case kPowerId:
         mapPower();
         break;
@@ -448,7 +444,7 @@ void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
     if (!data.outputParameterChanges || getWrapperType() == kAu)
         return;
     int32 index = 0;
-    IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGainReductionMeterId, index);
+    IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGrMeterId, index);
     if (queue)
         queue->addPoint(0, isBypassed() ? 0.0 : 1.0 - minGain, index);
 }
