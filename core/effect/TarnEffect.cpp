@@ -2,6 +2,7 @@
 
 #include "core/effect/StreamWords.h"
 #include "core/entry/ProductContract.h"
+#include "core/parameters/ParameterBuilders.h"
 #include "core/platform/IHostEventLoop.h"
 #include "core/platform/IUtils.h"
 
@@ -98,11 +99,8 @@ tresult PLUGIN_API TarnEffect::terminate()
 
 void TarnEffect::addMasterBypass()
 {
-    auto* bypassParameter = new StringListParameter(STR16("Master Bypass"), kMasterBypassId, nullptr,
-                                                    ParameterInfo::kCanAutomate | ParameterInfo::kIsList |
-                                                        ParameterInfo::kIsBypass);
-    bypassParameter->appendString(STR16("Off"));
-    bypassParameter->appendString(STR16("On"));
+    auto* bypassParameter = makeListParameter(STR16("Master Bypass"), kMasterBypassId, {STR16("Off"), STR16("On")});
+    bypassParameter->getInfo().flags |= ParameterInfo::kIsBypass;
     parameters.addParameter(bypassParameter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/effect/StreamWords.h"
 #include "core/family/OskelPatch.h"
+#include "core/parameters/ParameterBuilders.h"
 
 #include "pluginterfaces/base/ibstream.h"
 #include "pluginterfaces/base/ustring.h"
@@ -88,11 +89,7 @@ void OskelEffect::addFactoryPrograms()
 
 void OskelEffect::addBankParameter()
 {
-    auto* bank = new StringListParameter(STR16("Bank"), kBankId, nullptr,
-                                         ParameterInfo::kCanAutomate | ParameterInfo::kIsList);
-    for (const char16* name : {STR16("A"), STR16("B"), STR16("C"), STR16("D")})
-        bank->appendString(name);
-    parameters.addParameter(bank);
+    parameters.addParameter(makeListParameter(STR16("Bank"), kBankId, {STR16("A"), STR16("B"), STR16("C"), STR16("D")}));
 }
 
 tresult PLUGIN_API OskelEffect::terminate()

@@ -107,11 +107,6 @@ public:
 
 private:
     void addParameters();
-    void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
-                          std::initializer_list<const Steinberg::Vst::TChar*> entries,
-                          Steinberg::Vst::ParamValue defaultNormalized);
-    void addRangeParameter(Steinberg::Vst::RangeParameter* parameter);
-    void addMeterParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id);
     double oversampledRate() const { return getSampleRate() * factor; }
 
     // Mapping of each parameter to the DSP.

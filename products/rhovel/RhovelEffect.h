@@ -112,9 +112,6 @@ public:
 
 private:
     void addParameters();
-    void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
-                          const Steinberg::Vst::TChar* off, const Steinberg::Vst::TChar* on);
-    void addRangeParameter(Steinberg::Vst::RangeParameter* parameter, Steinberg::int32 precision);
     double oversampledRate() const { return getSampleRate() * oversampling; }
 
     // Mapping of each parameter to the targets.
