@@ -7,18 +7,7 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// The named text of a value, or null when the value reads as a number.
-const char* namedText(ParamValue normalized)
-{
-    if (normalized == 0.0)
-        return "Low";
-    // The centre band only reads "Off"; the DSP applies the exact value.
-    if (normalized >= 0.5 && normalized <= 0.51)
-        return "Off";
-    if (normalized == 1.0)
-        return "High";
-    return nullptr;
-}
+const VantorValueText::NamedValues kNames = {"Low", "Off", "High", " %"};
 
 } // namespace
 
@@ -32,10 +21,5 @@ EmphasisParameter::~EmphasisParameter() = default;
 
 void EmphasisParameter::toString(ParamValue normalized, String128 string) const
 {
-    if (const char* name = namedText(normalized)) {
-        VantorValueText::setText(string, name);
-        return;
-    }
-    RangeParameter::toString(normalized, string);
-    VantorValueText::appendText(string, " %");
+    VantorValueText::writeNamedRange(*this, normalized, string, kNames);
 }

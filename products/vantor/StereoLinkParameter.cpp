@@ -7,15 +7,7 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// The named text of a value, or null when the value reads as a number.
-const char* namedText(ParamValue normalized)
-{
-    if (normalized == 0.0)
-        return "Unlinked";
-    if (normalized == 1.0)
-        return "Linked";
-    return nullptr;
-}
+const VantorValueText::NamedValues kNames = {"Unlinked", nullptr, "Linked", " %"};
 
 } // namespace
 
@@ -29,10 +21,5 @@ StereoLinkParameter::~StereoLinkParameter() = default;
 
 void StereoLinkParameter::toString(ParamValue normalized, String128 string) const
 {
-    if (const char* name = namedText(normalized)) {
-        VantorValueText::setText(string, name);
-        return;
-    }
-    RangeParameter::toString(normalized, string);
-    VantorValueText::appendText(string, " %");
+    VantorValueText::writeNamedRange(*this, normalized, string, kNames);
 }
