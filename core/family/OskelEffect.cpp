@@ -138,6 +138,12 @@ Parameter* OskelEffect::bankCopy(int32 bank, ParamID id) const
     return snapshotBanks[bank].getParameter(id);
 }
 
+const ParameterContainer* OskelEffect::selectedBank()
+{
+    const int32 bank = currentBank();
+    return bank < 0 ? nullptr : &snapshotBanks[bank];
+}
+
 ParamValue PLUGIN_API OskelEffect::getParamNormalized(ParamID id)
 {
     const ParamValue live = TarnEffect::getParamNormalized(id);
@@ -383,12 +389,11 @@ void OskelEffect::applyAsEdit(ParamID id, ParamValue value)
 
 void OskelEffect::reset()
 {
-    const int32 bank = currentBank();
-    if (bank < 0)
+    const ParameterContainer* copies = selectedBank();
+    if (!copies)
         return;
-    const ParameterContainer& copies = snapshotBanks[bank];
-    for (int32 i = 0; i < copies.getParameterCount(); ++i) {
-        const ParameterInfo& info = copies.getParameterByIndex(i)->getInfo();
+    for (int32 i = 0; i < copies->getParameterCount(); ++i) {
+        const ParameterInfo& info = copies->getParameterByIndex(i)->getInfo();
         applyAsEdit(info.id, info.defaultNormalizedValue);
     }
     refreshViews();
@@ -396,12 +401,11 @@ void OskelEffect::reset()
 
 void OskelEffect::copySnapshot()
 {
-    const int32 bank = currentBank();
-    if (bank < 0)
+    const ParameterContainer* copies = selectedBank();
+    if (!copies)
         return;
-    const ParameterContainer& copies = snapshotBanks[bank];
-    for (int32 i = 0; i < copies.getParameterCount(); ++i) {
-        Parameter* copy = copies.getParameterByIndex(i);
+    for (int32 i = 0; i < copies->getParameterCount(); ++i) {
+        Parameter* copy = copies->getParameterByIndex(i);
         Parameter* buffered = parameterAt(kParameterClipboard, i);
         if (buffered && buffered->getInfo().id == copy->getInfo().id)
             buffered->setNormalized(copy->getNormalized());
@@ -410,13 +414,12 @@ void OskelEffect::copySnapshot()
 
 void OskelEffect::pasteSnapshot()
 {
-    const int32 bank = currentBank();
-    if (bank < 0)
+    const ParameterContainer* copies = selectedBank();
+    if (!copies)
         return;
     pushUndoState(false);
-    const ParameterContainer& copies = snapshotBanks[bank];
-    for (int32 i = 0; i < copies.getParameterCount(); ++i) {
-        const ParamID id = copies.getParameterByIndex(i)->getInfo().id;
+    for (int32 i = 0; i < copies->getParameterCount(); ++i) {
+        const ParamID id = copies->getParameterByIndex(i)->getInfo().id;
         Parameter* buffered = parameterAt(kParameterClipboard, i);
         if (!buffered || buffered->getInfo().id != id)
             continue;
