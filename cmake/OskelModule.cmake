@@ -80,3 +80,18 @@ function(oskel_add_module target)
         LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/modules/${M_NAME}.vst3/Contents/${arch}")
 endfunction()
 
+
+# A source that a Python script of tools/ generates at build time from one input file
+# (`script <input> <output>`), written as <name> into the current binary folder and added to
+# <target>.
+function(oskel_generate_source target script input name)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    get_filename_component(input ${input} ABSOLUTE)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${Python3_EXECUTABLE} ${script} ${input} ${output}
+        DEPENDS ${script} ${input}
+        COMMENT "Generating ${name}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -1,14 +1,16 @@
 #include "core/effect/TarnEffect.h"
 
 #include "core/effect/StreamWords.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/parameters/NumberText.h"
+#include "core/parameters/ParameterBuilders.h"
+#include "core/platform/IHostEventLoop.h"
 #include "core/platform/IUtils.h"
-#include "editor/view/TarnView.h"
 
 #include "base/source/fstring.h"
 #include "pluginterfaces/base/ibstream.h"
 #include "pluginterfaces/base/ustring.h"
+#include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/vst/ivsthostapplication.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
@@ -16,10 +18,6 @@
 
 #include <xmmintrin.h>
 
-#ifndef _WIN32
-#include "pluginterfaces/gui/iplugview.h"
-#include "sdk/vst3/TimerPump.h"
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +29,6 @@ using namespace Steinberg::Vst;
 namespace TarnLib {
 
 namespace {
-constexpr ParamID kMasterBypassId = 'MByp';
-constexpr ParamID kProgramId = 'Prog';
 constexpr uint32 kChunkMagic = 'TnCk';
 constexpr uint32 kChunkVersion = 1;
 // The channel-pointer array holds the main inputs and as many key inputs.
@@ -74,7 +70,7 @@ tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
         return result;
     addAudioInput(STR16("Stereo In"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
     addAudioOutput(STR16("Stereo Out"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
-    if (sidechainEnabled)
+    if (kHasSidechain)
         addAudioInput(STR16("Stereo In Aux"), SpeakerArr::kStereo, kAux, 0);
     addMasterBypass();
     if (getWrapperType() != kVst2)
@@ -84,32 +80,8 @@ tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
                  subCategories.find("Generator") != std::string::npos;
     if (!timer)
         timer = Timer::create(this, 5);
-    attachHostRunLoop();
+    hostEventLoop->attach(hostContext);
     return kResultOk;
-}
-
-// On Linux the timers tick on the host's run loop when the host context offers one.
-void TarnEffect::attachHostRunLoop()
-{
-#ifndef _WIN32
-    Linux::IRunLoop* runLoop = nullptr;
-    if (!hostRunLoop && hostContext &&
-        hostContext->queryInterface(Linux::IRunLoop::iid, reinterpret_cast<void**>(&runLoop)) == kResultOk && runLoop) {
-        TimerPump::instance().attachRunLoop(runLoop);
-        hostRunLoop = runLoop;
-    }
-#endif
-}
-
-void TarnEffect::detachHostRunLoop()
-{
-#ifndef _WIN32
-    if (hostRunLoop) {
-        TimerPump::instance().detachRunLoop(hostRunLoop);
-        hostRunLoop->release();
-        hostRunLoop = nullptr;
-    }
-#endif
 }
 
 tresult PLUGIN_API TarnEffect::terminate()
@@ -117,7 +89,7 @@ tresult PLUGIN_API TarnEffect::terminate()
     const tresult result = SingleComponentEffect::terminate();
     if (result != kResultOk)
         return result;
-    detachHostRunLoop();
+    hostEventLoop->detach();
     if (timer) {
         timer->stop();
         timer->release();
@@ -128,11 +100,8 @@ tresult PLUGIN_API TarnEffect::terminate()
 
 void TarnEffect::addMasterBypass()
 {
-    auto* bypassParameter = new StringListParameter(STR16("Master Bypass"), kMasterBypassId, nullptr,
-                                                    ParameterInfo::kCanAutomate | ParameterInfo::kIsList |
-                                                        ParameterInfo::kIsBypass);
-    bypassParameter->appendString(STR16("Off"));
-    bypassParameter->appendString(STR16("On"));
+    auto* bypassParameter = makeListParameter(STR16("Master Bypass"), kMasterBypassId, {STR16("Off"), STR16("On")});
+    bypassParameter->getInfo().flags |= ParameterInfo::kIsBypass;
     parameters.addParameter(bypassParameter);
 }
 
@@ -201,11 +170,8 @@ tresult PLUGIN_API TarnEffect::setParamNormalized(ParamID id, ParamValue value)
 
 void TarnEffect::notifyViews(ParamID id, ParamValue value)
 {
-    for (const IPtr<EditorView>& view : views) {
-        auto* tarnView = FCast<TarnView>(view.get());
-        if (tarnView && tarnView->isAttached())
-            tarnView->parameterChanged(id, value);
-    }
+    for (const IPtr<IEffectEditor>& view : views)
+        view->effectParameterChanged(id, value);
 }
 
 void TarnEffect::resyncParameters()
@@ -231,12 +197,16 @@ IPlugView* PLUGIN_API TarnEffect::createView(FIDString name)
 
 void TarnEffect::editorAttached(EditorView* view)
 {
-    views.insert(IPtr<EditorView>(view));
+    FUnknownPtr<IEffectEditor> editor(static_cast<IPlugView*>(view));
+    if (editor)
+        views.insert(IPtr<IEffectEditor>(editor.get()));
 }
 
 void TarnEffect::editorRemoved(EditorView* view)
 {
-    views.erase(IPtr<EditorView>(view));
+    FUnknownPtr<IEffectEditor> editor(static_cast<IPlugView*>(view));
+    if (editor)
+        views.erase(IPtr<IEffectEditor>(editor.get()));
 }
 
 tresult PLUGIN_API TarnEffect::setKnobMode(KnobMode)
@@ -252,9 +222,14 @@ bool TarnEffect::acceptsBusArrangement(SpeakerArrangement* inputs, int32 numIns,
 {
     const int32 in = numIns >= 1 && inputs ? SpeakerArr::getChannelCount(inputs[0]) : 0;
     const int32 out = numOuts >= 1 && outputs ? SpeakerArr::getChannelCount(outputs[0]) : 0;
-    if (in != out && !(sidechainEnabled && in == 2 * out))
+    return acceptsChannels(in, out, kHasSidechain, multichannel);
+}
+
+bool TarnEffect::acceptsChannels(int32 in, int32 out, bool sidechain, bool multichannel)
+{
+    if (in != out && !(sidechain && in == 2 * out))
         return false;
-    const int32 limitIn = multichannel ? 8 : sidechainEnabled ? 4 : 2;
+    const int32 limitIn = multichannel ? 8 : sidechain ? 4 : 2;
     const int32 limitOut = multichannel ? 8 : 2;
     return in >= 1 && in <= limitIn && out >= 1 && out <= limitOut;
 }
@@ -275,14 +250,14 @@ tresult PLUGIN_API TarnEffect::setBusArrangements(SpeakerArrangement* inputs, in
     removeAudioBusses();
     addAudioInput(UString128((inputName + " In").c_str()), inputs[0], kMain, BusInfo::kDefaultActive);
     addAudioOutput(UString128((outputName + " Out").c_str()), outputs[0], kMain, BusInfo::kDefaultActive);
-    if (sidechainEnabled && numIns == 2)
+    if (kHasSidechain && numIns == 2)
         addAudioInput(UString128((inputName + " In Aux").c_str()), inputs[1], kAux, 0);
     return kResultOk;
 }
 
 bool PLUGIN_API TarnEffect::isSidechainActive()
 {
-    return sidechainEnabled && audioInputs.size() >= 2 && audioInputs[1]->isActive();
+    return kHasSidechain && audioInputs.size() >= 2 && audioInputs[1]->isActive();
 }
 
 //---processing
@@ -540,10 +515,8 @@ tresult PLUGIN_API TarnEffect::openAboutBox(TBool onlyCheck)
     if (onlyCheck)
         return kResultTrue;
     void* parent = nullptr;
-    if (!views.empty()) {
-        if (auto* tarnView = FCast<TarnView>(views.begin()->get()))
-            parent = tarnView->platformWindow();
-    }
+    if (!views.empty())
+        parent = (*views.begin())->platformWindow();
     const std::string title = std::string(kVendorName) + ": " + kProductName;
     getUtils()->showMessage(parent, title, aboutText());
     return kResultTrue;

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "core/effect/IEffectEditor.h"
 #include "core/effect/ITarnEffect.h"
+#include "core/effect/ParameterIds.h"
+#include "core/platform/IHostEventLoop.h"
 #include "sdk/presonus/ipslgainreduction.h"
 #include "sdk/vst3/SingleComponentEffect.h"
 #include "sdk/vst3/Timer.h"
 
 #include "base/source/fobject.h"
 
+#include <memory>
 #include <set>
 #include <string>
-
-namespace Steinberg {
-namespace Linux {
-class IRunLoop;
-}
-} // namespace Steinberg
 
 namespace TarnLib {
 
@@ -40,8 +38,6 @@ public:
     Steinberg::int32 getMaxSamplesPerBlock() const { return processSetup.maxSamplesPerBlock; }
     // Host tempo in beats per minute; 120 until a block carries a valid tempo.
     double getTempo() const { return tempo; }
-    // Declares the sidechain input bus; before initialize.
-    void setSidechainEnabled(bool enabled) { sidechainEnabled = enabled; }
     // Allows up to 8 channels per bus.
     void setMultichannel(bool enabled) { multichannel = enabled; }
     // Number of factory programs offered as a program list (0 unless hosted by the VST2 wrapper).
@@ -111,14 +107,17 @@ public:
     // The text of the about box: product and version, host, format, buses, sample rate, block size.
     std::string aboutText();
 
+    // The channel rule of the buses: as many inputs as outputs, or twice as many with a sidechain,
+    // at most 2 outputs (8 when multichannel) and 2 inputs per output.
+    static bool acceptsChannels(Steinberg::int32 in, Steinberg::int32 out, bool sidechain, bool multichannel);
     // Quantises a normalised value of a parameter with `stepCount` steps down to its step.
     static Steinberg::Vst::ParamValue quantize(Steinberg::Vst::ParamValue value, Steinberg::int32 stepCount);
 
 protected:
     // Sets the number of programs offered as a program list (the family layer owns its programs).
     void setProgramCount(Steinberg::int32 count) { programCount = count; }
-    // The editors currently attached to a parent window.
-    const std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>>& getViews() const { return views; }
+    // The editors attached to the effect that take its updates.
+    const std::set<Steinberg::IPtr<IEffectEditor>>& getViews() const { return views; }
     // The plain value of parameter `id` (0 when it does not exist).
     double plainValue(Steinberg::Vst::ParamID id);
     // Quantises `value` when parameter `id` exists and has steps.
@@ -126,8 +125,6 @@ protected:
 
 private:
     void addMasterBypass();
-    void attachHostRunLoop();
-    void detachHostRunLoop();
     void notifyViews(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     void applyOfflineChanges(Steinberg::Vst::IParameterChanges* changes);
     bool processSilence(Steinberg::Vst::ProcessData& data);
@@ -137,16 +134,16 @@ private:
     Steinberg::Vst::ParamValue programValue(Steinberg::int32 index) const;
     bool hostAnswers(const Steinberg::TUID iid);
 
-    std::set<Steinberg::IPtr<Steinberg::Vst::EditorView>> views;
+    std::set<Steinberg::IPtr<IEffectEditor>> views;
     Steinberg::int32 programCount {0};
     bool offline {false};
     Steinberg::Timer* timer {nullptr};
     bool bypass {false};
     bool instrument {false};
-    bool sidechainEnabled {false};
     bool multichannel {false};
     double tempo {120.0};
-    Steinberg::Linux::IRunLoop* hostRunLoop {nullptr};
+    // The timers follow the host's event loop where the platform has one.
+    std::unique_ptr<IHostEventLoop> hostEventLoop {createHostEventLoop()};
 };
 
 } // namespace TarnLib

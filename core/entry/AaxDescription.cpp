@@ -1,7 +1,7 @@
 #include "core/entry/AaxDescription.h"
 
 #include "core/entry/PluginClassId.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/platform/IUtils.h"
 
 #include "sdk/aax/aaxwrapper_description.h"

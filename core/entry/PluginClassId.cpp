@@ -1,6 +1,6 @@
 #include "core/entry/PluginClassId.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include <cctype>
 #include <cstdio>

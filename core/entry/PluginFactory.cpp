@@ -1,5 +1,5 @@
 #include "core/entry/PluginClassId.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include "sdk/vst3/CPluginFactory.h"
 

@@ -1,7 +1,8 @@
 #include "core/entry/PresetExport.h"
 
 #include "core/entry/PluginClassId.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
+#include "core/platform/IModuleSystem.h"
 #include "core/platform/IUtils.h"
 
 #include "sdk/vst2/Vst2Wrapper.h"
@@ -11,74 +12,11 @@
 
 #include <cstring>
 
-#ifdef _WIN32
-#include <direct.h>
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#include <sys/stat.h>
-#endif
-
 namespace TarnLib {
 
 namespace {
 // Calls of extractFactoryPresets in this loaded module; only the first one acts.
 Steinberg::uint32 exportCounter = 0;
-
-constexpr size_t kMaxPath = 260;
-
-// The module's own file path, empty when it cannot be found.
-std::string moduleFilePath()
-{
-#ifdef _WIN32
-    HMODULE module = nullptr;
-    char path[kMaxPath] = {};
-    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            reinterpret_cast<LPCSTR>(&moduleFilePath), &module) ||
-        GetModuleFileNameA(module, path, static_cast<DWORD>(kMaxPath)) == 0)
-        return {};
-    path[kMaxPath - 1] = 0;
-    return path;
-#else
-    Dl_info info {};
-    if (!dladdr(reinterpret_cast<void*>(&moduleFilePath), &info) || !info.dli_fname)
-        return {};
-    return info.dli_fname;
-#endif
-}
-
-// The name whose extension decides how the module was loaded: its own file name, or on Linux the
-// bundle folder when the file lies at <bundle>/Contents/<arch>/<file>.
-std::string loadedName(const std::string& path)
-{
-    const size_t file = path.find_last_of("/\\");
-    std::string name = file == std::string::npos ? path : path.substr(file + 1);
-#ifndef _WIN32
-    const size_t arch = file == std::string::npos ? std::string::npos : path.find_last_of('/', file - 1);
-    const size_t contents = arch == std::string::npos || arch == 0 ? std::string::npos : path.find_last_of('/', arch - 1);
-    if (contents != std::string::npos && path.compare(contents + 1, arch - contents - 1, "Contents") == 0) {
-        const size_t bundle = contents == 0 ? std::string::npos : path.find_last_of('/', contents - 1);
-        const size_t start = bundle == std::string::npos ? 0 : bundle + 1;
-        name = path.substr(start, contents - start);
-    }
-#endif
-    return name;
-}
-
-// Creates the presets folder `path` (ending with the separator); results are ignored, the product
-// folder's creation decides. On Linux it lies two levels below the home folder, so the level
-// between is made too; the user's own folder above is never created.
-void makePresetsFolder(const std::string& path, [[maybe_unused]] const std::string& separator)
-{
-#ifndef _WIN32
-    const size_t parentEnd = path.size() > separator.size()
-                                 ? path.rfind(separator, path.size() - separator.size() - 1)
-                                 : std::string::npos;
-    if (parentEnd != std::string::npos && parentEnd > 0)
-        makeDirectory(path.substr(0, parentEnd));
-#endif
-    makeDirectory(path);
-}
 
 void writePreset(const std::string& file, Steinberg::MemoryStream& componentState,
                  Steinberg::MemoryStream& controllerState)
@@ -127,24 +65,11 @@ void exportPrograms(AudioEffect& instance, const std::string& folder, const std:
 
 std::string getModuleExtension()
 {
-    const std::string name = loadedName(moduleFilePath());
+    const std::string name = getModuleSystem()->getModuleLoadName();
     const size_t dot = name.find_last_of('.');
     if (dot == std::string::npos || dot + 1 == name.size())
         return {};
     return name.substr(dot + 1);
-}
-
-bool makeDirectory(const std::string& path, int mode)
-{
-#ifdef _WIN32
-    (void)mode;
-    wchar_t wide[kMaxPath] = {};
-    if (MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide, static_cast<int>(kMaxPath)) <= 0)
-        return false;
-    return _wmkdir(wide) == 0;
-#else
-    return !path.empty() && mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0;
-#endif
 }
 
 std::string presetFileName(const std::string& programName)
@@ -184,11 +109,12 @@ void extractFactoryPresets()
     std::string path = utils->getPath(kVst3PresetsFolder);
     if (path.empty())
         return;
-    makePresetsFolder(path, separator);
+    IModuleSystem* system = getModuleSystem();
+    system->makePresetsFolder(path);
     path += kVendorName;
-    makeDirectory(path);
+    system->makeDirectory(path);
     path += separator + kProductName;
-    if (!makeDirectory(path))
+    if (!system->makeDirectory(path))
         return;
     AEffect* effect = VSTPluginMain(&presetExtractorHostCallback);
     if (!effect || !effect->object)

@@ -15,10 +15,6 @@ void extractFactoryPresets();
 // a module inside a VST3 bundle (<name>.vst3/Contents/<arch>/<file>) answers the bundle's.
 std::string getModuleExtension();
 
-// Creates one folder (UTF-8 path); true only when it was created. `mode` has no effect on Windows;
-// elsewhere the umask is taken from it, so the usual 0777 gives folders like the user's others.
-bool makeDirectory(const std::string& path, int mode = 0777);
-
 // A program name as a file name: path separators, reserved characters and control characters
 // become '_', and a name of only dots becomes underscores, so the file stays inside its folder.
 std::string presetFileName(const std::string& programName);

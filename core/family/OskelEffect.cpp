@@ -2,7 +2,7 @@
 
 #include "core/effect/StreamWords.h"
 #include "core/family/OskelPatch.h"
-#include "editor/family/OskelView.h"
+#include "core/parameters/ParameterBuilders.h"
 
 #include "pluginterfaces/base/ibstream.h"
 #include "pluginterfaces/base/ustring.h"
@@ -23,9 +23,6 @@ namespace TarnLib {
 ParameterContainer kParameterClipboard;
 
 namespace {
-constexpr ParamID kBankId = 'Bank';
-constexpr ParamID kProgramId = 'Prog';
-constexpr ParamID kMasterBypassId = 'MByp';
 constexpr uint32 kChunkMagic = 'OsCk';
 constexpr uint32 kChunkVersion = 1;
 constexpr int32 kNotSnapshotFlags =
@@ -92,11 +89,7 @@ void OskelEffect::addFactoryPrograms()
 
 void OskelEffect::addBankParameter()
 {
-    auto* bank = new StringListParameter(STR16("Bank"), kBankId, nullptr,
-                                         ParameterInfo::kCanAutomate | ParameterInfo::kIsList);
-    for (const char16* name : {STR16("A"), STR16("B"), STR16("C"), STR16("D")})
-        bank->appendString(name);
-    parameters.addParameter(bank);
+    parameters.addParameter(makeListParameter(STR16("Bank"), kBankId, {STR16("A"), STR16("B"), STR16("C"), STR16("D")}));
 }
 
 tresult PLUGIN_API OskelEffect::terminate()
@@ -143,6 +136,12 @@ int32 OskelEffect::currentBank()
 Parameter* OskelEffect::bankCopy(int32 bank, ParamID id) const
 {
     return snapshotBanks[bank].getParameter(id);
+}
+
+const ParameterContainer* OskelEffect::selectedBank()
+{
+    const int32 bank = currentBank();
+    return bank < 0 ? nullptr : &snapshotBanks[bank];
 }
 
 ParamValue PLUGIN_API OskelEffect::getParamNormalized(ParamID id)
@@ -252,11 +251,8 @@ void OskelEffect::resyncParameters()
 
 void OskelEffect::refreshViews()
 {
-    for (const IPtr<EditorView>& view : getViews()) {
-        auto* familyView = FCast<OskelView>(view.get());
-        if (familyView && familyView->getFrame())
-            familyView->refreshAllParameters();
-    }
+    for (const IPtr<IEffectEditor>& view : getViews())
+        view->effectParametersReloaded();
 }
 
 //---state
@@ -415,12 +411,11 @@ void OskelEffect::applyAsEdit(ParamID id, ParamValue value)
 
 void OskelEffect::reset()
 {
-    const int32 bank = currentBank();
-    if (bank < 0)
+    const ParameterContainer* copies = selectedBank();
+    if (!copies)
         return;
-    const ParameterContainer& copies = snapshotBanks[bank];
-    for (int32 i = 0; i < copies.getParameterCount(); ++i) {
-        const ParameterInfo& info = copies.getParameterByIndex(i)->getInfo();
+    for (int32 i = 0; i < copies->getParameterCount(); ++i) {
+        const ParameterInfo& info = copies->getParameterByIndex(i)->getInfo();
         applyAsEdit(info.id, info.defaultNormalizedValue);
     }
     refreshViews();
@@ -428,12 +423,11 @@ void OskelEffect::reset()
 
 void OskelEffect::copySnapshot()
 {
-    const int32 bank = currentBank();
-    if (bank < 0)
+    const ParameterContainer* copies = selectedBank();
+    if (!copies)
         return;
-    const ParameterContainer& copies = snapshotBanks[bank];
-    for (int32 i = 0; i < copies.getParameterCount(); ++i) {
-        Parameter* copy = copies.getParameterByIndex(i);
+    for (int32 i = 0; i < copies->getParameterCount(); ++i) {
+        Parameter* copy = copies->getParameterByIndex(i);
         Parameter* buffered = parameterAt(kParameterClipboard, i);
         if (buffered && buffered->getInfo().id == copy->getInfo().id)
             buffered->setNormalized(copy->getNormalized());
@@ -442,13 +436,12 @@ void OskelEffect::copySnapshot()
 
 void OskelEffect::pasteSnapshot()
 {
-    const int32 bank = currentBank();
-    if (bank < 0)
+    const ParameterContainer* copies = selectedBank();
+    if (!copies)
         return;
     pushUndoState(false);
-    const ParameterContainer& copies = snapshotBanks[bank];
-    for (int32 i = 0; i < copies.getParameterCount(); ++i) {
-        const ParamID id = copies.getParameterByIndex(i)->getInfo().id;
+    for (int32 i = 0; i < copies->getParameterCount(); ++i) {
+        const ParamID id = copies->getParameterByIndex(i)->getInfo().id;
         Parameter* buffered = parameterAt(kParameterClipboard, i);
         if (!buffered || buffered->getInfo().id != id)
             continue;

@@ -105,6 +105,8 @@ private:
     // Mirrors every applied value into the selected bank.
     void mirrorLiveValues();
     Steinberg::Vst::Parameter* bankCopy(Steinberg::int32 bank, Steinberg::Vst::ParamID id) const;
+    // The copies of the selected bank, or null while 'Bank' does not exist.
+    const Steinberg::Vst::ParameterContainer* selectedBank();
     Steinberg::tresult writeBanks(Steinberg::IBStream* stream);
     Steinberg::tresult readBanks(Steinberg::IBStream* stream);
     void restoreUndoEntry();

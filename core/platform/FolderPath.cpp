@@ -1,5 +1,7 @@
 #include "core/platform/FolderPath.h"
 
+#include "core/platform/VendorName.h"
+
 namespace TarnLib {
 
 std::string subfolderPath(const std::string& parent, const std::string& name, const std::string& separator)
@@ -7,6 +9,15 @@ std::string subfolderPath(const std::string& parent, const std::string& name, co
     if (parent.empty())
         return {};
     return parent + name + separator;
+}
+
+std::string vendorFolderPath(IUtils& utils, PathKind kind)
+{
+    if (kind == kVendorFolder)
+        return subfolderPath(utils.getPath(kProgramFiles), kVendorName, utils.getPathSeparator());
+    if (kind == kManualsFolder)
+        return subfolderPath(utils.getPath(kVendorFolder), "manuals", utils.getPathSeparator());
+    return {};
 }
 
 } // namespace TarnLib

@@ -2,7 +2,6 @@
 
 #include "core/platform/DisplayScale.h"
 #include "core/platform/FolderPath.h"
-#include "core/platform/VendorName.h"
 #include "core/platform/X11MessageBox.h"
 
 #include <X11/Xlib.h>
@@ -135,14 +134,11 @@ std::string LinuxUtils::getPath(PathKind kind)
         return installationFolder("OSKEL_PROGRAM_FILES", "/opt");
     case kCommonProgramFiles:
         return installationFolder("OSKEL_COMMON_PROGRAM_FILES", "/usr/local/lib");
-    case kVendorFolder:
-        return subfolderPath(getPath(kProgramFiles), kVendorName, getPathSeparator());
-    case kManualsFolder:
-        return subfolderPath(getPath(kVendorFolder), "manuals", getPathSeparator());
     case kVst3PresetsFolder:
         return vst3PresetsFolder();
+    default:
+        return vendorFolderPath(*this, kind);
     }
-    return {};
 }
 
 uint32_t LinuxUtils::getTickCount()

@@ -2,7 +2,6 @@
 
 #include "core/platform/DisplayScale.h"
 #include "core/platform/FolderPath.h"
-#include "core/platform/VendorName.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -104,14 +103,11 @@ std::string Win32Utils::getPath(PathKind kind)
         return installationFolder("ProgramW6432", CSIDL_PROGRAM_FILES);
     case kCommonProgramFiles:
         return installationFolder("CommonProgramW6432", CSIDL_PROGRAM_FILES_COMMON);
-    case kVendorFolder:
-        return subfolderPath(getPath(kProgramFiles), kVendorName, getPathSeparator());
-    case kManualsFolder:
-        return subfolderPath(getPath(kVendorFolder), "manuals", getPathSeparator());
     case kVst3PresetsFolder:
         return vst3PresetsFolder();
+    default:
+        return vendorFolderPath(*this, kind);
     }
-    return {};
 }
 
 uint32_t Win32Utils::getTickCount()

@@ -1,5 +1,6 @@
 #include "editor/family/OskelPluginToolbarContainer.h"
 
+#include "core/effect/ParameterIds.h"
 #include "editor/controls/TarnOnOffButton.h"
 #include "editor/family/OskelHorizontalSwitch.h"
 #include "editor/family/OskelToolbarImages.h"
@@ -94,7 +95,7 @@ void OskelPluginToolbarContainer::addSelector()
     const SharedPointer<CBitmap> bitmap = makeToolbarBitmap("toolbar_bank.png");
     const double imageHeight = bitmap->getHeight() / kBankPositions;
     const CRect rect(0, 0, bitmap->getWidth(), imageHeight);
-    auto* bankSwitch = new OskelHorizontalSwitch(rect, owner, 'Bank', kBankPositions, imageHeight, kBankPositions, bitmap);
+    auto* bankSwitch = new OskelHorizontalSwitch(rect, owner, kBankId, kBankPositions, imageHeight, kBankPositions, bitmap);
     bankSwitch->setHighlightColor(TarnControlHighlight::kNoHighlight);
     bankSwitch->setHighlightRect(rect);
     selector = bankSwitch;

@@ -1,6 +1,6 @@
 #include "editor/family/OskelView.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelEffect.h"
 #include "core/platform/IUtils.h"
 #include "editor/controls/TarnBitmap.h"
@@ -140,34 +140,28 @@ void OskelView::valueChanged(CControl* control)
 
 bool OskelView::pressToolbarButton(int32 tag)
 {
-    OskelEffect* owner = effect();
-    switch (tag) {
-    case 'Rset':
-        if (owner)
-            owner->reset();
-        return true;
-    case 'Copy':
-        if (owner)
-            owner->copySnapshot();
-        return true;
-    case 'Pste':
-        if (owner)
-            owner->pasteSnapshot();
-        return true;
-    case 'Undo':
-        if (owner)
-            owner->undo();
-        return true;
-    case 'Redo':
-        if (owner)
-            owner->redo();
-        return true;
-    case 'OVLg':
+    struct EffectButton
+    {
+        int32 tag;
+        void (OskelEffect::*action)();
+    };
+    static const EffectButton kEffectButtons[] = {{'Rset', &OskelEffect::reset},
+                                                  {'Copy', &OskelEffect::copySnapshot},
+                                                  {'Pste', &OskelEffect::pasteSnapshot},
+                                                  {'Undo', &OskelEffect::undo},
+                                                  {'Redo', &OskelEffect::redo}};
+    if (tag == 'OVLg') {
         getUtils()->openUrl(kVendorHomeUrl);
         return true;
-    default:
-        return false;
     }
+    for (const EffectButton& button : kEffectButtons) {
+        if (button.tag != tag)
+            continue;
+        if (OskelEffect* owner = effect())
+            (owner->*button.action)();
+        return true;
+    }
+    return false;
 }
 
 void OskelView::chooseHelpEntry(CControl* control)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/view/INativeWindows.h"
+#include "core/platform/INativeWindows.h"
 
 namespace TarnLib {
 

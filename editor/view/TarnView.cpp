@@ -362,7 +362,7 @@ tresult PLUGIN_API TarnView::setContentScaleFactor(ScaleFactor factor)
     return kResultOk;
 }
 
-void* TarnView::platformWindow() const
+void* PLUGIN_API TarnView::platformWindow() const
 {
     if (!frame || !frame->getPlatformFrame())
         return nullptr;
@@ -423,6 +423,20 @@ void TarnView::resizeNativeWindows(const CRect& newSize)
                 static_cast<int32>(newSize.bottom - newSize.top));
 }
 
+//---IEffectEditor
+
+void PLUGIN_API TarnView::effectParameterChanged(ParamID id, ParamValue value)
+{
+    if (isAttached())
+        parameterChanged(id, value);
+}
+
+void PLUGIN_API TarnView::effectParametersReloaded()
+{
+    if (frame)
+        refreshAllParameters();
+}
+
 //---IEditorImage
 
 // An editor attached to a host window is drawn as it stands; a closed one is opened offscreen
@@ -462,6 +476,7 @@ tresult PLUGIN_API TarnView::writeResourceImages(const char8* folder)
 tresult PLUGIN_API TarnView::queryInterface(const TUID iid, void** obj)
 {
     QUERY_INTERFACE(iid, obj, IEditorImage::iid, IEditorImage)
+    QUERY_INTERFACE(iid, obj, IEffectEditor::iid, IEffectEditor)
     QUERY_INTERFACE(iid, obj, IPlugViewContentScaleSupport::iid, IPlugViewContentScaleSupport)
     QUERY_INTERFACE(iid, obj, IPlugView::iid, IPlugView)
     return VSTGUIEditor::queryInterface(iid, obj);

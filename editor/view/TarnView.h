@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effect/IEffectEditor.h"
 #include "editor/view/IEditorImage.h"
 #include "sdk/vst3/VSTGUIEditor.h"
 #include "sdk/vstgui/ccontrol.h"
@@ -22,7 +23,8 @@ inline double kToolbarHeight() { return 24.0; }
 class TarnView : public Steinberg::Vst::VSTGUIEditor,
                  public VSTGUI::IControlListener,
                  public Steinberg::IPlugViewContentScaleSupport,
-                 public IEditorImage
+                 public IEditorImage,
+                 public IEffectEditor
 {
 public:
     // `size` is the SDK view's initial rectangle; setBaseRect replaces it.
@@ -35,8 +37,6 @@ public:
 
     // The product builds its controls into the open frame.
     virtual void createControls() {}
-    // A parameter of the effect took a new normalised value: the writable controls follow.
-    virtual void parameterChanged(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     // The idle refresh: read-only controls, knob wheel memories, AAX automation highlight.
     virtual void updateControls();
     // The unzoomed editor rectangle.
@@ -47,8 +47,8 @@ public:
     virtual double zoom() const { return userScale * contentScale; }
     // The user's editor size choice (1.0, 1.1, 1.25).
     virtual void setUserScale(double scale);
-    // The native window of the open frame, or null without a frame.
-    virtual void* platformWindow() const;
+    // A parameter of the effect took a new normalised value: the writable controls follow.
+    virtual void parameterChanged(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     // Brings every bound control to its parameter's value.
     virtual void refreshAllParameters();
     // Resizes the editor to an unzoomed panel size; false for an empty size or without a frame.
@@ -73,6 +73,11 @@ public:
     //---IEditorImage
     Steinberg::tresult PLUGIN_API writePng(double userScale, const Steinberg::char8* path) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API writeResourceImages(const Steinberg::char8* folder) SMTG_OVERRIDE;
+
+    //---IEffectEditor
+    void PLUGIN_API effectParameterChanged(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+    void PLUGIN_API effectParametersReloaded() SMTG_OVERRIDE;
+    void* PLUGIN_API platformWindow() const SMTG_OVERRIDE;
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;

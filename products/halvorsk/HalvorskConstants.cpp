@@ -1,5 +1,4 @@
-#include "core/entry/ProductConstants.h"
-#include "editor/family/OskelWebAddresses.h"
+#include "core/entry/ProductContract.h"
 #include "products/halvorsk/HalvorskEffect.h"
 
 namespace TarnLib {
@@ -11,7 +10,6 @@ const char* const kSubCategories = "Fx|Dynamics|EQ";
 const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-halvorsk/";
 const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-halvorsk/";
 const Steinberg::int32 kVst2UniqueId = 'OsHk';
-const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = false;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", kGrMeterId, 0, 2}, {nullptr, 0, 0, 0}};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &HalvorskEffect::createInstance;

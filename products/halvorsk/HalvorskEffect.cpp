@@ -6,8 +6,9 @@
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
+#include "core/parameters/ParameterBuilders.h"
 #include "products/halvorsk/TravelParameter.h"
 #include "products/halvorsk/curves/HalvorskCurves.h"
 
@@ -87,44 +88,23 @@ tresult PLUGIN_API HalvorskEffect::initialize(FUnknown* context)
 
 void HalvorskEffect::addParameters()
 {
-    addListParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0);
-    addRangeParameter(new RangeParameter(STR16("Drive"), kDriveId, STR16("dB"), 0.0, 40.0, 0.0));
-    addRangeParameter(new RangeParameter(STR16("Low Shelf"), kLowShelfId, nullptr, -10.0, 10.0, 0.0));
-    addRangeParameter(new RangeParameter(STR16("High Shelf"), kHighShelfId, nullptr, -10.0, 10.0, 0.0));
-    addListParameter(STR16("Comp. Status"), kCompStatusId, {STR16("Comp. Off"), STR16("Comp. On"), STR16("SC Filter")},
-                     0.5);
-    addRangeParameter(new RangeParameter(STR16("AC Threshold"), kAcThresholdId, nullptr, 0.0, 10.0, 0.0));
-    addRangeParameter(new RangeParameter(STR16("DC Threshold"), kDcThresholdId, nullptr, 0.0, 10.0, 5.0));
-    addListParameter(STR16("Timing"), kTimingId, {STR16("Slow"), STR16("Medium"), STR16("Fast")}, 0.5);
-    addRangeParameter(new RangeParameter(STR16("Makeup Gain"), kMakeupId, STR16("dB"), 0.0, 24.0, 0.0));
-    addRangeParameter(new TravelParameter(STR16("Travel"), kTravelId, nullptr, 0.0, 100.0, 50.0));
-    addRangeParameter(new RangeParameter(STR16("Level"), kLevelId, STR16("dB"), -24.0, 24.0, 0.0));
-    addRangeParameter(new DryWetParameter(STR16("Mix"), kMixId, nullptr, 0.0, 100.0, 100.0));
-    addListParameter(STR16("Meter Mode"), kMeterModeId, {STR16("Input"), STR16("GR"), STR16("Output")}, 0.5);
-    addMeterParameter(STR16("VU Meter"), kVuMeterId);
-    addMeterParameter(STR16("GR Meter"), kGrMeterId);
-}
-
-void HalvorskEffect::addListParameter(const TChar* title, ParamID id, std::initializer_list<const TChar*> entries,
-                                      ParamValue defaultNormalized)
-{
-    auto* parameter = new StringListParameter(title, id);
-    for (const TChar* entry : entries)
-        parameter->appendString(entry);
-    parameter->getInfo().defaultNormalizedValue = defaultNormalized;
-    parameter->setNormalized(defaultNormalized);
-    addParameter(parameter);
-}
-
-void HalvorskEffect::addRangeParameter(RangeParameter* parameter)
-{
-    parameter->setPrecision(1);
-    addParameter(parameter);
-}
-
-void HalvorskEffect::addMeterParameter(const TChar* title, ParamID id)
-{
-    parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, id);
+    addParameter(makeListParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0));
+    addParameter(withPrecision(new RangeParameter(STR16("Drive"), kDriveId, STR16("dB"), 0.0, 40.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Low Shelf"), kLowShelfId, nullptr, -10.0, 10.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("High Shelf"), kHighShelfId, nullptr, -10.0, 10.0, 0.0), 1));
+    addParameter(makeListParameter(STR16("Comp. Status"), kCompStatusId,
+                                   {STR16("Comp. Off"), STR16("Comp. On"), STR16("SC Filter")}, 0.5));
+    addParameter(withPrecision(new RangeParameter(STR16("AC Threshold"), kAcThresholdId, nullptr, 0.0, 10.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("DC Threshold"), kDcThresholdId, nullptr, 0.0, 10.0, 5.0), 1));
+    addParameter(makeListParameter(STR16("Timing"), kTimingId, {STR16("Slow"), STR16("Medium"), STR16("Fast")}, 0.5));
+    addParameter(withPrecision(new RangeParameter(STR16("Makeup Gain"), kMakeupId, STR16("dB"), 0.0, 24.0, 0.0), 1));
+    addParameter(withPrecision(new TravelParameter(STR16("Travel"), kTravelId, nullptr, 0.0, 100.0, 50.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Level"), kLevelId, STR16("dB"), -24.0, 24.0, 0.0), 1));
+    addParameter(withPrecision(new DryWetParameter(STR16("Mix"), kMixId, nullptr, 0.0, 100.0, 100.0), 1));
+    addParameter(
+        makeListParameter(STR16("Meter Mode"), kMeterModeId, {STR16("Input"), STR16("GR"), STR16("Output")}, 0.5));
+    parameters.addParameter(makeMeterParameter(STR16("VU Meter"), kVuMeterId));
+    parameters.addParameter(makeMeterParameter(STR16("GR Meter"), kGrMeterId));
 }
 
 //------------------------------------------------------------------------
@@ -134,7 +114,7 @@ void HalvorskEffect::mapParameter(ParamID id)
 {
     switch (id)
     {
-        case 'MByp':
+        case kMasterBypassId:
         case kPowerId: mapPower(); break;
         case kDriveId: target[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
         case kTravelId: mapTravel(); break;

@@ -12,7 +12,6 @@ class OversamplingFrame;
 // Parameter identifiers of OSKEL HALVORSK, in registration order.
 enum HalvorskParameterId : Steinberg::Vst::ParamID
 {
-    kPowerId = 'Powr',
     kDriveId = 'Driv',
     kLowShelfId = 'LoEQ',
     kHighShelfId = 'HiEQ',
@@ -24,9 +23,7 @@ enum HalvorskParameterId : Steinberg::Vst::ParamID
     kTravelId = 'Trvl',
     kLevelId = 'Trim',
     kMixId = 'DrWt',
-    kMeterModeId = 'Metr',
-    kVuMeterId = 'MtVU',
-    kGrMeterId = 'MtGR'
+    kMeterModeId = 'Metr'
 };
 
 // OSKEL HALVORSK: a push-pull variable-mu valve compressor whose control voltage is charged by a
@@ -110,11 +107,6 @@ public:
 
 private:
     void addParameters();
-    void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
-                          std::initializer_list<const Steinberg::Vst::TChar*> entries,
-                          Steinberg::Vst::ParamValue defaultNormalized);
-    void addRangeParameter(Steinberg::Vst::RangeParameter* parameter);
-    void addMeterParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id);
     double oversampledRate() const { return getSampleRate() * factor; }
 
     // Mapping of each parameter to the DSP.

@@ -1,4 +1,4 @@
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "products/halvorsk/HalvorskView.h"
 
 #include <new>

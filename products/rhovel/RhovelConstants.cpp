@@ -1,5 +1,4 @@
-#include "core/entry/ProductConstants.h"
-#include "editor/family/OskelWebAddresses.h"
+#include "core/entry/ProductContract.h"
 #include "products/rhovel/RhovelEffect.h"
 
 namespace TarnLib {
@@ -11,7 +10,6 @@ const char* const kSubCategories = "Fx|Distortion|Modulation";
 const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-rhovel/";
 const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-rhovel/";
 const Steinberg::int32 kVst2UniqueId = 'OsRv';
-const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = false;
 // The tape processor has no meters.
 const AAX_Meter_Desc kMeterList[] = {{nullptr, 0, 0, 0}};

@@ -5,7 +5,8 @@
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
+#include "core/parameters/ParameterBuilders.h"
 #include "core/parameters/TaperedParameter.h"
 #include "products/rhovel/NoiseParameter.h"
 #include "products/rhovel/RhovelTables.h"
@@ -24,8 +25,6 @@ using namespace Steinberg::Vst;
 namespace TarnLib {
 
 namespace {
-
-constexpr ParamID kMasterBypassId = 'MByp';
 
 // The smoothed power counts as settled at zero below the double epsilon.
 constexpr double kPowerOffThreshold = 2.220446049250313e-16;
@@ -92,47 +91,31 @@ tresult PLUGIN_API RhovelEffect::initialize(FUnknown* context)
 
 void RhovelEffect::addParameters()
 {
-    addListParameter(STR16("Power"), kPowerId, STR16("Off"), STR16("On"));
-    addRangeParameter(new RangeParameter(STR16("Wow Depth"), kWowDepthId, STR16("%"), 0.0, 100.0, 0.0), 1);
-    addRangeParameter(new RangeParameter(STR16("Wow Speed"), kWowSpeedId, STR16("%"), -100.0, 100.0, 0.0), 1);
-    addRangeParameter(new RangeParameter(STR16("Flutter Depth"), kFlutterDepthId, STR16("%"), 0.0, 100.0, 0.0), 1);
-    addRangeParameter(new RangeParameter(STR16("Flutter Speed"), kFlutterSpeedId, STR16("%"), -100.0, 100.0, 0.0),
-                      1);
-    addRangeParameter(new RangeParameter(STR16("Dirt"), kDirtId, STR16("%"), 0.0, 100.0, 20.0), 1);
-    addRangeParameter(new RangeParameter(STR16("Age"), kAgeId, STR16("%"), 0.0, 100.0, 10.0), 1);
-    addRangeParameter(new NoiseParameter(STR16("Noise"), kNoiseId, nullptr, -120.0, -60.0, -120.0), 1);
-    addRangeParameter(new TaperedParameter(STR16("Low Cut Freq."), kLowCutFreqId, STR16("Hz"), kLowCutFreqSteps,
-                                           kCutFreqStepCount, 0.0),
-                      1);
-    addRangeParameter(new RangeParameter(STR16("Low Cut Q"), kLowCutQId, nullptr, kSqrtHalf, kSqrtTwo,
-                                         (kSqrtHalf + kSqrtTwo) / 2.0),
-                      2);
-    addRangeParameter(new TaperedParameter(STR16("High Cut Freq."), kHighCutFreqId, STR16("kHz"), kHighCutFreqSteps,
-                                           kCutFreqStepCount, 0.0),
-                      1);
-    addRangeParameter(new RangeParameter(STR16("High Cut Q"), kHighCutQId, nullptr, kSqrtHalf, kSqrtTwo,
-                                         (kSqrtHalf + kSqrtTwo) / 2.0),
-                      2);
-    addRangeParameter(new RangeParameter(STR16("Mix"), kMixId, STR16("%"), 0.0, 100.0, 100.0), 1);
-    addRangeParameter(new RangeParameter(STR16("Level"), kLevelId, STR16("dB"), -18.0, 18.0, 0.0), 1);
-    addListParameter(STR16("Tape Speed"), kTapeSpeedId, STR16("Slow"), STR16("Fast"));
-}
-
-// Both lists of the product have two entries and default to the second.
-void RhovelEffect::addListParameter(const TChar* title, ParamID id, const TChar* off, const TChar* on)
-{
-    auto* parameter = new StringListParameter(title, id);
-    parameter->appendString(off);
-    parameter->appendString(on);
-    parameter->getInfo().defaultNormalizedValue = 1.0;
-    parameter->setNormalized(1.0);
-    addParameter(parameter);
-}
-
-void RhovelEffect::addRangeParameter(RangeParameter* parameter, int32 precision)
-{
-    parameter->setPrecision(precision);
-    addParameter(parameter);
+    addParameter(makeListParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0));
+    addParameter(withPrecision(new RangeParameter(STR16("Wow Depth"), kWowDepthId, STR16("%"), 0.0, 100.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Wow Speed"), kWowSpeedId, STR16("%"), -100.0, 100.0, 0.0), 1));
+    addParameter(
+        withPrecision(new RangeParameter(STR16("Flutter Depth"), kFlutterDepthId, STR16("%"), 0.0, 100.0, 0.0), 1));
+    addParameter(
+        withPrecision(new RangeParameter(STR16("Flutter Speed"), kFlutterSpeedId, STR16("%"), -100.0, 100.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Dirt"), kDirtId, STR16("%"), 0.0, 100.0, 20.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Age"), kAgeId, STR16("%"), 0.0, 100.0, 10.0), 1));
+    addParameter(withPrecision(new NoiseParameter(STR16("Noise"), kNoiseId, nullptr, -120.0, -60.0, -120.0), 1));
+    addParameter(withPrecision(new TaperedParameter(STR16("Low Cut Freq."), kLowCutFreqId, STR16("Hz"),
+                                                    kLowCutFreqSteps, kCutFreqStepCount, 0.0),
+                               1));
+    addParameter(withPrecision(
+        new RangeParameter(STR16("Low Cut Q"), kLowCutQId, nullptr, kSqrtHalf, kSqrtTwo, (kSqrtHalf + kSqrtTwo) / 2.0),
+        2));
+    addParameter(withPrecision(new TaperedParameter(STR16("High Cut Freq."), kHighCutFreqId, STR16("kHz"),
+                                                    kHighCutFreqSteps, kCutFreqStepCount, 0.0),
+                               1));
+    addParameter(withPrecision(new RangeParameter(STR16("High Cut Q"), kHighCutQId, nullptr, kSqrtHalf, kSqrtTwo,
+                                                  (kSqrtHalf + kSqrtTwo) / 2.0),
+                               2));
+    addParameter(withPrecision(new RangeParameter(STR16("Mix"), kMixId, STR16("%"), 0.0, 100.0, 100.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Level"), kLevelId, STR16("dB"), -18.0, 18.0, 0.0), 1));
+    addParameter(makeListParameter(STR16("Tape Speed"), kTapeSpeedId, {STR16("Slow"), STR16("Fast")}, 1.0));
 }
 
 //------------------------------------------------------------------------

@@ -21,7 +21,6 @@ public:
     // Parameter identifiers of OSKEL RHOVEL, in registration order.
     enum ParameterId : Steinberg::Vst::ParamID
     {
-        kPowerId = 'Powr',
         kWowDepthId = 'WowP',
         kWowSpeedId = 'WwSp',
         kFlutterDepthId = 'Fltt',
@@ -115,9 +114,6 @@ public:
 
 private:
     void addParameters();
-    void addListParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
-                          const Steinberg::Vst::TChar* off, const Steinberg::Vst::TChar* on);
-    void addRangeParameter(Steinberg::Vst::RangeParameter* parameter, Steinberg::int32 precision);
     double oversampledRate() const { return getSampleRate() * oversampling; }
 
     // Mapping of each parameter to the targets.

@@ -129,7 +129,7 @@ void RhovelView::createControls()
     addAboutPicture(area, kAboutClickRect);
     frame->addView(area);
     addToolbarView(createPreferencesMenu());
-    setPowerTag(Id::kPowerId);
+    setPowerTag(kPowerId);
 }
 
 void RhovelView::addKnobs(CViewContainer* area)
@@ -151,7 +151,7 @@ void RhovelView::addKnobs(CViewContainer* area)
 
 void RhovelView::addButtons(CViewContainer* area)
 {
-    area->addView(new TarnOnOffButton(kPowerButtonRect, this, Id::kPowerId, productBitmap("transport_buttons.png"), 0));
+    area->addView(new TarnOnOffButton(kPowerButtonRect, this, kPowerId, productBitmap("transport_buttons.png"), 0));
     area->addView(new TarnOnOffButton(kSpeedButtonRect, this, Id::kTapeSpeedId, productBitmap("speed_buttons.png"), 0));
 }
 
@@ -211,7 +211,7 @@ void RhovelView::animateTape()
     auto* effect = dynamic_cast<RhovelEffect*>(controller);
     if (!frame || !effect)
         return;
-    const bool powerOn = effect->getParamNormalized(Id::kPowerId) > 0.5;
+    const bool powerOn = effect->getParamNormalized(kPowerId) > 0.5;
     const bool fast = effect->getParamNormalized(Id::kTapeSpeedId) > 0.5;
     const int32 mode = tapeAnimationMenu ? tapeAnimationMenu->getCurrentIndex() : kAnimationSyncWithDaw;
     const bool transportRunning = effect->isTransportRunning();

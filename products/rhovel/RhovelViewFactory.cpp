@@ -1,4 +1,4 @@
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "products/rhovel/RhovelView.h"
 
 #include <new>

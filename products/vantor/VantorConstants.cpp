@@ -1,5 +1,4 @@
-#include "core/entry/ProductConstants.h"
-#include "editor/family/OskelWebAddresses.h"
+#include "core/entry/ProductContract.h"
 #include "products/vantor/VantorEffect.h"
 
 namespace TarnLib {
@@ -11,9 +10,8 @@ const char* const kSubCategories = "Fx|Dynamics";
 const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-vantor/";
 const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-vantor/";
 const Steinberg::int32 kVst2UniqueId = 'OsVt';
-const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = true;
-const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
+const AAX_Meter_Desc kMeterList[] = {{"GR Meter", kGrMeterId, 0, 2}, {nullptr, 0, 0, 0}};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &VantorEffect::createInstance;
 
 } // namespace TarnLib

@@ -6,12 +6,11 @@
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
-#include "products/vantor/EmphasisParameter.h"
+#include "core/parameters/ParameterBuilders.h"
+#include "products/vantor/NamedRangeParameter.h"
 #include "products/vantor/SCFreqParameter.h"
-#include "products/vantor/SCShapeParameter.h"
-#include "products/vantor/StereoLinkParameter.h"
 #include "products/vantor/TimeConstantParameter.h"
 #include "products/vantor/VantorCurves.h"
 #include "products/vantor/VantorTapers.h"
@@ -29,8 +28,6 @@ namespace TarnLib {
 
 namespace {
 
-constexpr ParamID kBypassId = 'MByp';
-constexpr ParamID kPowerId = 'Powr';
 constexpr ParamID kDensityId = 'Dens';
 constexpr ParamID kEmphasisId = 'Emph';
 constexpr ParamID kInputId = 'Inpt';
@@ -45,8 +42,6 @@ constexpr ParamID kListenId = 'Lstn';
 constexpr ParamID kMixId = 'DrWt';
 constexpr ParamID kMeterModeId = 'Metr';
 constexpr ParamID kExternalKeyId = 'ExSc';
-constexpr ParamID kGainReductionMeterId = 'MtGR';
-constexpr ParamID kVuMeterId = 'MtVU';
 
 constexpr int32 kRecordSize = kBiquadCoefficientCount;
 
@@ -88,10 +83,7 @@ void trackPeak(double& peak, double value)
 
 } // namespace
 
-VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(presets)
-{
-    setSidechainEnabled(true);
-}
+VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(presets) {}
 
 VantorEffect::~VantorEffect()
 {
@@ -117,67 +109,31 @@ tresult PLUGIN_API VantorEffect::initialize(FUnknown* context)
     return result;
 }
 
-namespace {
-
-StringListParameter* listParameter(const TChar* title, ParamID id, std::initializer_list<const TChar*> entries)
-{
-    auto* parameter = new StringListParameter(title, id, nullptr, ParameterInfo::kCanAutomate | ParameterInfo::kIsList);
-    for (const TChar* entry : entries)
-        parameter->appendString(entry);
-    return parameter;
-}
-
-// A list whose default is not its first entry.
-StringListParameter* listParameter(const TChar* title, ParamID id, std::initializer_list<const TChar*> entries,
-                                   ParamValue defaultNormalized)
-{
-    StringListParameter* parameter = listParameter(title, id, entries);
-    parameter->getInfo().defaultNormalizedValue = defaultNormalized;
-    parameter->setNormalized(defaultNormalized);
-    return parameter;
-}
-
-Parameter* withOneDecimal(Parameter* parameter)
-{
-    parameter->setPrecision(1);
-    return parameter;
-}
-
-Parameter* rangeParameter(const TChar* title, ParamID id, const TChar* units, ParamValue minPlain, ParamValue maxPlain,
-                          ParamValue defaultPlain)
-{
-    return withOneDecimal(
-        new RangeParameter(title, id, units, minPlain, maxPlain, defaultPlain, 0, ParameterInfo::kCanAutomate));
-}
-
-} // namespace
-
 void VantorEffect::addParameters()
 {
-    addParameter(listParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0));
-    addParameter(rangeParameter(STR16("Density"), kDensityId, STR16("%"), 0.0, 100.0, 25.0));
-    addParameter(withOneDecimal(new EmphasisParameter(STR16("Emphasis"), kEmphasisId, -100.0, 100.0, 0.0)));
-    addParameter(rangeParameter(STR16("Input"), kInputId, STR16("dB"), 0.0, 54.0, 0.0));
-    addParameter(rangeParameter(STR16("Torque"), kTorqueId, STR16("%"), 0.0, 100.0, 20.0));
-    addParameter(rangeParameter(STR16("Output"), kOutputId, STR16("dB"), -24.0, 24.0, 0.0));
-    addParameter(withOneDecimal(new TimeConstantParameter(STR16("Attack Time"), kAttackId, kAttackTimeTaper)));
-    addParameter(withOneDecimal(new TimeConstantParameter(STR16("Release Time"), kReleaseId, kReleaseTimeTaper)));
-    addParameter(withOneDecimal(new SCShapeParameter(STR16("Shape"), kShapeId, -12.0, 12.0, 0.0)));
-    addParameter(withOneDecimal(new SCFreqParameter(STR16("Frequency"), kFrequencyId, kSidechainFreqTaper)));
-    addParameter(withOneDecimal(new StereoLinkParameter(STR16("Detector"), kLinkId, 0.0, 100.0, 100.0)));
-    addParameter(listParameter(STR16("Monitor"), kListenId, {STR16("Program"), STR16("Sidechain")}));
-    addParameter(withOneDecimal(
-        new DryWetParameter(STR16("Mix"), kMixId, nullptr, 0.0, 100.0, 100.0, 0, ParameterInfo::kCanAutomate)));
-    addParameter(
-        listParameter(STR16("Meter Mode"), kMeterModeId, {STR16("Input"), STR16("Reduction"), STR16("Output")}, 0.5));
-    addParameter(listParameter(STR16("External SC"), kExternalKeyId, {STR16("Off"), STR16("On")}));
+    addParameter(makeListParameter(STR16("Power"), kPowerId, {STR16("Off"), STR16("On")}, 1.0));
+    addParameter(withPrecision(new RangeParameter(STR16("Density"), kDensityId, STR16("%"), 0.0, 100.0, 25.0), 1));
+    addParameter(withPrecision(new EmphasisParameter(STR16("Emphasis"), kEmphasisId, -100.0, 100.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Input"), kInputId, STR16("dB"), 0.0, 54.0, 0.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Torque"), kTorqueId, STR16("%"), 0.0, 100.0, 20.0), 1));
+    addParameter(withPrecision(new RangeParameter(STR16("Output"), kOutputId, STR16("dB"), -24.0, 24.0, 0.0), 1));
+    addParameter(withPrecision(new TimeConstantParameter(STR16("Attack Time"), kAttackId, kAttackTimeTaper), 1));
+    addParameter(withPrecision(new TimeConstantParameter(STR16("Release Time"), kReleaseId, kReleaseTimeTaper), 1));
+    addParameter(withPrecision(new SCShapeParameter(STR16("Shape"), kShapeId, -12.0, 12.0, 0.0), 1));
+    addParameter(withPrecision(new SCFreqParameter(STR16("Frequency"), kFrequencyId, kSidechainFreqTaper), 1));
+    addParameter(withPrecision(new StereoLinkParameter(STR16("Detector"), kLinkId, 0.0, 100.0, 100.0), 1));
+    addParameter(makeListParameter(STR16("Monitor"), kListenId, {STR16("Program"), STR16("Sidechain")}));
+    addParameter(withPrecision(new DryWetParameter(STR16("Mix"), kMixId, nullptr, 0.0, 100.0, 100.0), 1));
+    addParameter(makeListParameter(STR16("Meter Mode"), kMeterModeId,
+                                   {STR16("Input"), STR16("Reduction"), STR16("Output")}, 0.5));
+    addParameter(makeListParameter(STR16("External SC"), kExternalKeyId, {STR16("Off"), STR16("On")}));
 }
 
 // The read-only meters take part in neither the snapshot banks nor the copy buffer.
 void VantorEffect::addMeters()
 {
-    parameters.addParameter(STR16("GR Meter"), nullptr, 0, 1.0, ParameterInfo::kIsReadOnly, kGainReductionMeterId);
-    parameters.addParameter(STR16("VU Meter"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, kVuMeterId);
+    parameters.addParameter(makeMeterParameter(STR16("GR Meter"), kGrMeterId, 1.0));
+    parameters.addParameter(makeMeterParameter(STR16("VU Meter"), kVuMeterId));
 }
 
 double VantorEffect::normalized(ParamID id)
@@ -189,7 +145,7 @@ double VantorEffect::normalized(ParamID id)
 void VantorEffect::mapParameter(ParamID id)
 {
     switch (id) {
-    case kBypassId:
+    case kMasterBypassId:
     case kPowerId:
         mapPower();
         break;
@@ -443,7 +399,7 @@ void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
     if (!data.outputParameterChanges || getWrapperType() == kAu)
         return;
     int32 index = 0;
-    IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGainReductionMeterId, index);
+    IParamValueQueue* queue = data.outputParameterChanges->addParameterData(kGrMeterId, index);
     if (queue)
         queue->addPoint(0, isBypassed() ? 0.0 : 1.0 - minGain, index);
 }

@@ -30,4 +30,22 @@ void printValue(Vst::String128 string, double value, int32 precision)
         string[0] = 0;
 }
 
+void writeNamedRange(const Vst::RangeParameter& parameter, Vst::ParamValue normalized, Vst::String128 string,
+                     const NamedValues& names)
+{
+    const char* name = nullptr;
+    if (normalized == 0.0)
+        name = names.low;
+    else if (names.centre && normalized >= 0.5 && normalized <= 0.51)
+        name = names.centre;
+    else if (normalized == 1.0)
+        name = names.high;
+    if (name) {
+        setText(string, name);
+        return;
+    }
+    parameter.Vst::RangeParameter::toString(normalized, string);
+    appendText(string, names.units);
+}
+
 } // namespace VantorValueText

@@ -1,7 +1,7 @@
 #include "products/vantor/VantorView.h"
 
 #include "core/effect/ITarnEffect.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "editor/controls/TarnBitmapCache.h"
 #include "sdk/vstgui/cmoviebitmap.h"
 #include "sdk/vstgui/coptionmenu.h"

@@ -10,37 +10,29 @@ FailingStream::FailingStream(const void* content, int32 size, int64 byteLimit) :
     MemoryStream::seek(0, kIBSeekSet, nullptr);
 }
 
-bool FailingStream::admits(int32 numBytes, int32* numBytesMoved)
+template <typename Move>
+tresult FailingStream::limited(int32 numBytes, int32* numBytesMoved, Move move)
 {
-    if (numBytes >= 0 && bytesMoved + numBytes <= byteLimit)
-        return true;
+    int32 moved = 0;
+    tresult result = kResultFalse;
+    if (numBytes >= 0 && bytesMoved + numBytes <= byteLimit) {
+        result = move(&moved);
+        bytesMoved += moved;
+    }
     if (numBytesMoved)
-        *numBytesMoved = 0;
-    return false;
+        *numBytesMoved = moved;
+    return result;
 }
 
 tresult PLUGIN_API FailingStream::read(void* buffer, int32 numBytes, int32* numBytesRead)
 {
-    if (!admits(numBytes, numBytesRead))
-        return kResultFalse;
-    int32 moved = 0;
-    const tresult result = MemoryStream::read(buffer, numBytes, &moved);
-    bytesMoved += moved;
-    if (numBytesRead)
-        *numBytesRead = moved;
-    return result;
+    return limited(numBytes, numBytesRead, [&](int32* moved) { return MemoryStream::read(buffer, numBytes, moved); });
 }
 
 tresult PLUGIN_API FailingStream::write(void* buffer, int32 numBytes, int32* numBytesWritten)
 {
-    if (!admits(numBytes, numBytesWritten))
-        return kResultFalse;
-    int32 moved = 0;
-    const tresult result = MemoryStream::write(buffer, numBytes, &moved);
-    bytesMoved += moved;
-    if (numBytesWritten)
-        *numBytesWritten = moved;
-    return result;
+    return limited(numBytes, numBytesWritten,
+                   [&](int32* moved) { return MemoryStream::write(buffer, numBytes, moved); });
 }
 
 } // namespace TarnTest

@@ -23,7 +23,10 @@ public:
                                         Steinberg::int32* numBytesWritten) SMTG_OVERRIDE;
 
 private:
-    bool admits(Steinberg::int32 numBytes, Steinberg::int32* numBytesMoved);
+    // Runs `move` (a read or write of MemoryStream into a count of moved bytes) when the limit
+    // admits `numBytes`, and counts what it moved.
+    template <typename Move>
+    Steinberg::tresult limited(Steinberg::int32 numBytes, Steinberg::int32* numBytesMoved, Move move);
 
     Steinberg::int64 byteLimit;
     Steinberg::int64 bytesMoved {0};

@@ -7,6 +7,22 @@ using namespace Steinberg::Linux;
 
 namespace TarnTest {
 
+namespace {
+
+// Removes the entry of `handler` from `entries`; kResultFalse when it has none.
+template <typename Entries, typename Handler>
+tresult removeEntryOf(Entries& entries, Handler* handler)
+{
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [handler](const auto& entry) { return entry.handler == handler; });
+    if (found == entries.end())
+        return kResultFalse;
+    entries.erase(found);
+    return kResultOk;
+}
+
+} // namespace
+
 TestRunLoop::TimerEntry* TestRunLoop::nextDue(uint64 until)
 {
     TimerEntry* next = nullptr;
@@ -46,12 +62,7 @@ tresult PLUGIN_API TestRunLoop::registerEventHandler(IEventHandler* handler, Fil
 
 tresult PLUGIN_API TestRunLoop::unregisterEventHandler(IEventHandler* handler)
 {
-    const auto found = std::find_if(eventHandlers.begin(), eventHandlers.end(),
-                                    [handler](const EventEntry& entry) { return entry.handler == handler; });
-    if (found == eventHandlers.end())
-        return kResultFalse;
-    eventHandlers.erase(found);
-    return kResultOk;
+    return removeEntryOf(eventHandlers, handler);
 }
 
 tresult PLUGIN_API TestRunLoop::registerTimer(ITimerHandler* handler, TimerInterval milliseconds)
@@ -65,12 +76,7 @@ tresult PLUGIN_API TestRunLoop::registerTimer(ITimerHandler* handler, TimerInter
 
 tresult PLUGIN_API TestRunLoop::unregisterTimer(ITimerHandler* handler)
 {
-    const auto found = std::find_if(timers.begin(), timers.end(),
-                                    [handler](const TimerEntry& entry) { return entry.handler == handler; });
-    if (found == timers.end())
-        return kResultFalse;
-    timers.erase(found);
-    return kResultOk;
+    return removeEntryOf(timers, handler);
 }
 
 tresult PLUGIN_API TestRunLoop::queryInterface(const TUID iid, void** obj)

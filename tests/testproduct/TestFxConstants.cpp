@@ -1,5 +1,4 @@
-#include "core/entry/ProductConstants.h"
-#include "editor/family/OskelWebAddresses.h"
+#include "core/entry/ProductContract.h"
 #include "tests/testproduct/TestFxEffect.h"
 #include "tests/testproduct/TestFxView.h"
 
@@ -12,7 +11,6 @@ const char* const kSubCategories = "Fx|Dynamics";
 const char* const kProductInfoUrl = "https://www.orvale.com/products/oskel-testfx/";
 const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-testfx/";
 const Steinberg::int32 kVst2UniqueId = 'OsTx';
-const Steinberg::int32 kAaxManufacturerId = 'Oske';
 const bool kHasSidechain = true;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
 Steinberg::FUnknown* (*const kCreateInstance)(void*) = &TarnTest::TestFxEffect::createInstance;

@@ -1,6 +1,6 @@
 #include "tests/testproduct/TestFxEffect.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 #include "public.sdk/source/vst/vstparameters.h"
@@ -15,15 +15,11 @@ using namespace Steinberg::Vst;
 
 namespace TarnTest {
 
-TestFxEffect::TestFxEffect(bool sidechain, const TarnLib::OskelPatch* const* presets)
-: OskelEffect(presets)
-{
-    setSidechainEnabled(sidechain);
-}
+TestFxEffect::TestFxEffect(const TarnLib::OskelPatch* const* presets) : OskelEffect(presets) {}
 
 FUnknown* TestFxEffect::createInstance(void*)
 {
-    return static_cast<IAudioProcessor*>(new TestFxEffect(TarnLib::kHasSidechain));
+    return static_cast<IAudioProcessor*>(new TestFxEffect());
 }
 
 tresult PLUGIN_API TestFxEffect::initialize(FUnknown* context)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelEffect.h"
 
 #include <vector>
@@ -14,8 +14,7 @@ namespace TarnTest {
 class TestFxEffect : public TarnLib::OskelEffect
 {
 public:
-    explicit TestFxEffect(bool sidechain = true,
-                          const TarnLib::OskelPatch* const* presets = TarnLib::kFactoryPresets);
+    explicit TestFxEffect(const TarnLib::OskelPatch* const* presets = TarnLib::kFactoryPresets);
 
     static Steinberg::FUnknown* createInstance(void* context);
 

@@ -1,6 +1,6 @@
 #include "tests/testproduct/TestFxView.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "editor/controls/TarnAnimKnob.h"
 #include "editor/controls/TarnCallout.h"
 #include "sdk/vstgui/ctextedit.h"

@@ -4,7 +4,7 @@
 // refresh animates (only the invalid part is drawn). "pixels" is the number of pixels drawn per
 // iteration.
 #include "core/effect/TarnEffect.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "editor/view/TarnView.h"
 #include "tests/host/TestHostContext.h"
 

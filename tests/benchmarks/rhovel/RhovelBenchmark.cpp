@@ -4,7 +4,7 @@
 #include "tests/benchmarks/support/EffectBenchmark.h"
 #include "tests/products/rhovel/RhovelReferenceModel.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "tests/host/AudioBlock.h"
 #include "tests/host/TestHostContext.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelPatch.h"
 
 #include "public.sdk/source/common/memorystream.h"

@@ -1,5 +1,7 @@
 #include "tests/testproduct/TestFxEffect.h"
 
+#include "core/entry/ProductContract.h"
+
 #include "pluginterfaces/vst/vstspeaker.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,11 @@ class BusArrangementTest : public ::testing::TestWithParam<Arrangement>
 TEST_P(BusArrangementTest, AcceptsMatchingOrDoubledInputsWithinTheLimits)
 {
     const Arrangement a = GetParam();
-    auto* effect = new TestFxEffect(a.sidechain);
+    EXPECT_EQ(TarnLib::TarnEffect::acceptsChannels(a.in, a.out, a.sidechain, a.multichannel), a.accepted);
+    if (a.sidechain != TarnLib::kHasSidechain)
+        return;
+    // The test product has a sidechain: its effect applies the rule to the first buses.
+    auto* effect = new TestFxEffect();
     effect->setMultichannel(a.multichannel);
     SpeakerArrangement in = withChannels(a.in);
     SpeakerArrangement out = withChannels(a.out);
@@ -61,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BusArrangementTest,
 
 TEST(TarnEffectBuses, InitializeAddsStereoBusesAndTheSidechain)
 {
-    auto* effect = new TestFxEffect(true);
+    auto* effect = new TestFxEffect();
     ASSERT_EQ(effect->initialize(nullptr), kResultOk);
     EXPECT_EQ(busName(effect, kInput, 0), u"Stereo In");
     EXPECT_EQ(busName(effect, kOutput, 0), u"Stereo Out");
@@ -79,7 +85,7 @@ TEST(TarnEffectBuses, InitializeAddsStereoBusesAndTheSidechain)
 
 TEST(TarnEffectBuses, ChangedArrangementRenamesTheBuses)
 {
-    auto* effect = new TestFxEffect(true);
+    auto* effect = new TestFxEffect();
     ASSERT_EQ(effect->initialize(nullptr), kResultOk);
     SpeakerArrangement stereo = SpeakerArr::kStereo;
     SpeakerArrangement stereoPair[2] = {SpeakerArr::kStereo, SpeakerArr::kStereo};
@@ -105,7 +111,7 @@ TEST(TarnEffectBuses, ChangedArrangementRenamesTheBuses)
 
 TEST(TarnEffectBuses, ArrangementWithoutBusesIsRejected)
 {
-    auto* effect = new TestFxEffect(false);
+    auto* effect = new TestFxEffect();
     SpeakerArrangement stereo = SpeakerArr::kStereo;
     SpeakerArrangement copy = stereo;
     EXPECT_EQ(effect->setBusArrangements(&stereo, 1, &copy, 1), kResultFalse);

@@ -1,6 +1,6 @@
 #include "core/entry/AaxDescription.h"
 #include "core/entry/PluginClassId.h"
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include "sdk/aax/aaxwrapper_description.h"
 

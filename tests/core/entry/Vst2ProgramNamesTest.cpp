@@ -1,4 +1,4 @@
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelPatch.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"

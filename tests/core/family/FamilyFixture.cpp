@@ -68,7 +68,7 @@ TestFxEffect* FamilyFixture::makeEffect(Wrapper wrapper, const TarnLib::OskelPat
 {
     contexts.push_back(std::make_unique<TestHostContext>());
     contexts.back()->setWrapper(wrapper);
-    auto* effect = new TestFxEffect(true, presets);
+    auto* effect = new TestFxEffect(presets);
     effects.push_back(effect);
     EXPECT_EQ(effect->initialize(static_cast<Vst::IHostApplication*>(contexts.back().get())), kResultOk);
     effect->setComponentHandler(&handler);

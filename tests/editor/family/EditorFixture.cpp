@@ -43,7 +43,7 @@ TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
 {
     contexts.push_back(std::make_unique<TestHostContext>());
     contexts.back()->setWrapper(wrapper);
-    auto* effect = new TestFxEffect(true);
+    auto* effect = new TestFxEffect();
     effects.push_back(effect);
     EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
     effect->setComponentHandler(&handler);

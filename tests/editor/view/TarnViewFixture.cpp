@@ -42,7 +42,7 @@ bool TarnViewFixture::openEditorWithoutContext()
 
 bool TarnViewFixture::createAndOpen(FUnknown* hostContext)
 {
-    effect = new TestFxEffect(true);
+    effect = new TestFxEffect();
     if (effect->initialize(hostContext) != kResultOk)
         return false;
     effect->setComponentHandler(&handler);

@@ -1,5 +1,5 @@
 #include "editor/view/HostWindowWalk.h"
-#include "editor/view/Win32NativeWindows.h"
+#include "core/platform/Win32NativeWindows.h"
 
 #include <gtest/gtest.h>
 

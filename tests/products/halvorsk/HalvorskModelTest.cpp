@@ -1,7 +1,7 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 #include "tests/products/halvorsk/HalvorskReferenceModel.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "sdk/presonus/ipslgainreduction.h"
 
 #include <algorithm>

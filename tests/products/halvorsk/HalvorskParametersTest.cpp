@@ -1,6 +1,6 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include "public.sdk/source/common/memorystream.h"
 

@@ -1,6 +1,6 @@
 #include "tests/products/halvorsk/HalvorskFixture.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelPatch.h"
 
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "products/rhovel/RhovelEffect.h"
 #include "tests/host/TestHostContext.h"
 

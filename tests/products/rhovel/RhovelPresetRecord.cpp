@@ -1,6 +1,6 @@
 #include "tests/products/rhovel/RhovelPresetRecord.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include <cstring>
 #include <string>

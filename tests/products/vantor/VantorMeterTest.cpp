@@ -1,6 +1,6 @@
 #include "tests/products/vantor/VantorFixture.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "tests/products/vantor/VantorFixture.h"
 #include "tests/products/vantor/VantorReferenceModel.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/family/OskelPatch.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"

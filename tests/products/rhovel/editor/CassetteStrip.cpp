@@ -8,7 +8,7 @@
 #include "tests/host/TestViewAttachment.h"
 #include "tests/sdk/vstgui/PngTestImage.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "core/platform/IPreference.h"
 #include "sdk/vstgui/coffscreenimage.h"
 #include "sdk/vstgui/cvstguitimer.h"

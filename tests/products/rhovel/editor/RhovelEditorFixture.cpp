@@ -2,7 +2,7 @@
 
 #include "tests/host/TestViewAttachment.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;

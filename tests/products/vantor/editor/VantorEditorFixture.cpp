@@ -1,6 +1,6 @@
 #include "tests/products/vantor/editor/VantorEditorFixture.h"
 
-#include "core/entry/ProductConstants.h"
+#include "core/entry/ProductContract.h"
 #include "tests/host/TestViewAttachment.h"
 
 #ifndef _WIN32

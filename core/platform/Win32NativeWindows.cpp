@@ -1,4 +1,4 @@
-#include "editor/view/Win32NativeWindows.h"
+#include "core/platform/Win32NativeWindows.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "editor/view/LinuxNativeWindows.h"
+#include "core/platform/LinuxNativeWindows.h"
 
 namespace TarnLib {
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/platform/VendorName.h"
+#include "sdk/aax/aaxwrapper_description.h"
+
+#include "pluginterfaces/base/ftypes.h"
+#include "pluginterfaces/base/funknown.h"
+
+namespace Steinberg {
+class IPlugView;
+namespace Vst {
+class EditController;
+}
+} // namespace Steinberg
+
+namespace TarnLib {
+
+struct OskelPatch;
+
+// What the shared code needs of a product. A deliverable links the shared libraries with one
+// product folder under products/, which defines every name below:
+//  - its constants file (products/<name>/<Name>Constants.cpp) the identity, the side chain, the
+//    meters, the creation function and the web addresses;
+//  - its preset table (products/<name>/presets/<Name>Presets.csv, turned into source at build
+//    time) the factory programs;
+//  - its view source the view factory.
+// The family-wide names (kVendorName and kAaxManufacturerId) are defined once by
+// core/entry/VendorName.cpp.
+
+// The distributor's AAX manufacturer identifier, the same for every product.
+extern const Steinberg::int32 kAaxManufacturerId;
+
+// The product's name: factory class, preset and manual file names, preference names.
+extern const char* const kProductName;
+extern const char* const kProductVersion;        // four-part form, e.g. "1.2.0.0"
+extern const char* const kProductDisplayVersion; // three-part form shown to users, e.g. "1.2.0"
+// The VST3 sub-categories of the factory class, e.g. "Fx|Dynamics".
+extern const char* const kSubCategories;
+// The four-character plug-in identifier; the class identifier is derived from it.
+extern const Steinberg::int32 kVst2UniqueId;
+// Whether the effect has a sidechain input bus (the one source of that fact).
+extern const bool kHasSidechain;
+// The meters, ended by a record without a name; kind 2 is a gain-reduction meter.
+extern const AAX_Meter_Desc kMeterList[];
+// The creation function that the factory registers for the product's class.
+extern Steinberg::FUnknown* (*const kCreateInstance)(void* context);
+// The product's page on the distributor's site (its name in lower case, blanks as hyphens,
+// below the distributor's product pages).
+extern const char* const kProductInfoUrl;
+// The product's download page on the distributor's site, named like its product page.
+extern const char* const kProductDownloadUrl;
+
+// The factory programs, ended by a null pointer.
+extern const OskelPatch* const kFactoryPresets[];
+
+// The product's view factory: a new editor for the effect, or null.
+Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController* controller);
+
+} // namespace TarnLib

@@ -1,0 +1,18 @@
+# Fails when a source below SOURCE_DIR/FOLDER includes a header whose path begins with one of the
+# FORBIDDEN prefixes (a comma-separated list), naming every such line. Run with cmake -P.
+string(REPLACE "," ";" FORBIDDEN "${FORBIDDEN}")
+file(GLOB_RECURSE sources ${SOURCE_DIR}/${FOLDER}/*.h ${SOURCE_DIR}/${FOLDER}/*.cpp)
+set(offences)
+foreach(source ${sources})
+    foreach(forbidden ${FORBIDDEN})
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${forbidden}")
+        foreach(line ${lines})
+            file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+            list(APPEND offences "${name}: ${line}")
+        endforeach()
+    endforeach()
+endforeach()
+if(offences)
+    list(JOIN offences "\n" report)
+    message(FATAL_ERROR "${FOLDER}/ includes headers it must not see:\n${report}")
+endif()
