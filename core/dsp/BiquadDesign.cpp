@@ -42,8 +42,7 @@ SectionPolynomials firstOrderSection(int32 type, double s, double c, double gain
     SectionPolynomials p;
     p.a0 = 1.0 + c + s;
     p.a1 = s - 1.0 - c;
-    switch (type)
-    {
+    switch (type) {
     case LowPass1:
         p.b0 = s;
         p.b1 = s;
@@ -66,8 +65,7 @@ SectionPolynomials firstOrderSection(int32 type, double s, double c, double gain
         break;
     }
     // A cut is the exact inverse of the boost by 1 / gain.
-    if ((type == LowShelf1 || type == HighShelf1) && gain < 1.0)
-    {
+    if ((type == LowShelf1 || type == HighShelf1) && gain < 1.0) {
         std::swap(p.b0, p.a0);
         std::swap(p.b1, p.a1);
     }
@@ -80,17 +78,14 @@ SectionPolynomials shelfSection(int32 type, double c, double gain, double alphaD
     const double a = std::sqrt(gain);
     const double twoSqrtA = 2.0 * std::sqrt(a);
     SectionPolynomials p;
-    if (type == LowShelf)
-    {
+    if (type == LowShelf) {
         p.b0 = a * ((a + 1.0) - (a - 1.0) * c + twoSqrtA * alphaN);
         p.b1 = 2.0 * a * ((a - 1.0) - (a + 1.0) * c);
         p.b2 = a * ((a + 1.0) - (a - 1.0) * c - twoSqrtA * alphaN);
         p.a0 = (a + 1.0) + (a - 1.0) * c + twoSqrtA * alphaD;
         p.a1 = -2.0 * ((a - 1.0) + (a + 1.0) * c);
         p.a2 = (a + 1.0) + (a - 1.0) * c - twoSqrtA * alphaD;
-    }
-    else
-    {
+    } else {
         p.b0 = a * ((a + 1.0) + (a - 1.0) * c + twoSqrtA * alphaN);
         p.b1 = -2.0 * a * ((a - 1.0) + (a + 1.0) * c);
         p.b2 = a * ((a + 1.0) + (a - 1.0) * c - twoSqrtA * alphaN);
@@ -108,8 +103,7 @@ SectionPolynomials secondOrderSection(int32 type, double c, double gain, double 
     p.a0 = 1.0 + alpha;
     p.a1 = -2.0 * c;
     p.a2 = 1.0 - alpha;
-    switch (type)
-    {
+    switch (type) {
     case LowPass:
         p.b0 = (1.0 - c) / 2.0;
         p.b1 = 1.0 - c;
@@ -154,8 +148,7 @@ SectionPolynomials secondOrderSection(int32 type, double c, double gain, double 
 void designBiquad(double* coefficients, int32 type, double sampleRate, double frequency, double q, double gain,
                   double q2)
 {
-    if (type < LowPass1 || type > Peak)
-    {
+    if (type < LowPass1 || type > Peak) {
         SectionPolynomials flat;
         writeNormalised(coefficients, flat, gain);
         return;
@@ -194,24 +187,19 @@ void bilinearTransform(double* coefficients, double sampleRate, double frequency
     const double d0 = denominator[0], d1 = denominator[1], d2 = denominator[2];
 
     SectionPolynomials p;
-    if (n2 != 0.0 || d2 != 0.0)
-    {
+    if (n2 != 0.0 || d2 != 0.0) {
         p.b0 = n0 + n1 * k + n2 * kk;
         p.b1 = 2.0 * (n0 - n2 * kk);
         p.b2 = n0 - n1 * k + n2 * kk;
         p.a0 = d0 + d1 * k + d2 * kk;
         p.a1 = 2.0 * (d0 - d2 * kk);
         p.a2 = d0 - d1 * k + d2 * kk;
-    }
-    else if (n1 != 0.0 || d1 != 0.0)
-    {
+    } else if (n1 != 0.0 || d1 != 0.0) {
         p.b0 = n0 + n1 * k;
         p.b1 = n0 - n1 * k;
         p.a0 = d0 + d1 * k;
         p.a1 = d0 - d1 * k;
-    }
-    else
-    {
+    } else {
         p.b0 = n0;
         p.a0 = d0;
     }

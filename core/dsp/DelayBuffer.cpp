@@ -7,8 +7,7 @@ namespace TarnLib {
 using Steinberg::int32;
 
 DelayBuffer::DelayBuffer(int32 numChannels, int32 length)
-: length(length), numChannels(numChannels), channels(new double*[numChannels]),
-  positions(new int32[numChannels]())
+: length(length), numChannels(numChannels), channels(new double*[numChannels]), positions(new int32[numChannels]())
 {
     for (int32 c = 0; c < numChannels; ++c)
         channels[c] = new double[2 * length]();
@@ -37,8 +36,7 @@ void DelayBuffer::clear()
 {
     if (!channels)
         return;
-    for (int32 c = 0; c < numChannels; ++c)
-    {
+    for (int32 c = 0; c < numChannels; ++c) {
         std::fill(channels[c], channels[c] + 2 * length, 0.0);
         positions[c] = 0;
     }

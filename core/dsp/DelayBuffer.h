@@ -36,10 +36,10 @@ public:
         return channels[channel][positions[channel] + length - 1 - age];
     }
 
-    Steinberg::int32 length;      // samples kept per channel
+    Steinberg::int32 length; // samples kept per channel
     Steinberg::int32 numChannels;
-    double** channels;            // per channel 2 * length doubles, mirrored
-    Steinberg::int32* positions;  // per channel the write position, 0 <= position < length
+    double** channels;           // per channel 2 * length doubles, mirrored
+    Steinberg::int32* positions; // per channel the write position, 0 <= position < length
 };
 
 inline double DelayBuffer::exchange(Steinberg::int32 channel, double x)

@@ -11,8 +11,7 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, in
   numBlockChannels(std::min(numChannels, kMaxBlockChannels)), factor(factor),
   kernels(&OversamplingKernels::forThisProcess()), dryDelay(numChannels, kOversamplingLatency),
   planes(new double[numChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
-  keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
-  wet(new double[numBlockChannels * kBlockLength]())
+  keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]())
 {
     designResamplingKernels(interpolationRows, decimationKernel, factor);
 }

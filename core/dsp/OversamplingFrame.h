@@ -90,7 +90,7 @@ private:
     double interpolationRows[kInterpolationKernelSize]; // phase by phase
     double decimationKernel[kDecimationKernelSize];
     DelayBuffer dryDelay;
-    double* planes; // per channel `factor` phase planes of kPlaneLength values
+    double* planes;    // per channel `factor` phase planes of kPlaneLength values
     double* inputs;    // per channel and key channel kInputLength block inputs, the history first
     double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
     double* wet;       // per processed channel kBlockLength decimated values

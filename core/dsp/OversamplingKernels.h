@@ -20,8 +20,8 @@ struct OversamplingKernels
     // phase p of sample m at index kPlaneHistory + m, from m = -kPlaneHistory on. Output n is
     // kernel[0] times the value pushed decimationTapsFor(factor) pushes before sample n, plus
     // kernel[j] times the value pushed j pushes before it for j = 1, 2, ... in order.
-    void (*decimate)(const double* const* planes, Steinberg::int32 factor, Steinberg::int32 count,
-                     const double* kernel, double* outputs);
+    void (*decimate)(const double* const* planes, Steinberg::int32 factor, Steinberg::int32 count, const double* kernel,
+                     double* outputs);
 
     // Past samples each phase plane keeps in front of the block.
     static constexpr Steinberg::int32 kPlaneHistory = 33;

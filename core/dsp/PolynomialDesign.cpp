@@ -23,9 +23,18 @@ double leadingCoefficient(const Polynomial& polynomial)
     return polynomial.empty() ? 0.0 : polynomial.back();
 }
 
-bool isAbove(const Complex& r) { return r.imag() > 0.0; }
-bool isBelow(const Complex& r) { return r.imag() < 0.0; }
-bool isReal(const Complex& r) { return r.imag() == 0.0; }
+bool isAbove(const Complex& r)
+{
+    return r.imag() > 0.0;
+}
+bool isBelow(const Complex& r)
+{
+    return r.imag() < 0.0;
+}
+bool isReal(const Complex& r)
+{
+    return r.imag() == 0.0;
+}
 
 // Squared distance of a root from a section's place on the real axis.
 double distanceFrom(double key, const Complex& root)
@@ -40,13 +49,11 @@ int32 nearestFreeRoot(const Roots& roots, const std::vector<bool>& taken, double
 {
     int32 best = -1;
     double bestDistance = 0.0;
-    for (int32 i = 0; i < static_cast<int32>(roots.size()); ++i)
-    {
+    for (int32 i = 0; i < static_cast<int32>(roots.size()); ++i) {
         if (taken[i] || !accept(roots[i]))
             continue;
         const double distance = distanceFrom(key, roots[i]);
-        if (best < 0 || distance < bestDistance)
-        {
+        if (best < 0 || distance < bestDistance) {
             best = i;
             bestDistance = distance;
         }
@@ -73,8 +80,7 @@ double meanOfMembers(const SectionRoots& section)
 {
     double sum = 0.0;
     int32 count = 0;
-    for (const Complex* member : {&section.pole1, &section.pole2, &section.zero1, &section.zero2})
-    {
+    for (const Complex* member : {&section.pole1, &section.pole2, &section.zero1, &section.zero2}) {
         if (!isPresent(*member))
             continue;
         sum += member->real();
@@ -88,20 +94,15 @@ void sectionPolynomial(const Complex& first, const Complex& second, double scale
 {
     const bool hasFirst = isPresent(first);
     const bool hasSecond = isPresent(second);
-    if (hasFirst && hasSecond)
-    {
+    if (hasFirst && hasSecond) {
         out[0] = scale * (first.real() * second.real() - first.imag() * second.imag());
         out[1] = -scale * (first.real() + second.real());
         out[2] = scale;
-    }
-    else if (hasFirst || hasSecond)
-    {
+    } else if (hasFirst || hasSecond) {
         out[0] = -scale * (hasFirst ? first : second).real();
         out[1] = scale;
         out[2] = 0.0;
-    }
-    else
-    {
+    } else {
         out[0] = scale;
         out[1] = 0.0;
         out[2] = 0.0;
@@ -154,8 +155,7 @@ bool chebyshevToPolynomial(int32 n, double* out, const double* chebyshev, double
     std::fill(out, out + n + 1, 0.0);
     out[0] = chebyshev[0];
     out[1] = chebyshev[1];
-    for (int32 k = 2; k <= n; ++k)
-    {
+    for (int32 k = 2; k <= n; ++k) {
         current[0] = -older[0];
         for (int32 j = 1; j <= k; ++j)
             current[j] = 2.0 * previous[j - 1] - older[j];
@@ -165,8 +165,7 @@ bool chebyshevToPolynomial(int32 n, double* out, const double* chebyshev, double
         std::swap(previous, current);
     }
     double power = 1.0;
-    for (int32 j = 1; j <= n; ++j)
-    {
+    for (int32 j = 1; j <= n; ++j) {
         power *= scale;
         out[j] *= power;
     }
@@ -186,8 +185,7 @@ int32 findNearestExtrema(int32 n, const double* coefficients, double& below, dou
     const double infinity = std::numeric_limits<double>::infinity();
     double lower = -infinity;
     double upper = infinity;
-    for (const Complex& root : roots)
-    {
+    for (const Complex& root : roots) {
         if (root.imag() != 0.0)
             continue;
         if (root.real() < 0.0 && root.real() > lower)
@@ -209,8 +207,7 @@ double rationalRoots(const Polynomial& numerator, const Polynomial& denominator,
     return leadingCoefficient(numerator) / leadingCoefficient(denominator);
 }
 
-void pairRootsIntoSections(const Roots& zeros, const Roots& poles, std::vector<SectionRoots>& sections,
-                           int32 maxPasses)
+void pairRootsIntoSections(const Roots& zeros, const Roots& poles, std::vector<SectionRoots>& sections, int32 maxPasses)
 {
     const int32 count = static_cast<int32>((std::max(zeros.size(), poles.size()) + 1) / 2);
     sections.resize(count);
@@ -219,10 +216,8 @@ void pairRootsIntoSections(const Roots& zeros, const Roots& poles, std::vector<S
 
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
-    for (const Roots* group : {&zeros, &poles})
-    {
-        for (const Complex& root : *group)
-        {
+    for (const Roots* group : {&zeros, &poles}) {
+        for (const Complex& root : *group) {
             lo = std::min(lo, root.real());
             hi = std::max(hi, root.real());
         }
@@ -231,20 +226,17 @@ void pairRootsIntoSections(const Roots& zeros, const Roots& poles, std::vector<S
     for (int32 k = 0; k < count; ++k)
         sections[k].key = lo + (k + 1) * step;
 
-    for (int32 pass = 0; pass < maxPasses; ++pass)
-    {
+    for (int32 pass = 0; pass < maxPasses; ++pass) {
         std::vector<bool> zeroTaken(zeros.size(), false);
         std::vector<bool> poleTaken(poles.size(), false);
-        for (SectionRoots& section : sections)
-        {
+        for (SectionRoots& section : sections) {
             takeNearest(zeros, zeroTaken, section.key, isAbove, section.zero1);
             takeNearest(zeros, zeroTaken, section.key, isBelow, section.zero2);
             takeNearest(poles, poleTaken, section.key, isAbove, section.pole1);
             takeNearest(poles, poleTaken, section.key, isBelow, section.pole2);
         }
         bool moved = false;
-        for (SectionRoots& section : sections)
-        {
+        for (SectionRoots& section : sections) {
             const double key = meanOfMembers(section);
             moved = moved || key != section.key;
             section.key = key;
@@ -277,8 +269,7 @@ void sectionsToBiquads(std::vector<SectionRoots> sections, double* out, double s
         return;
     const double sectionGain = std::pow(gain, 1.0 / count);
     double normProduct = 1.0;
-    for (int32 i = 0; i < count; ++i)
-    {
+    for (int32 i = 0; i < count; ++i) {
         const SectionRoots& section = sections[i];
         double numerator[3];
         double denominator[3];
@@ -294,8 +285,7 @@ void sectionsToBiquads(std::vector<SectionRoots> sections, double* out, double s
         normProduct *= norm;
     }
     const double spread = std::pow(normProduct, 1.0 / count);
-    for (int32 i = 0; i < count; ++i)
-    {
+    for (int32 i = 0; i < count; ++i) {
         double* record = out + i * kBiquadCoefficientCount;
         record[0] *= spread;
         record[1] *= spread;

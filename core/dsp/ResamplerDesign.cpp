@@ -37,8 +37,7 @@ double dolphChebyshevWindow(double n, int32 length, double sidelobeRatio)
     const double x0 = std::cosh(std::acosh(1.0 / sidelobeRatio) / degree);
     double sum = 0.0;
     double weightedSum = 0.0;
-    for (int32 k = 1; k <= half; ++k)
-    {
+    for (int32 k = 1; k <= half; ++k) {
         const double t = x0 * std::cos(kPi * k / length);
         const double value = chebyshevPolynomial(degree, t);
         sum += value;
@@ -52,8 +51,7 @@ double resamplerWindow(double n, int32 length)
     return dolphChebyshevWindow(n, length, kResamplerSidelobeRatio);
 }
 
-void designWindowedSincLowpass(double* taps, int32 halfLength, int32 factor, double cutoff,
-                               WindowFunction window)
+void designWindowedSincLowpass(double* taps, int32 halfLength, int32 factor, double cutoff, WindowFunction window)
 {
     const double wc = prototypeCutoff(factor, cutoff);
     const int32 length = 2 * halfLength * factor + 1;
@@ -62,17 +60,14 @@ void designWindowedSincLowpass(double* taps, int32 halfLength, int32 factor, dou
         taps[m] = window(m, length) * (wc / kPi) * sinc((m - centre) * wc);
 }
 
-void designPolyphaseLowpass(double* taps, int32 halfLength, int32 factor, double cutoff,
-                            WindowFunction window)
+void designPolyphaseLowpass(double* taps, int32 halfLength, int32 factor, double cutoff, WindowFunction window)
 {
     const double wc = prototypeCutoff(factor, cutoff);
     const int32 length = 2 * halfLength * factor + 1;
     const int32 centre = halfLength * factor;
     const int32 rowLength = 2 * halfLength + 1;
-    for (int32 phase = 0; phase < factor; ++phase)
-    {
-        for (int32 k = 0; k < rowLength; ++k)
-        {
+    for (int32 phase = 0; phase < factor; ++phase) {
+        for (int32 k = 0; k < rowLength; ++k) {
             const int32 m = phase + k * factor;
             taps[phase * rowLength + k] = window(m, length) * factor * (wc / kPi) * sinc((m - centre) * wc);
         }
@@ -90,10 +85,8 @@ int32 oversamplingFactorFor(double sampleRate)
 
 void designResamplingKernels(double* interpolationKernel, double* decimationKernel, int32 factor)
 {
-    designPolyphaseLowpass(interpolationKernel, kResamplerHalfLength, factor, kInterpolationCutoff,
-                           resamplerWindow);
-    designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, factor, kDecimationCutoff,
-                              resamplerWindow);
+    designPolyphaseLowpass(interpolationKernel, kResamplerHalfLength, factor, kInterpolationCutoff, resamplerWindow);
+    designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, factor, kDecimationCutoff, resamplerWindow);
 }
 
 } // namespace TarnLib

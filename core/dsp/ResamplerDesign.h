@@ -28,17 +28,20 @@ double dolphChebyshevWindow(double n, Steinberg::int32 length, double sidelobeRa
 double resamplerWindow(double n, Steinberg::int32 length);
 
 // Windowed-sinc low-pass of 2 * halfLength * factor + 1 taps, cutoff relative to the base Nyquist.
-void designWindowedSincLowpass(double* taps, Steinberg::int32 halfLength, Steinberg::int32 factor,
-                               double cutoff, WindowFunction window);
+void designWindowedSincLowpass(double* taps, Steinberg::int32 halfLength, Steinberg::int32 factor, double cutoff,
+                               WindowFunction window);
 // The same prototype split into `factor` rows of 2 * halfLength + 1 taps (row p is phase p),
 // each scaled by the factor so that the interpolated signal keeps unity gain.
-void designPolyphaseLowpass(double* taps, Steinberg::int32 halfLength, Steinberg::int32 factor,
-                            double cutoff, WindowFunction window);
+void designPolyphaseLowpass(double* taps, Steinberg::int32 halfLength, Steinberg::int32 factor, double cutoff,
+                            WindowFunction window);
 
 // 4 below 50 kHz, 2 below 100 kHz, else 1.
 Steinberg::int32 oversamplingFactorFor(double sampleRate);
 // Number of decimation taps, and of decimation history samples, at `factor`.
-inline Steinberg::int32 decimationTapsFor(Steinberg::int32 factor) { return 2 * kResamplerHalfLength * factor + 1; }
+inline Steinberg::int32 decimationTapsFor(Steinberg::int32 factor)
+{
+    return 2 * kResamplerHalfLength * factor + 1;
+}
 // Both kernels of the products' scheme at `factor`: kInterpolationKernelSize and
 // kDecimationKernelSize doubles, of which a smaller factor uses the start.
 void designResamplingKernels(double* interpolationKernel, double* decimationKernel, Steinberg::int32 factor);

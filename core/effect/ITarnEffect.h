@@ -28,8 +28,8 @@ public:
     virtual void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
                                          Steinberg::int32 numSamples) = 0;
     // The same for 64-bit samples.
-    virtual void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys,
-                                          double** outputs, Steinberg::int32 numSamples) = 0;
+    virtual void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
+                                          Steinberg::int32 numSamples) = 0;
     // The last set-up asked for offline processing.
     virtual bool PLUGIN_API isOffline() = 0;
     // A sidechain bus exists and is active.

@@ -18,7 +18,6 @@
 
 #include <xmmintrin.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -76,8 +75,8 @@ tresult PLUGIN_API TarnEffect::initialize(FUnknown* context)
     if (getWrapperType() != kVst2)
         programCount = 0;
     const std::string subCategories = kSubCategories;
-    instrument = subCategories.find("Instrument") != std::string::npos ||
-                 subCategories.find("Generator") != std::string::npos;
+    instrument =
+        subCategories.find("Instrument") != std::string::npos || subCategories.find("Generator") != std::string::npos;
     if (!timer)
         timer = Timer::create(this, 5);
     hostEventLoop->attach(hostContext);
@@ -234,8 +233,8 @@ bool TarnEffect::acceptsChannels(int32 in, int32 out, bool sidechain, bool multi
     return in >= 1 && in <= limitIn && out >= 1 && out <= limitOut;
 }
 
-tresult PLUGIN_API TarnEffect::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
-                                                  SpeakerArrangement* outputs, int32 numOuts)
+tresult PLUGIN_API TarnEffect::setBusArrangements(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
+                                                  int32 numOuts)
 {
     if (!acceptsBusArrangement(inputs, numIns, outputs, numOuts))
         return kResultFalse;

@@ -16,7 +16,7 @@ namespace TarnLib {
 
 const char* const kAaxEffectIdPrefix = "com.orvale";
 
-const VstInt32 kSpeakerArrangementByChannels[7] = {kSpeakerArrEmpty,  kSpeakerArrMono,   kSpeakerArrStereo,
+const VstInt32 kSpeakerArrangementByChannels[7] = {kSpeakerArrEmpty,   kSpeakerArrMono,    kSpeakerArrStereo,
                                                    kSpeakerArr30Music, kSpeakerArr40Music, kSpeakerArr50,
                                                    kSpeakerArr51};
 
@@ -117,8 +117,7 @@ AAX_Effect_Desc* AAXWrapper_GetDescription()
     // module for it, so that the caller's own initialisation of this thread survives.
     if (!InitModule())
         return nullptr;
-    std::unique_ptr<AudioEffectX> probe(
-        static_cast<AudioEffectX*>(createEffectInstance(&aaxProbeHostCallback)));
+    std::unique_ptr<AudioEffectX> probe(static_cast<AudioEffectX*>(createEffectInstance(&aaxProbeHostCallback)));
     if (!probe)
         return nullptr;
     const std::string lowerName = lowerCase(kProductName);

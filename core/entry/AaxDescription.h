@@ -19,7 +19,6 @@ extern const VstInt32 kSpeakerArrangementByChannels[7];
 Steinberg::uint32 makeAaxPluginId(const std::string& text);
 
 // The host callback of the probe instance: 2400 to audioMasterVersion, 0 to everything else.
-VstIntPtr aaxProbeHostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
-                               float opt);
+VstIntPtr aaxProbeHostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
 
 } // namespace TarnLib

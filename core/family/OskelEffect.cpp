@@ -44,9 +44,7 @@ std::string programName(int32 index, const OskelPatch& patch)
 }
 } // namespace
 
-OskelEffect::OskelEffect(const OskelPatch* const* presets)
-: TarnEffect(nullptr)
-, factoryPresets(presets)
+OskelEffect::OskelEffect(const OskelPatch* const* presets) : TarnEffect(nullptr), factoryPresets(presets)
 {
     int32 count = 0;
     if (presets) {
@@ -89,7 +87,8 @@ void OskelEffect::addFactoryPrograms()
 
 void OskelEffect::addBankParameter()
 {
-    parameters.addParameter(makeListParameter(STR16("Bank"), kBankId, {STR16("A"), STR16("B"), STR16("C"), STR16("D")}));
+    parameters.addParameter(
+        makeListParameter(STR16("Bank"), kBankId, {STR16("A"), STR16("B"), STR16("C"), STR16("D")}));
 }
 
 tresult PLUGIN_API OskelEffect::terminate()

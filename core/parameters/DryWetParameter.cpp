@@ -7,13 +7,11 @@ DryWetParameter::~DryWetParameter() = default;
 void DryWetParameter::toString(Steinberg::Vst::ParamValue normalized, Steinberg::Vst::String128 string) const
 {
     Steinberg::UString text(string, str16BufferSize(Steinberg::Vst::String128));
-    if (normalized == 0.0)
-    {
+    if (normalized == 0.0) {
         text.assign(STR16("Dry"));
         return;
     }
-    if (normalized == 1.0)
-    {
+    if (normalized == 1.0) {
         text.assign(STR16("Wet"));
         return;
     }

@@ -37,12 +37,10 @@ ParamValue TaperedParameter::toNormalized(ParamValue plain) const
 {
     const double step = 1.0 / (count - 1);
     double passed = 0.0;
-    if (taper[0] < taper[count - 1])
-    {
+    if (taper[0] < taper[count - 1]) {
         if (!(plain > taper[0]))
             return 0.0;
-        for (int32 k = 1; k < count; ++k)
-        {
+        for (int32 k = 1; k < count; ++k) {
             if (taper[k - 1] <= plain && plain < taper[k])
                 return (plain - taper[k - 1]) * (step / (taper[k] - taper[k - 1])) + passed;
             passed += step;
@@ -51,8 +49,7 @@ ParamValue TaperedParameter::toNormalized(ParamValue plain) const
     }
     if (plain >= taper[0])
         return 0.0;
-    for (int32 k = 1; k < count; ++k)
-    {
+    for (int32 k = 1; k < count; ++k) {
         if (taper[k - 1] >= plain && plain > taper[k])
             return (plain - taper[k - 1]) * (step / (taper[k] - taper[k - 1])) + passed;
         passed += step;

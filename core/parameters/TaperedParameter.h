@@ -10,9 +10,8 @@ class TaperedParameter : public Steinberg::Vst::RangeParameter
 {
 public:
     // `taper` holds `count` (at least 2) plain values; `units` may be null.
-    TaperedParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
-                     const Steinberg::Vst::TChar* units, const double* taper, Steinberg::int32 count,
-                     double defaultNormalized);
+    TaperedParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id, const Steinberg::Vst::TChar* units,
+                     const double* taper, Steinberg::int32 count, double defaultNormalized);
     ~TaperedParameter() override;
 
     //---Parameter

@@ -31,7 +31,8 @@ std::string LinuxModuleSystem::getModuleLoadName()
     if (file == std::string::npos)
         return path;
     const size_t arch = path.find_last_of('/', file - 1);
-    const size_t contents = arch == std::string::npos || arch == 0 ? std::string::npos : path.find_last_of('/', arch - 1);
+    const size_t contents =
+        arch == std::string::npos || arch == 0 ? std::string::npos : path.find_last_of('/', arch - 1);
     if (contents == std::string::npos || path.compare(contents + 1, arch - contents - 1, "Contents") != 0)
         return path.substr(file + 1);
     const size_t bundle = contents == 0 ? std::string::npos : path.find_last_of('/', contents - 1);

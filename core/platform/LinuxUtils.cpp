@@ -57,7 +57,7 @@ int xftDpi(Display* display)
     if (!database)
         return 0;
     char* type = nullptr;
-    XrmValue value{};
+    XrmValue value {};
     int dpi = 0;
     if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
         dpi = static_cast<int>(std::lround(std::strtod(value.addr, nullptr)));
@@ -95,7 +95,7 @@ IUtils* getUtils()
 std::string LinuxUtils::getUserName()
 {
     std::vector<char> buffer(16384);
-    passwd entry{};
+    passwd entry {};
     passwd* found = nullptr;
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_name)
         return "default";
@@ -130,20 +130,16 @@ bool LinuxUtils::openUrl(const std::string& target)
 std::string LinuxUtils::getPath(PathKind kind)
 {
     switch (kind) {
-    case kProgramFiles:
-        return installationFolder("OSKEL_PROGRAM_FILES", "/opt");
-    case kCommonProgramFiles:
-        return installationFolder("OSKEL_COMMON_PROGRAM_FILES", "/usr/local/lib");
-    case kVst3PresetsFolder:
-        return vst3PresetsFolder();
-    default:
-        return vendorFolderPath(*this, kind);
+    case kProgramFiles: return installationFolder("OSKEL_PROGRAM_FILES", "/opt");
+    case kCommonProgramFiles: return installationFolder("OSKEL_COMMON_PROGRAM_FILES", "/usr/local/lib");
+    case kVst3PresetsFolder: return vst3PresetsFolder();
+    default: return vendorFolderPath(*this, kind);
     }
 }
 
 uint32_t LinuxUtils::getTickCount()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const auto milliseconds = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(milliseconds);

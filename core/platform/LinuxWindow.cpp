@@ -29,9 +29,9 @@ LinuxWindow::LinuxWindow(int width, int height, const std::string& title, Window
     const int screen = DefaultScreen(display);
     const int left = (DisplayWidth(display, screen) - width) / 2;
     const int top = (DisplayHeight(display, screen) - height) / 2;
-    window = XCreateSimpleWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
-                                 static_cast<unsigned>(height), 0, BlackPixel(display, screen),
-                                 BlackPixel(display, screen));
+    window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), 0, BlackPixel(display, screen), BlackPixel(display, screen));
     XSelectInput(display, window, StructureNotifyMask);
     setWindowManagerHints(title, parent, modal);
     XMapRaised(display, window);

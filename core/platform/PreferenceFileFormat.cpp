@@ -8,17 +8,10 @@ void appendEscaped(std::string& line, const std::string& text)
 {
     for (const char byte : text) {
         switch (byte) {
-        case '\\':
-            line += "\\\\";
-            break;
-        case '\n':
-            line += "\\n";
-            break;
-        case '=':
-            line += "\\=";
-            break;
-        default:
-            line += byte;
+        case '\\': line += "\\\\"; break;
+        case '\n': line += "\\n"; break;
+        case '=': line += "\\="; break;
+        default: line += byte;
         }
     }
 }

@@ -56,13 +56,13 @@ bool Win32Preference::readString(const std::string& name, std::string& text) con
         return false;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ
-        || size == 0)
+    if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ ||
+        size == 0)
         return false;
     // One byte more than stored, zero-filled, so data without a terminating NUL still ends in one.
     std::vector<char> buffer(static_cast<size_t>(size) + 1, 0);
-    if (RegQueryValueExA(key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size)
-        != ERROR_SUCCESS)
+    if (RegQueryValueExA(key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
+        ERROR_SUCCESS)
         return false;
     text = buffer.data();
     return !text.empty();

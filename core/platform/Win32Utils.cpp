@@ -14,8 +14,8 @@ namespace TarnLib {
 
 namespace {
 
-constexpr DWORD kPathBufferSize = 260;    // MAX_PATH, terminator included
-constexpr int kUrlBufferUnits = 1024;     // UTF-16 units, terminator included
+constexpr DWORD kPathBufferSize = 260;     // MAX_PATH, terminator included
+constexpr int kUrlBufferUnits = 1024;      // UTF-16 units, terminator included
 constexpr DWORD kUserNameBufferSize = 257; // 256 characters and the terminator
 
 // UTF-8 to UTF-16 for display; false when the text cannot be converted.
@@ -99,14 +99,10 @@ bool Win32Utils::openUrl(const std::string& target)
 std::string Win32Utils::getPath(PathKind kind)
 {
     switch (kind) {
-    case kProgramFiles:
-        return installationFolder("ProgramW6432", CSIDL_PROGRAM_FILES);
-    case kCommonProgramFiles:
-        return installationFolder("CommonProgramW6432", CSIDL_PROGRAM_FILES_COMMON);
-    case kVst3PresetsFolder:
-        return vst3PresetsFolder();
-    default:
-        return vendorFolderPath(*this, kind);
+    case kProgramFiles: return installationFolder("ProgramW6432", CSIDL_PROGRAM_FILES);
+    case kCommonProgramFiles: return installationFolder("CommonProgramW6432", CSIDL_PROGRAM_FILES_COMMON);
+    case kVst3PresetsFolder: return vst3PresetsFolder();
+    default: return vendorFolderPath(*this, kind);
     }
 }
 

@@ -62,7 +62,7 @@ void registerWindowClass()
     SharedWindowState& state = sharedState();
     state.className = "TarnWindow" + std::to_string(GetCurrentProcessId());
     const HINSTANCE instance = moduleInstance();
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXA windowClass {};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -80,8 +80,7 @@ IWindow* createWindow(int width, int height, const std::string& title, void* par
     return new Win32Window(width, height, title, static_cast<HWND>(parent), modal);
 }
 
-Win32Window::Win32Window(int width, int height, const std::string& title, HWND parent, bool modal)
-: parent(parent)
+Win32Window::Win32Window(int width, int height, const std::string& title, HWND parent, bool modal) : parent(parent)
 {
     if (modal)
         disableProcessWindows();
@@ -133,7 +132,7 @@ bool Win32Window::processEvents()
 
 void Win32Window::placeCentred(int width, int height)
 {
-    RECT frame{0, 0, width, height};
+    RECT frame {0, 0, width, height};
     const auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
     const auto extendedStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);

@@ -37,8 +37,7 @@ class MessageBoxWindow
 public:
     MessageBoxWindow(Display* display, XFontSet fontSet, const std::string& text)
     : display(display), fontSet(fontSet), lines(splitLines(text))
-    {
-    }
+    {}
     ~MessageBoxWindow()
     {
         if (gc)
@@ -94,9 +93,9 @@ void MessageBoxWindow::create(unsigned long parent, const std::string& title)
     const int screen = DefaultScreen(display);
     const int left = (DisplayWidth(display, screen) - width) / 2;
     const int top = (DisplayHeight(display, screen) - height) / 2;
-    window = XCreateSimpleWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
-                                 static_cast<unsigned>(height), 1, BlackPixel(display, screen),
-                                 WhitePixel(display, screen));
+    window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), 1, BlackPixel(display, screen), WhitePixel(display, screen));
     XSelectInput(display, window, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask);
     gc = XCreateGC(display, window, 0, nullptr);
     XSetForeground(display, gc, BlackPixel(display, screen));
@@ -158,16 +157,13 @@ bool MessageBoxWindow::handle(XEvent& event)
         if (event.xexpose.count == 0)
             draw();
         return false;
-    case ButtonRelease:
-        return event.xbutton.button == Button1 && insideButton(event.xbutton.x, event.xbutton.y);
+    case ButtonRelease: return event.xbutton.button == Button1 && insideButton(event.xbutton.x, event.xbutton.y);
     case KeyPress: {
         const KeySym key = XLookupKeysym(&event.xkey, 0);
         return key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space;
     }
-    case ClientMessage:
-        return static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
-    default:
-        return false;
+    case ClientMessage: return static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
+    default: return false;
     }
 }
 
@@ -184,8 +180,8 @@ XFontSet createFontSet(Display* display)
     char** missing = nullptr;
     int missingCount = 0;
     char* fallback = nullptr;
-    XFontSet fontSet = XCreateFontSet(display, "-*-*-medium-r-normal--*-120-*-*-*-*-*-*,fixed", &missing,
-                                      &missingCount, &fallback);
+    XFontSet fontSet =
+        XCreateFontSet(display, "-*-*-medium-r-normal--*-120-*-*-*-*-*-*,fixed", &missing, &missingCount, &fallback);
     if (missing)
         XFreeStringList(missing);
     return fontSet;

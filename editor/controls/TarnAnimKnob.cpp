@@ -25,8 +25,7 @@ uint32 now()
 TarnAnimKnob::TarnAnimKnob(const CRect& size, IControlListener* listener, int32 tag, CBitmap* filmstrip,
                            const CPoint& offset)
 : CAnimKnob(size, listener, tag, filmstrip, offset), TarnControlHighlight(size)
-{
-}
+{}
 
 void TarnAnimKnob::setBitmapOffset(const CPoint& offset)
 {

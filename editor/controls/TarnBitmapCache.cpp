@@ -4,10 +4,7 @@ using namespace VSTGUI;
 
 namespace TarnLib {
 
-TarnBitmapCache::TarnBitmapCache(double scale)
-: scale(scale)
-{
-}
+TarnBitmapCache::TarnBitmapCache(double scale) : scale(scale) {}
 
 CBitmap* TarnBitmapCache::get(const char* resourceName)
 {

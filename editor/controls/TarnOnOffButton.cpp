@@ -6,11 +6,9 @@ namespace TarnLib {
 
 using namespace VSTGUI;
 
-TarnOnOffButton::TarnOnOffButton(const CRect& size, IControlListener* listener, int32 tag, CBitmap* bitmap,
-                                 int32 style)
+TarnOnOffButton::TarnOnOffButton(const CRect& size, IControlListener* listener, int32 tag, CBitmap* bitmap, int32 style)
 : COnOffButton(size, listener, tag, bitmap, style), TarnControlHighlight(size)
-{
-}
+{}
 
 void TarnOnOffButton::setBitmapOffset(const CPoint& offset)
 {

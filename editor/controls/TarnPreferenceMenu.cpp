@@ -17,9 +17,7 @@ TarnPreferenceMenu::TarnPreferenceMenu(const std::string& key, IControlListener*
 // The copy polls on a timer of its own: a timer shared with the original would keep notifying
 // the original after it is gone.
 TarnPreferenceMenu::TarnPreferenceMenu(const TarnPreferenceMenu& other)
-: COptionMenu(other),
-  pollTimer(makeOwned<CVSTGUITimer>(this, kPollInterval, other.isPolling())),
-  key(other.key),
+: COptionMenu(other), pollTimer(makeOwned<CVSTGUITimer>(this, kPollInterval, other.isPolling())), key(other.key),
   reentry(other.reentry)
 {
     rememberListener();

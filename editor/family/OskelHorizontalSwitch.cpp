@@ -4,13 +4,12 @@ using namespace VSTGUI;
 
 namespace TarnLib {
 
-OskelHorizontalSwitch::OskelHorizontalSwitch(const CRect& size, IControlListener* listener, int32 tag,
-                                             int32 subPixmaps, CCoord heightOfOneImage, int32 maxPositions,
-                                             CBitmap* background, const CPoint& offset)
+OskelHorizontalSwitch::OskelHorizontalSwitch(const CRect& size, IControlListener* listener, int32 tag, int32 subPixmaps,
+                                             CCoord heightOfOneImage, int32 maxPositions, CBitmap* background,
+                                             const CPoint& offset)
 : CHorizontalSwitch(size, listener, tag, subPixmaps, heightOfOneImage, maxPositions, background, offset),
   TarnControlHighlight(size)
-{
-}
+{}
 
 void OskelHorizontalSwitch::draw(CDrawContext* context)
 {

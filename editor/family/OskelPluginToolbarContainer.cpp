@@ -95,7 +95,8 @@ void OskelPluginToolbarContainer::addSelector()
     const SharedPointer<CBitmap> bitmap = makeToolbarBitmap("toolbar_bank.png");
     const double imageHeight = bitmap->getHeight() / kBankPositions;
     const CRect rect(0, 0, bitmap->getWidth(), imageHeight);
-    auto* bankSwitch = new OskelHorizontalSwitch(rect, owner, kBankId, kBankPositions, imageHeight, kBankPositions, bitmap);
+    auto* bankSwitch =
+        new OskelHorizontalSwitch(rect, owner, kBankId, kBankPositions, imageHeight, kBankPositions, bitmap);
     bankSwitch->setHighlightColor(TarnControlHighlight::kNoHighlight);
     bankSwitch->setHighlightRect(rect);
     selector = bankSwitch;

@@ -49,10 +49,7 @@ void collectKnobs(const CViewContainer* container, std::vector<CKnobBase*>& knob
 
 } // namespace
 
-OskelView::OskelView(Vst::EditController* controller)
-: TarnView(controller)
-{
-}
+OskelView::OskelView(Vst::EditController* controller) : TarnView(controller) {}
 
 OskelView::~OskelView()
 {
@@ -236,17 +233,10 @@ COptionMenu* OskelView::createPreferencesButton(TarnPreferenceMenu* size, TarnPr
 bool OskelView::applyViewPreference(CControl* control)
 {
     switch (control ? control->getTag() : -1) {
-    case 'UiSz':
-        applySize(indexWithin(control, 3));
-        return true;
-    case 'UiQl':
-        applyQuality(indexWithin(control, 2));
-        return true;
-    case 'MsSn':
-        applySensitivity(indexWithin(control, 2));
-        return true;
-    default:
-        return false;
+    case 'UiSz': applySize(indexWithin(control, 3)); return true;
+    case 'UiQl': applyQuality(indexWithin(control, 2)); return true;
+    case 'MsSn': applySensitivity(indexWithin(control, 2)); return true;
+    default: return false;
     }
 }
 
@@ -269,8 +259,8 @@ TarnCallout* OskelView::createCallout(int32 tag, const CRect& rect, const CColor
 
 void OskelView::addAboutPicture(CViewContainer* area, const CRect& clickRect)
 {
-    area->addView(new CSplashScreen(clickRect, this, -1, makeScaledBitmap("about.png", kBitmapScale),
-                                    area->getViewSize()));
+    area->addView(
+        new CSplashScreen(clickRect, this, -1, makeScaledBitmap("about.png", kBitmapScale), area->getViewSize()));
 }
 
 void OskelView::applySize(int32 index)

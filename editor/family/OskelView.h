@@ -51,8 +51,8 @@ protected:
     // default keeps the control's own (entry 0). Its first poll stores the fallback title when
     // none is stored and applies a stored other one.
     VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* keySuffix, VSTGUI::int32 tag,
-                                                                  std::initializer_list<const char*> entries,
-                                                                  VSTGUI::int32 defaultIndex);
+                                                                   std::initializer_list<const char*> entries,
+                                                                   VSTGUI::int32 defaultIndex);
     // The family toolbar's settings button with the size, quality and sensitivity submenus; it
     // draws no text itself. A product may append its own entries.
     VSTGUI::COptionMenu* createPreferencesButton(TarnPreferenceMenu* size, TarnPreferenceMenu* quality,

@@ -40,16 +40,11 @@ std::string toUtf8(const char16* text)
 CColor highlightColorOf(int32 index)
 {
     switch (index) {
-    case 0:
-        return kRedCColor;
-    case 1:
-        return kBlueCColor;
-    case 2:
-        return kGreenCColor;
-    case 3:
-        return kYellowCColor;
-    default:
-        return TarnControlHighlight::kNoHighlight;
+    case 0: return kRedCColor;
+    case 1: return kBlueCColor;
+    case 2: return kGreenCColor;
+    case 3: return kYellowCColor;
+    default: return TarnControlHighlight::kNoHighlight;
     }
 }
 
@@ -166,8 +161,7 @@ void TarnView::parameterChanged(ParamID id, ParamValue value)
 // An open edit gesture, a recent wheel step under AU or AAX and a label being typed into all keep
 // the control as the user has it. Offline the call comes from the audio thread: the control is
 // only marked for the next idle redraw.
-void TarnView::refreshWritableControl(CControl* control, ParamID id, ParamValue value, bool skipWheeled,
-                                      bool offline)
+void TarnView::refreshWritableControl(CControl* control, ParamID id, ParamValue value, bool skipWheeled, bool offline)
 {
     if (!control || control->isEditing() || static_cast<ParamID>(control->getTag()) != id)
         return;

@@ -14,7 +14,10 @@
 namespace TarnLib {
 
 // Height in pixels of one toolbar strip.
-inline double kToolbarHeight() { return 24.0; }
+inline double kToolbarHeight()
+{
+    return 24.0;
+}
 
 // The editor base of every product: one VSTGUI frame in a VST3 plug-in view. The product builds
 // its controls (createControls); the view binds every control whose tag is a parameter and keeps
@@ -97,8 +100,8 @@ private:
     void chooseModifierKeys();
     void bindControls();
     void bindControl(VSTGUI::CControl* control);
-    void refreshWritableControl(VSTGUI::CControl* control, Steinberg::Vst::ParamID id,
-                                Steinberg::Vst::ParamValue value, bool skipWheeled, bool offline);
+    void refreshWritableControl(VSTGUI::CControl* control, Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value,
+                                bool skipWheeled, bool offline);
     void refreshReadOnlyControl(VSTGUI::CControl* control);
     void idleKnobs();
     void updateHighlights();

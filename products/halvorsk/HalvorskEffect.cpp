@@ -38,9 +38,9 @@ constexpr double kAttackTimes[3] = {0.03, 0.012, 0.00052};
 constexpr double kReleaseTimes[3] = {1.2, 0.25, 0.15};
 
 // Pot positions of the shelf controls at eleven evenly spaced normalised values.
-constexpr double kLowShelfTaper[11] = {0, 0.04065, 0.09675, 0.16552, 0.2442, 0.33,
+constexpr double kLowShelfTaper[11] = {0,      0.04065, 0.09675, 0.16552, 0.2442, 0.33,
                                        0.4294, 0.54888, 0.68565, 0.83695, 1};
-constexpr double kHighShelfTaper[11] = {0, 0.00991, 0.03733, 0.0788, 0.13084, 0.19,
+constexpr double kHighShelfTaper[11] = {0,      0.00991, 0.03733, 0.0788,  0.13084, 0.19,
                                         0.2778, 0.41192, 0.58315, 0.78225, 1};
 // Both networks are digitised so that they agree with the analogue ones at 1 kHz.
 constexpr double kNetworkPrewarp = 1000.0;
@@ -112,23 +112,22 @@ void HalvorskEffect::addParameters()
 
 void HalvorskEffect::mapParameter(ParamID id)
 {
-    switch (id)
-    {
-        case kMasterBypassId:
-        case kPowerId: mapPower(); break;
-        case kDriveId: target[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
-        case kTravelId: mapTravel(); break;
-        case kAcThresholdId: target[kSideChainScale] = getParamNormalized(kAcThresholdId); break;
-        case kDcThresholdId: target[kSideChainOffset] = 30.0 - 30.0 * getParamNormalized(kDcThresholdId); break;
-        case kCompStatusId:
-        case kMakeupId: mapCompressor(); break;
-        case kLowShelfId: mapLowShelf(); break;
-        case kHighShelfId: mapHighShelf(); break;
-        case kTimingId: mapTiming(); break;
-        case kLevelId: target[kLevel] = std::pow(10.0, 0.05 * plainValue(kLevelId)) * outputBaseGain; break;
-        case kMixId: target[kMix] = getParamNormalized(kMixId); break;
-        case kMeterModeId: meterMode = entryIndex(getParamNormalized(kMeterModeId), 3); break;
-        default: break;
+    switch (id) {
+    case kMasterBypassId:
+    case kPowerId: mapPower(); break;
+    case kDriveId: target[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
+    case kTravelId: mapTravel(); break;
+    case kAcThresholdId: target[kSideChainScale] = getParamNormalized(kAcThresholdId); break;
+    case kDcThresholdId: target[kSideChainOffset] = 30.0 - 30.0 * getParamNormalized(kDcThresholdId); break;
+    case kCompStatusId:
+    case kMakeupId: mapCompressor(); break;
+    case kLowShelfId: mapLowShelf(); break;
+    case kHighShelfId: mapHighShelf(); break;
+    case kTimingId: mapTiming(); break;
+    case kLevelId: target[kLevel] = std::pow(10.0, 0.05 * plainValue(kLevelId)) * outputBaseGain; break;
+    case kMixId: target[kMix] = getParamNormalized(kMixId); break;
+    case kMeterModeId: meterMode = entryIndex(getParamNormalized(kMeterModeId), 3); break;
+    default: break;
     }
 }
 
@@ -157,8 +156,7 @@ void HalvorskEffect::mapCompressor()
     const double makeupDb = plainValue(kMakeupId);
     target[kMakeup] = mode == 0 ? 1.0 : std::pow(10.0, 0.05 * makeupDb);
     const double frequency = mode == 2 ? 84.88263631567753 : 8.488263631567753;
-    designBiquad(&target[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0,
-                 -1.0);
+    designBiquad(&target[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0, -1.0);
 }
 
 double HalvorskEffect::lowShelfPosition(ParamValue n)
@@ -183,11 +181,11 @@ void HalvorskEffect::mapLowShelf()
     const double cc = 0.0010017558139534884;
     const double N[3] = {2000000.0 * R3, 2000000.0 * (2.209e-06 * R3 + ca * R1 + 20000.0 * cb * R2),
                          0.0018833009302325582 * (R1 + R2)};
-    const double D[3] = {
-        R3 * R2 + 2000000.0 * (R3 + R2) + 47000.0 * R1 + 94940000000.0,
-        20000.0 * (cb * R1 * R2 + cc * R2) + (cc * R2 + 2023.5467441860467) * R1 +
-            2000000.0 * (20000.0 * cb * R2 + ca * R1 + cc * R2) + 2.209e-06 * R2 * R3 + 4.418 * (R3 + R2),
-        9.416504651162791e-10 * R1 * R2 + 0.0018833009302325582 * (R1 + R2)};
+    const double D[3] = {R3 * R2 + 2000000.0 * (R3 + R2) + 47000.0 * R1 + 94940000000.0,
+                         20000.0 * (cb * R1 * R2 + cc * R2) + (cc * R2 + 2023.5467441860467) * R1 +
+                             2000000.0 * (20000.0 * cb * R2 + ca * R1 + cc * R2) + 2.209e-06 * R2 * R3 +
+                             4.418 * (R3 + R2),
+                         9.416504651162791e-10 * R1 * R2 + 0.0018833009302325582 * (R1 + R2)};
     bilinearTransform(&target[kNetworkB], oversampledRate(), kNetworkPrewarp, N, D);
 }
 
@@ -257,8 +255,7 @@ tresult PLUGIN_API HalvorskEffect::setActive(TBool state)
 
 void HalvorskEffect::resetState()
 {
-    for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch)
-    {
+    for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch) {
         inputHighPassState[ch][0] = inputHighPassState[ch][1] = 0.0;
         valveA[ch] = valveB[ch] = 0.0;
         plateStateA[ch] = plateStateB[ch] = 0.0;
@@ -379,8 +376,7 @@ void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, in
 template <typename Sample, int32 C>
 void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 {
-    for (int32 ch = 0; ch < C; ++ch)
-    {
+    for (int32 ch = 0; ch < C; ++ch) {
         double* y = frame->blockInput(ch);
         for (int32 n = 0; n < count; ++n)
             y[n] = processBiquad(inputHighPass, inputs[ch][start + n], inputHighPassState[ch]);
@@ -401,8 +397,7 @@ HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
     const double meanScale = 1.0 / (drive * C);
 
     double g = 1.0;
-    for (int32 p = 0; p < L; ++p)
-    {
+    for (int32 p = 0; p < L; ++p) {
         // Gain of the variable-mu stage from the control voltage.
         const double Vcc = std::min(controlVoltage, -0.1233);
         g = 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
@@ -412,8 +407,7 @@ HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
         double plateB[kMaxChannels];
         double sumA = 0.0;
         double sumB = 0.0;
-        for (int32 ch = 0; ch < C; ++ch)
-        {
+        for (int32 ch = 0; ch < C; ++ch) {
             const double in = drive * g * frame->interpolated(ch, n, p);
             valveA[ch] = valveA[ch] + (in - valveA[ch]) * valveSmoothing;
             valveB[ch] = valveB[ch] - (in + valveB[ch]) * valveSmoothing;
@@ -437,8 +431,7 @@ HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
         controlVoltage = controlVoltage + (kA + kB) * attackCoefficient - controlVoltage * releaseCoefficient;
 
         // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
-        for (int32 ch = 0; ch < C; ++ch)
-        {
+        for (int32 ch = 0; ch < C; ++ch) {
             const double QA = processBiquad(&current[kNetworkA], plateA[ch], networkStateA[ch]);
             const double QB = processBiquad(&current[kNetworkB], plateB[ch], networkStateB[ch]);
             double o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
@@ -454,8 +447,7 @@ void HalvorskEffect::mixSample(Sample** inputs, Sample** outputs, int32 start, i
 {
     double peakIn = 0.0;
     double peakOut = 0.0;
-    for (int32 ch = 0; ch < C; ++ch)
-    {
+    for (int32 ch = 0; ch < C; ++ch) {
         const double dry = frame->delayDry(ch, inputs[ch][start + n]);
         const double out = (frame->decimated(ch, n) * values.wetGain - dry) * values.mix * values.power + dry;
         if (!(std::abs(peakIn) > std::abs(dry)))

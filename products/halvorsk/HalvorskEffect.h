@@ -153,7 +153,8 @@ private:
     MixValues processSample(Steinberg::int32 n);
     // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
     template <typename Sample, Steinberg::int32 C>
-    void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n, const MixValues& values);
+    void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
+                   const MixValues& values);
     // Adds the "GR Meter" point 1 - g (0 while bypassed) to the block's output changes.
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 

@@ -118,11 +118,11 @@ void addKnob(CViewContainer* area, IControlListener* listener, const KnobRow& ro
 
 } // namespace
 
-HalvorskView::HalvorskView(Vst::EditController* controller)
-: OskelView(controller)
+HalvorskView::HalvorskView(Vst::EditController* controller) : OskelView(controller)
 {
     background = makeScaledBitmap("background.png", kBitmapScale);
-    setBaseRect(ViewRect(0, 0, static_cast<int32>(background->getWidth()), static_cast<int32>(background->getHeight())));
+    setBaseRect(
+        ViewRect(0, 0, static_cast<int32>(background->getWidth()), static_cast<int32>(background->getHeight())));
 }
 
 HalvorskView::~HalvorskView()

@@ -7,13 +7,11 @@ TravelParameter::~TravelParameter() = default;
 void TravelParameter::toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const
 {
     Steinberg::UString text(string, str16BufferSize(Steinberg::Vst::String128));
-    if (valueNormalized == 0.0)
-    {
+    if (valueNormalized == 0.0) {
         text.assign("Now");
         return;
     }
-    if (valueNormalized == 1.0)
-    {
+    if (valueNormalized == 1.0) {
         text.assign("Then");
         return;
     }

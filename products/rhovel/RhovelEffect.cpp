@@ -60,10 +60,7 @@ constexpr double kSqrtTwo = 1.4142135623730951;
 
 } // namespace
 
-RhovelEffect::RhovelEffect(const OskelPatch* const* presets)
-    : OskelEffect(presets)
-{
-}
+RhovelEffect::RhovelEffect(const OskelPatch* const* presets) : OskelEffect(presets) {}
 
 RhovelEffect::~RhovelEffect()
 {
@@ -124,23 +121,23 @@ void RhovelEffect::addParameters()
 void RhovelEffect::mapParameter(ParamID id)
 {
     switch (id) {
-        case kMasterBypassId:
-        case kPowerId: mapPower(); break;
-        case kWowDepthId: smoothTarget[kWowDepth] = 0.8 * getParamNormalized(kWowDepthId); break;
-        case kFlutterDepthId: smoothTarget[kFlutterDepth] = 0.2 * getParamNormalized(kFlutterDepthId); break;
-        case kDirtId: mapDirt(); break;
-        case kAgeId: mapAge(); break;
-        case kMixId: smoothTarget[kMix] = getParamNormalized(kMixId); break;
-        case kLevelId: smoothTarget[kLevel] = std::pow(10.0, plainValue(kLevelId) * 0.05); break;
-        case kLowCutFreqId:
-        case kLowCutQId: mapLowCut(); break;
-        case kHighCutFreqId:
-        case kHighCutQId: mapHighCut(); break;
-        case kWowSpeedId:
-        case kFlutterSpeedId:
-        case kNoiseId:
-        case kTapeSpeedId: mapTapeSpeed(); break;
-        default: break;
+    case kMasterBypassId:
+    case kPowerId: mapPower(); break;
+    case kWowDepthId: smoothTarget[kWowDepth] = 0.8 * getParamNormalized(kWowDepthId); break;
+    case kFlutterDepthId: smoothTarget[kFlutterDepth] = 0.2 * getParamNormalized(kFlutterDepthId); break;
+    case kDirtId: mapDirt(); break;
+    case kAgeId: mapAge(); break;
+    case kMixId: smoothTarget[kMix] = getParamNormalized(kMixId); break;
+    case kLevelId: smoothTarget[kLevel] = std::pow(10.0, plainValue(kLevelId) * 0.05); break;
+    case kLowCutFreqId:
+    case kLowCutQId: mapLowCut(); break;
+    case kHighCutFreqId:
+    case kHighCutQId: mapHighCut(); break;
+    case kWowSpeedId:
+    case kFlutterSpeedId:
+    case kNoiseId:
+    case kTapeSpeedId: mapTapeSpeed(); break;
+    default: break;
     }
 }
 
@@ -161,14 +158,13 @@ void RhovelEffect::mapAge()
     const double a = n * n * n;
     smoothTarget[kAgeFeedback] = 0.8 * a;
     smoothTarget[kAgeGain] = 0.964 * std::pow(10.0, -0.2 * a);
-    smoothTarget[kAgeSlew] =
-        std::exp((kLogSlewSlowest - kLogSlewFastest) * n + kLogSlewFastest) / oversampledRate();
+    smoothTarget[kAgeSlew] = std::exp((kLogSlewSlowest - kLogSlewFastest) * n + kLogSlewFastest) / oversampledRate();
 }
 
 void RhovelEffect::mapLowCut()
 {
-    designBiquad(&smoothTarget[kLowCut], HighPass, oversampledRate(), plainValue(kLowCutFreqId),
-                 plainValue(kLowCutQId), 1.0, -1.0);
+    designBiquad(&smoothTarget[kLowCut], HighPass, oversampledRate(), plainValue(kLowCutFreqId), plainValue(kLowCutQId),
+                 1.0, -1.0);
 }
 
 void RhovelEffect::mapHighCut()
@@ -257,8 +253,7 @@ void RhovelEffect::resetState()
 //------------------------------------------------------------------------
 // Processing
 
-void PLUGIN_API RhovelEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs,
-                                           int32 numSamples)
+void PLUGIN_API RhovelEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
 {
     processBlock(data, inputsAndKeys, outputs, numSamples);
 }

@@ -7,11 +7,10 @@ namespace TarnLib {
 
 using namespace VSTGUI;
 
-RhovelTapeAnimation::RhovelTapeAnimation(const CRect& size, IControlListener* listener, int32 tag,
-                                         CBitmap* filmstrip, const CPoint& offset)
+RhovelTapeAnimation::RhovelTapeAnimation(const CRect& size, IControlListener* listener, int32 tag, CBitmap* filmstrip,
+                                         const CPoint& offset)
 : CMovieBitmap(size, listener, tag, filmstrip, offset)
-{
-}
+{}
 
 RhovelTapeAnimation::~RhovelTapeAnimation() = default;
 

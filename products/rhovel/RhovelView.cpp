@@ -65,12 +65,12 @@ const struct
     const char* prefix;
     CRect rect;
 } kCallouts[] = {
-    {Id::kWowSpeedId, "Speed", {83, 63, 173, 79}},   {Id::kWowDepthId, "Depth", {83, 163, 173, 179}},
+    {Id::kWowSpeedId, "Speed", {83, 63, 173, 79}},       {Id::kWowDepthId, "Depth", {83, 163, 173, 179}},
     {Id::kFlutterSpeedId, "Speed", {83, 201, 173, 217}}, {Id::kFlutterDepthId, "Depth", {83, 301, 173, 317}},
-    {Id::kDirtId, nullptr, {249, 127, 309, 143}},    {Id::kAgeId, nullptr, {249, 227, 309, 243}},
-    {Id::kHighCutQId, "Res.", {385, 63, 475, 79}},   {Id::kHighCutFreqId, "Freq.", {385, 163, 475, 179}},
-    {Id::kLowCutQId, "Res.", {385, 201, 475, 217}},  {Id::kLowCutFreqId, "Freq.", {385, 301, 475, 317}},
-    {Id::kNoiseId, nullptr, {249, 291, 309, 307}},   {Id::kMixId, nullptr, {48, 468, 108, 484}},
+    {Id::kDirtId, nullptr, {249, 127, 309, 143}},        {Id::kAgeId, nullptr, {249, 227, 309, 243}},
+    {Id::kHighCutQId, "Res.", {385, 63, 475, 79}},       {Id::kHighCutFreqId, "Freq.", {385, 163, 475, 179}},
+    {Id::kLowCutQId, "Res.", {385, 201, 475, 217}},      {Id::kLowCutFreqId, "Freq.", {385, 301, 475, 317}},
+    {Id::kNoiseId, nullptr, {249, 291, 309, 307}},       {Id::kMixId, nullptr, {48, 468, 108, 484}},
     {Id::kLevelId, nullptr, {148, 468, 208, 484}},
 };
 const CColor kCalloutBack(216, 217, 214, 180);
@@ -97,7 +97,8 @@ SharedPointer<TarnBitmap> productBitmap(const char* name)
 RhovelView::RhovelView(Vst::EditController* controller)
 : OskelView(controller), background(productBitmap("background.png"))
 {
-    setBaseRect(ViewRect(0, 0, static_cast<int32>(background->getWidth()), static_cast<int32>(background->getHeight())));
+    setBaseRect(
+        ViewRect(0, 0, static_cast<int32>(background->getWidth()), static_cast<int32>(background->getHeight())));
     setIdleRate(kIdleRate);
 }
 
@@ -183,8 +184,8 @@ CView* RhovelView::createPreferencesMenu()
     sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
     qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
     sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
-    tapeAnimationMenu = createPreferenceMenu(" tape animation", 'TpAn', {"Off", "Always On", "Sync with DAW"},
-                                             kAnimationAlwaysOn);
+    tapeAnimationMenu =
+        createPreferenceMenu(" tape animation", 'TpAn', {"Off", "Always On", "Sync with DAW"}, kAnimationAlwaysOn);
     COptionMenu* menu = createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
     menu->addSeparator();
     menu->addEntry(tapeAnimationMenu, "Tape Animation");

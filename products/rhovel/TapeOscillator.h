@@ -10,10 +10,10 @@ namespace TarnLib {
 // and wraps at the period, so the phase stays exact over long sessions.
 struct TapeOscillator
 {
-    double time {0.0};               // seconds, 0 <= time < period
+    double time {0.0};                // seconds, 0 <= time < period
     double increment {1.0 / 44100.0}; // seconds per base-rate sample
-    double period {1.0};             // seconds
-    double frequency {1.0};          // Hz
+    double period {1.0};              // seconds
+    double frequency {1.0};           // Hz
 
     // Follows a new frequency and keeps the time inside the new period.
     void retune(double newFrequency)

@@ -14,9 +14,9 @@ public:
     NamedRangeParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id,
                         Steinberg::Vst::ParamValue minPlain, Steinberg::Vst::ParamValue maxPlain,
                         Steinberg::Vst::ParamValue defaultPlain)
-    : RangeParameter(title, id, nullptr, minPlain, maxPlain, defaultPlain, 0, Steinberg::Vst::ParameterInfo::kCanAutomate)
-    {
-    }
+    : RangeParameter(title, id, nullptr, minPlain, maxPlain, defaultPlain, 0,
+                     Steinberg::Vst::ParameterInfo::kCanAutomate)
+    {}
 
     void toString(Steinberg::Vst::ParamValue normalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
     {

@@ -7,9 +7,8 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 TimeConstantParameter::TimeConstantParameter(const TChar* title, ParamID id, const double* taper)
-    : TaperedParameter(title, id, nullptr, taper, TarnLib::kTaperPoints, 0.5)
-{
-}
+: TaperedParameter(title, id, nullptr, taper, TarnLib::kTaperPoints, 0.5)
+{}
 
 TimeConstantParameter::~TimeConstantParameter() = default;
 

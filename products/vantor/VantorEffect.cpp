@@ -146,45 +146,26 @@ void VantorEffect::mapParameter(ParamID id)
 {
     switch (id) {
     case kMasterBypassId:
-    case kPowerId:
-        mapPower();
-        break;
-    case kDensityId:
-        smoothTarget[kDensity] = std::pow(10.0, normalized(kDensityId) * 2.9000000000000004 - 0.9);
-        break;
-    case kEmphasisId:
-        mapEmphasis();
-        break;
+    case kPowerId: mapPower(); break;
+    case kDensityId: smoothTarget[kDensity] = std::pow(10.0, normalized(kDensityId) * 2.9000000000000004 - 0.9); break;
+    case kEmphasisId: mapEmphasis(); break;
     case kInputId:
         smoothTarget[kSidechainDrive] = std::pow(10.0, plainValue(kInputId) * 0.05 - 3.6) * kLevelScale;
         break;
-    case kTorqueId:
-        smoothTarget[kTorque] = normalized(kTorqueId) * 2.5 + 0.5;
-        break;
-    case kLinkId:
-        smoothTarget[kLink] = normalized(kLinkId);
-        break;
+    case kTorqueId: smoothTarget[kTorque] = normalized(kTorqueId) * 2.5 + 0.5; break;
+    case kLinkId: smoothTarget[kLink] = normalized(kLinkId); break;
     case kExternalKeyId:
         smoothTarget[kExternalKey] = getWrapperType() != kVst2 && normalized(kExternalKeyId) > 0.5 ? 1.0 : 0.0;
         break;
     case kListenId:
     case kOutputId:
-    case kMixId:
-        mapListen();
-        break;
+    case kMixId: mapListen(); break;
     case kAttackId:
-    case kReleaseId:
-        mapDetector();
-        break;
+    case kReleaseId: mapDetector(); break;
     case kShapeId:
-    case kFrequencyId:
-        mapShape();
-        break;
-    case kMeterModeId:
-        meterMode = std::min(static_cast<int32>(3.0 * normalized(kMeterModeId)), 2);
-        break;
-    default:
-        break;
+    case kFrequencyId: mapShape(); break;
+    case kMeterModeId: meterMode = std::min(static_cast<int32>(3.0 * normalized(kMeterModeId)), 2); break;
+    default: break;
     }
 }
 
@@ -517,8 +498,8 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
 // up to the gain run sample by sample; the frame then decimates the whole block, and the mix and
 // the needle follow with the values each sample had.
 template <typename Sample>
-void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 start,
-                                 int32 count, double& minGain)
+void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 start, int32 count,
+                                 double& minGain)
 {
     struct BaseRateValues
     {

@@ -116,11 +116,11 @@ TarnAnimKnob* addKnob(CViewContainer* area, IControlListener* listener, const Kn
 
 } // namespace
 
-VantorView::VantorView(Vst::EditController* controller)
-: OskelView(controller)
+VantorView::VantorView(Vst::EditController* controller) : OskelView(controller)
 {
     background = makeScaledBitmap("background.png", kBitmapScale);
-    setBaseRect(ViewRect(0, 0, static_cast<int32>(background->getWidth()), static_cast<int32>(background->getHeight())));
+    setBaseRect(
+        ViewRect(0, 0, static_cast<int32>(background->getWidth()), static_cast<int32>(background->getHeight())));
 }
 
 VantorView::~VantorView()
@@ -149,7 +149,8 @@ void VantorView::createControls()
     if (!frame)
         return;
     CViewContainer* area = createProductArea();
-    extScButton = new COnOffButton(CRect(0, 0, 24, 24), this, 'ExSc', makeScaledBitmap("ext_button.png", kBitmapScale), 0);
+    extScButton =
+        new COnOffButton(CRect(0, 0, 24, 24), this, 'ExSc', makeScaledBitmap("ext_button.png", kBitmapScale), 0);
     addToolbarView(extScButton);
     addAboutPicture(area, kAboutClickRect);
     frame->addView(area);
@@ -162,11 +163,13 @@ CViewContainer* VantorView::createProductArea()
 {
     CViewContainer* area = createProductPanel(background);
 
-    auto* power = new TarnOnOffButton(CRect(955, 42, 1005, 177), this, 'Powr', makeScaledBitmap("power.png", kBitmapScale), 0);
+    auto* power =
+        new TarnOnOffButton(CRect(955, 42, 1005, 177), this, 'Powr', makeScaledBitmap("power.png", kBitmapScale), 0);
     power->setHighlightRect(CRect(955, 52, 1005, 177));
     area->addView(power);
 
-    listenLamp = new TarnOnOffButton(CRect(637, 24, 683, 79), this, 'Lstn', makeScaledBitmap("listen_lamp.png", kBitmapScale), 0);
+    listenLamp = new TarnOnOffButton(CRect(637, 24, 683, 79), this, 'Lstn',
+                                     makeScaledBitmap("listen_lamp.png", kBitmapScale), 0);
     listenLamp->setHighlightRect(CRect(637, 24, 683, 72));
     area->addView(listenLamp);
 

@@ -3,9 +3,7 @@
 #include "sdk/vst2/AEffEditor.h"
 
 AudioEffect::AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams)
-: audioMaster(audioMaster)
-, numPrograms(numPrograms)
-, numParams(numParams)
+: audioMaster(audioMaster), numPrograms(numPrograms), numParams(numParams)
 {
     cEffect.magic = kEffectMagic;
     cEffect.dispatcher = &dispatchEffect;
@@ -41,9 +39,7 @@ void AudioEffect::setEditor(AEffEditor* newEditor)
 VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt)
 {
     switch (opcode) {
-    case effOpen:
-        open();
-        return 0;
+    case effOpen: open(); return 0;
     case effClose:
         close();
         delete this;
@@ -52,8 +48,7 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
         if (value >= 0 && value < numPrograms)
             setProgram(static_cast<VstInt32>(value));
         return 0;
-    case effGetProgram:
-        return getProgram();
+    case effGetProgram: return getProgram();
     case effSetProgramName:
         if (ptr)
             setProgramName(static_cast<char*>(ptr));
@@ -74,12 +69,8 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
         else
             getParameterName(index, static_cast<char*>(ptr));
         return 0;
-    case effSetSampleRate:
-        setSampleRate(opt);
-        return 0;
-    case effSetBlockSize:
-        setBlockSize(static_cast<VstInt32>(value));
-        return 0;
+    case effSetSampleRate: setSampleRate(opt); return 0;
+    case effSetBlockSize: setBlockSize(static_cast<VstInt32>(value)); return 0;
     case effMainsChanged:
         if (value)
             resume();
@@ -89,14 +80,10 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
     case effEditGetRect:
     case effEditOpen:
     case effEditClose:
-    case effEditIdle:
-        return dispatchEditor(opcode, ptr);
-    case effGetChunk:
-        return ptr ? getChunk(static_cast<void**>(ptr), index != 0) : 0;
-    case effSetChunk:
-        return ptr && value > 0 ? setChunk(ptr, static_cast<VstInt32>(value), index != 0) : 0;
-    default:
-        return 0;
+    case effEditIdle: return dispatchEditor(opcode, ptr);
+    case effGetChunk: return ptr ? getChunk(static_cast<void**>(ptr), index != 0) : 0;
+    case effSetChunk: return ptr && value > 0 ? setChunk(ptr, static_cast<VstInt32>(value), index != 0) : 0;
+    default: return 0;
     }
 }
 
@@ -106,16 +93,10 @@ VstIntPtr AudioEffect::dispatchEditor(VstInt32 opcode, void* ptr)
     if (!editor)
         return 0;
     switch (opcode) {
-    case effEditGetRect:
-        return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
-    case effEditOpen:
-        return editor->open(ptr) ? 1 : 0;
-    case effEditClose:
-        editor->close();
-        return 1;
-    default:
-        editor->idle();
-        return 1;
+    case effEditGetRect: return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
+    case effEditOpen: return editor->open(ptr) ? 1 : 0;
+    case effEditClose: editor->close(); return 1;
+    default: editor->idle(); return 1;
     }
 }
 

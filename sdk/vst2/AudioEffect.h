@@ -74,8 +74,7 @@ public:
 
 protected:
     // Calls the host callback with this effect; 0 without a callback.
-    VstIntPtr callHost(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
-                       float opt = 0.f);
+    VstIntPtr callHost(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.f);
     bool isParameterIndex(VstInt32 index) const { return index >= 0 && index < numParams; }
 
     audioMasterCallback audioMaster;

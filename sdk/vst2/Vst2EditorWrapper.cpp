@@ -22,8 +22,7 @@ int16 clampedCoordinate(int32 value)
 
 Vst2EditorWrapper::Vst2EditorWrapper(AudioEffect* effect, IEditController* controller)
 : AEffEditor(effect), controller(controller), lastIdle(std::chrono::steady_clock::now())
-{
-}
+{}
 
 Vst2EditorWrapper::~Vst2EditorWrapper()
 {

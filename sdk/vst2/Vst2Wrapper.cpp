@@ -29,11 +29,22 @@ constexpr bool kTimerTicks = false;
 constexpr int64 kChunkHeaderSize = 16;
 
 // VST3 arrangements of the VST2 arrangement types 0 to 15.
-const SpeakerArrangement kArrangementOfType[] = {
-    SpeakerArr::kMono,    SpeakerArr::kStereo,     SpeakerArr::kStereoSurround, SpeakerArr::kStereoCenter,
-    SpeakerArr::kStereoSide, SpeakerArr::kStereoCLfe, SpeakerArr::k30Cine,      SpeakerArr::k30Music,
-    SpeakerArr::k31Cine,  SpeakerArr::k31Music,    SpeakerArr::k40Cine,        SpeakerArr::k40Music,
-    SpeakerArr::k41Cine,  SpeakerArr::k41Music,    SpeakerArr::k50,            SpeakerArr::k51};
+const SpeakerArrangement kArrangementOfType[] = {SpeakerArr::kMono,
+                                                 SpeakerArr::kStereo,
+                                                 SpeakerArr::kStereoSurround,
+                                                 SpeakerArr::kStereoCenter,
+                                                 SpeakerArr::kStereoSide,
+                                                 SpeakerArr::kStereoCLfe,
+                                                 SpeakerArr::k30Cine,
+                                                 SpeakerArr::k30Music,
+                                                 SpeakerArr::k31Cine,
+                                                 SpeakerArr::k31Music,
+                                                 SpeakerArr::k40Cine,
+                                                 SpeakerArr::k40Music,
+                                                 SpeakerArr::k41Cine,
+                                                 SpeakerArr::k41Music,
+                                                 SpeakerArr::k50,
+                                                 SpeakerArr::k51};
 constexpr VstInt32 kKnownTypes = static_cast<VstInt32>(sizeof(kArrangementOfType) / sizeof(kArrangementOfType[0]));
 
 // The VST3 arrangement of a VST2 layout, or 0 for a type without one.
@@ -111,12 +122,8 @@ AudioEffect* Vst2Wrapper::create(IPluginFactory* factory, const TUID vst3Compone
 
 Vst2Wrapper::Vst2Wrapper(IAudioProcessor* processor, IEditController* controller, audioMasterCallback audioMaster,
                          VstInt32 vst2ID, IPluginFactory* factory)
-: AudioEffectX(audioMaster, 0, 0)
-, processor(processor)
-, controller(controller)
-, factory(factory)
-, bypassId(kNoParamId)
-, programId(kNoParamId)
+: AudioEffectX(audioMaster, 0, 0), processor(processor), controller(controller), factory(factory), bypassId(kNoParamId),
+  programId(kNoParamId)
 {
     factory->addRef();
     setUniqueID(vst2ID);

@@ -8,10 +8,7 @@ namespace Steinberg {
 
 CPluginFactory* gPluginFactory = nullptr;
 
-CPluginFactory::CPluginFactory(const PFactoryInfo& info)
-: factoryInfo(info)
-{
-}
+CPluginFactory::CPluginFactory(const PFactoryInfo& info) : factoryInfo(info) {}
 
 CPluginFactory::~CPluginFactory()
 {

@@ -4,10 +4,7 @@ namespace Steinberg {
 namespace Vst {
 
 SingleComponentEffect::SingleComponentEffect()
-: audioInputs(kAudio, kInput)
-, audioOutputs(kAudio, kOutput)
-, eventInputs(kEvent, kInput)
-, eventOutputs(kEvent, kOutput)
+: audioInputs(kAudio, kInput), audioOutputs(kAudio, kOutput), eventInputs(kEvent, kInput), eventOutputs(kEvent, kOutput)
 {
     processSetup.processMode = kRealtime;
     processSetup.symbolicSampleSize = kSample32;
@@ -17,16 +14,14 @@ SingleComponentEffect::SingleComponentEffect()
 
 SingleComponentEffect::~SingleComponentEffect() = default;
 
-AudioBus* SingleComponentEffect::addAudioInput(const TChar* name, SpeakerArrangement arr, BusType busType,
-                                               int32 flags)
+AudioBus* SingleComponentEffect::addAudioInput(const TChar* name, SpeakerArrangement arr, BusType busType, int32 flags)
 {
     auto* bus = new AudioBus(name, busType, flags, arr);
     audioInputs.push_back(IPtr<Bus>(bus, false));
     return bus;
 }
 
-AudioBus* SingleComponentEffect::addAudioOutput(const TChar* name, SpeakerArrangement arr, BusType busType,
-                                                int32 flags)
+AudioBus* SingleComponentEffect::addAudioOutput(const TChar* name, SpeakerArrangement arr, BusType busType, int32 flags)
 {
     auto* bus = new AudioBus(name, busType, flags, arr);
     audioOutputs.push_back(IPtr<Bus>(bus, false));

@@ -15,8 +15,7 @@ namespace {
 class PlatformTimer : public Timer
 {
 public:
-    PlatformTimer(ITimerCallback* callback, uint32 interval)
-    : callback(callback)
+    PlatformTimer(ITimerCallback* callback, uint32 interval) : callback(callback)
     {
         id = SetTimer(nullptr, 0, interval, &PlatformTimer::onTick);
         if (id)
@@ -59,10 +58,7 @@ private:
 class PlatformTimer : public Timer
 {
 public:
-    PlatformTimer(ITimerCallback* callback, uint32 interval)
-    {
-        TimerPump::instance().add(this, callback, interval);
-    }
+    PlatformTimer(ITimerCallback* callback, uint32 interval) { TimerPump::instance().add(this, callback, interval); }
     ~PlatformTimer() override { stop(); }
 
     void stop() override { TimerPump::instance().remove(this); }

@@ -12,8 +12,7 @@ namespace Steinberg {
 class TimerPump::RunLoopDriver final : public Linux::ITimerHandler
 {
 public:
-    RunLoopDriver(TimerPump& pump, Linux::IRunLoop* runLoop)
-    : pump(pump), runLoop(runLoop)
+    RunLoopDriver(TimerPump& pump, Linux::IRunLoop* runLoop) : pump(pump), runLoop(runLoop)
     {
         runLoop->addRef();
         runLoop->registerTimer(this, kTickMilliseconds);
@@ -28,7 +27,8 @@ public:
 
     tresult PLUGIN_API queryInterface(const TUID iid, void** obj) SMTG_OVERRIDE
     {
-        if (FUnknownPrivate::iidEqual(iid, Linux::ITimerHandler::iid) || FUnknownPrivate::iidEqual(iid, FUnknown::iid)) {
+        if (FUnknownPrivate::iidEqual(iid, Linux::ITimerHandler::iid) ||
+            FUnknownPrivate::iidEqual(iid, FUnknown::iid)) {
             *obj = this;
             return kResultOk;
         }
@@ -113,9 +113,9 @@ void TimerPump::add(Timer* timer, ITimerCallback* callback, uint32 interval)
 
 void TimerPump::remove(Timer* timer)
 {
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [timer](const Entry& entry) { return entry.timer == timer; }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [timer](const Entry& entry) { return entry.timer == timer; }),
+        entries.end());
 }
 
 } // namespace Steinberg

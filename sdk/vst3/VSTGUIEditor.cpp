@@ -22,8 +22,7 @@ bool sameSize(const ViewRect& a, const ViewRect& b)
 VSTGUIEditor::VSTGUIEditor(void* controller, ViewRect* size)
 : EditorView(static_cast<EditController*>(controller), size),
   timer(VSTGUI::makeOwned<VSTGUI::CVSTGUITimer>(static_cast<VSTGUI::CBaseObject*>(this)))
-{
-}
+{}
 
 VSTGUIEditor::~VSTGUIEditor()
 {
@@ -105,12 +104,9 @@ void VSTGUIEditor::endEdit(VSTGUI::int32 index)
 VSTGUI::int32 VSTGUIEditor::getKnobMode() const
 {
     switch (EditController::getHostKnobMode()) {
-    case Vst::kRelativCircularMode:
-        return VSTGUI::kRelativCircularMode;
-    case Vst::kLinearMode:
-        return VSTGUI::kLinearMode;
-    default:
-        return VSTGUI::kCircularMode;
+    case Vst::kRelativCircularMode: return VSTGUI::kRelativCircularMode;
+    case Vst::kLinearMode: return VSTGUI::kLinearMode;
+    default: return VSTGUI::kCircularMode;
     }
 }
 

@@ -22,7 +22,8 @@ public:
     ~VSTGUIEditor() override;
 
     // Creates and opens the frame in the parent window; false when that fails.
-    virtual bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& type = VSTGUI::PlatformType::kDefaultNative) = 0;
+    virtual bool PLUGIN_API open(void* parent,
+                                 const VSTGUI::PlatformType& type = VSTGUI::PlatformType::kDefaultNative) = 0;
     // Closes the frame.
     virtual void PLUGIN_API close() = 0;
     // The period of the idle timer in milliseconds.

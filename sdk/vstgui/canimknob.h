@@ -17,7 +17,11 @@ public:
               CBitmap* background, const CPoint& offset = CPoint(0, 0));
 
     // With the inverse flag the filmstrip runs from the last image at the minimum to the first.
-    virtual void setInverseBitmap(bool state) { inverseBitmap = state; setDirty(); }
+    virtual void setInverseBitmap(bool state)
+    {
+        inverseBitmap = state;
+        setDirty();
+    }
     bool getInverseBitmap() const { return inverseBitmap; }
 
     void autoComputeHeightOfOneImage() override;

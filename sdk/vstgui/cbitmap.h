@@ -19,8 +19,7 @@ public:
     explicit CBitmap(const CResourceDescription& description);
 
     // Draws the part starting at the logical point offset into rect.
-    virtual void draw(CDrawContext* context, const CRect& rect, const CPoint& offset = CPoint(0, 0),
-                      float alpha = 1.f);
+    virtual void draw(CDrawContext* context, const CRect& rect, const CPoint& offset = CPoint(0, 0), float alpha = 1.f);
 
     CCoord getWidth() const;
     CCoord getHeight() const;

@@ -17,7 +17,11 @@ public:
     bool isDoubleClick() const { return (state & kDoubleClick) != 0; }
 
     int32 operator&(int32 mask) const { return state & mask; }
-    CButtonState& operator|=(int32 bits) { state |= bits; return *this; }
+    CButtonState& operator|=(int32 bits)
+    {
+        state |= bits;
+        return *this;
+    }
     bool operator==(const CButtonState& other) const { return state == other.state; }
     bool operator!=(const CButtonState& other) const { return state != other.state; }
     operator int32() const { return state; }

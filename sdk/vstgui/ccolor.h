@@ -9,7 +9,8 @@ struct CColor
 {
     constexpr CColor() = default;
     constexpr CColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255)
-    : red(red), green(green), blue(blue), alpha(alpha) {}
+    : red(red), green(green), blue(blue), alpha(alpha)
+    {}
 
     // The alpha as a fraction of 1.
     double normAlpha() const { return alpha / 255.0; }

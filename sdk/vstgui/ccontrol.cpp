@@ -16,17 +16,9 @@ CControl::CControl(const CRect& size, IControlListener* listener, int32 tag, CBi
 }
 
 CControl::CControl(const CControl& other)
-: CView(other),
-  value(other.value),
-  vmin(other.vmin),
-  vmax(other.vmax),
-  defaultValue(other.defaultValue),
-  oldValue(other.oldValue),
-  wheelInc(other.wheelInc),
-  tag(other.tag),
-  listener(other.listener)
-{
-}
+: CView(other), value(other.value), vmin(other.vmin), vmax(other.vmax), defaultValue(other.defaultValue),
+  oldValue(other.oldValue), wheelInc(other.wheelInc), tag(other.tag), listener(other.listener)
+{}
 
 void CControl::setValue(float val)
 {

@@ -95,18 +95,10 @@ CGraphicsPath CDrawContext::toDevice(const CGraphicsPath& path, const CGraphicsT
         for (CPoint& point : p)
             point = alignPoint(transform.transform(point), stroke);
         switch (element.type) {
-        case CGraphicsPath::Element::kBeginSubpath:
-            devicePath.beginSubpath(p[0]);
-            break;
-        case CGraphicsPath::Element::kLine:
-            devicePath.addLine(p[0]);
-            break;
-        case CGraphicsPath::Element::kBezierCurve:
-            devicePath.addBezierCurve(p[0], p[1], p[2]);
-            break;
-        case CGraphicsPath::Element::kCloseSubpath:
-            devicePath.closeSubpath();
-            break;
+        case CGraphicsPath::Element::kBeginSubpath: devicePath.beginSubpath(p[0]); break;
+        case CGraphicsPath::Element::kLine: devicePath.addLine(p[0]); break;
+        case CGraphicsPath::Element::kBezierCurve: devicePath.addBezierCurve(p[0], p[1], p[2]); break;
+        case CGraphicsPath::Element::kCloseSubpath: devicePath.closeSubpath(); break;
         }
     }
     return devicePath;

@@ -20,7 +20,12 @@ enum CDrawStyle
 class CDrawContext
 {
 public:
-    enum PathDrawMode { kPathFilled, kPathFilledEvenOdd, kPathStroked };
+    enum PathDrawMode
+    {
+        kPathFilled,
+        kPathFilledEvenOdd,
+        kPathStroked
+    };
 
     // Scoped application of a transform on top of the current one.
     class Transform
@@ -93,7 +98,8 @@ public:
     // New paths; the caller owns the returned reference.
     CGraphicsPath* createGraphicsPath() { return new CGraphicsPath(); }
     CGraphicsPath* createRoundRectGraphicsPath(const CRect& rect, CCoord radius);
-    void drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode = kPathFilled, CGraphicsTransform* transform = nullptr);
+    void drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode = kPathFilled,
+                          CGraphicsTransform* transform = nullptr);
 
 private:
     struct SavedState

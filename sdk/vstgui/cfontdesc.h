@@ -19,7 +19,8 @@ class CFontDesc : public CBaseObject
 {
 public:
     CFontDesc(const UTF8String& name = "", CCoord size = 0, int32 style = kNormalFace)
-    : name(name), size(size), style(style) {}
+    : name(name), size(size), style(style)
+    {}
 
     const UTF8String& getName() const { return name; }
     CCoord getSize() const { return size; }

@@ -41,8 +41,7 @@ void CGraphicsPath::addRect(const CRect& rect)
 }
 
 // A Bezier approximation of an elliptic arc no wider than a quarter turn, starting at current.
-void CGraphicsPath::addQuarterArc(const CPoint& center, CCoord rx, CCoord ry, double startRadians,
-                                  double endRadians)
+void CGraphicsPath::addQuarterArc(const CPoint& center, CCoord rx, CCoord ry, double startRadians, double endRadians)
 {
     const double k = 4. / 3. * std::tan((endRadians - startRadians) / 4.);
     const double c0 = std::cos(startRadians), s0 = std::sin(startRadians);

@@ -14,7 +14,13 @@ public:
     // One step of the path.
     struct Element
     {
-        enum Type { kBeginSubpath, kLine, kBezierCurve, kCloseSubpath };
+        enum Type
+        {
+            kBeginSubpath,
+            kLine,
+            kBezierCurve,
+            kCloseSubpath
+        };
         Type type;
         CPoint points[3];
     };

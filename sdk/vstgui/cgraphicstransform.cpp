@@ -17,8 +17,8 @@ CGraphicsTransform& CGraphicsTransform::scale(double x, double y)
 
 CGraphicsTransform CGraphicsTransform::operator*(const CGraphicsTransform& other) const
 {
-    return {m11 * other.m11 + m12 * other.m21, m11 * other.m12 + m12 * other.m22,
-            m21 * other.m11 + m22 * other.m21, m21 * other.m12 + m22 * other.m22,
+    return {m11 * other.m11 + m12 * other.m21,    m11 * other.m12 + m12 * other.m22,
+            m21 * other.m11 + m22 * other.m21,    m21 * other.m12 + m22 * other.m22,
             m11 * other.dx + m12 * other.dy + dx, m21 * other.dx + m22 * other.dy + dy};
 }
 

@@ -9,10 +9,16 @@ struct CGraphicsTransform
 {
     CGraphicsTransform() = default;
     CGraphicsTransform(double m11, double m12, double m21, double m22, double dx, double dy)
-    : m11(m11), m12(m12), m21(m21), m22(m22), dx(dx), dy(dy) {}
+    : m11(m11), m12(m12), m21(m21), m22(m22), dx(dx), dy(dy)
+    {}
 
     // Applies a translation after this transform.
-    CGraphicsTransform& translate(double x, double y) { dx += x; dy += y; return *this; }
+    CGraphicsTransform& translate(double x, double y)
+    {
+        dx += x;
+        dy += y;
+        return *this;
+    }
     CGraphicsTransform& translate(const CPoint& point) { return translate(point.x, point.y); }
     // Applies a scaling after this transform.
     CGraphicsTransform& scale(double x, double y);

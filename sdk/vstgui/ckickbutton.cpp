@@ -7,14 +7,12 @@ namespace VSTGUI {
 CKickButton::CKickButton(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background,
                          const CPoint& offset)
 : CKickButton(size, listener, tag, size.getHeight(), background, offset)
-{
-}
+{}
 
 CKickButton::CKickButton(const CRect& size, IControlListener* listener, int32 tag, CCoord heightOfOneImage,
                          CBitmap* background, const CPoint& offset)
 : CControl(size, listener, tag, background), offset(offset), heightOfOneImage(heightOfOneImage)
-{
-}
+{}
 
 void CKickButton::draw(CDrawContext* context)
 {

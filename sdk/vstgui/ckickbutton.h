@@ -11,8 +11,8 @@ class CKickButton : public CControl
 public:
     CKickButton(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background,
                 const CPoint& offset = CPoint(0, 0));
-    CKickButton(const CRect& size, IControlListener* listener, int32 tag, CCoord heightOfOneImage,
-                CBitmap* background, const CPoint& offset = CPoint(0, 0));
+    CKickButton(const CRect& size, IControlListener* listener, int32 tag, CCoord heightOfOneImage, CBitmap* background,
+                const CPoint& offset = CPoint(0, 0));
 
     CCoord getHeightOfOneImage() const { return heightOfOneImage; }
     virtual void setHeightOfOneImage(CCoord height) { heightOfOneImage = height; }

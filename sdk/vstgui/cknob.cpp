@@ -9,8 +9,7 @@ namespace VSTGUI {
 CKnob::CKnob(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background, CBitmap* handle,
              const CPoint& offset)
 : CKnobBase(size, listener, tag, background), handle(handle), offset(offset)
-{
-}
+{}
 
 void CKnob::draw(CDrawContext* context)
 {

@@ -14,14 +14,30 @@ public:
           const CPoint& offset = CPoint(0, 0));
     CKnob(const CKnob& other) = default;
 
-    virtual void setHandleBitmap(CBitmap* bitmap) { handle = bitmap; setDirty(); }
+    virtual void setHandleBitmap(CBitmap* bitmap)
+    {
+        handle = bitmap;
+        setDirty();
+    }
     CBitmap* getHandleBitmap() const { return handle; }
-    virtual void setColorHandle(const CColor& color) { colorHandle = color; setDirty(); }
+    virtual void setColorHandle(const CColor& color)
+    {
+        colorHandle = color;
+        setDirty();
+    }
     CColor getColorHandle() const { return colorHandle; }
-    virtual void setHandleLineWidth(CCoord width) { handleLineWidth = width; setDirty(); }
+    virtual void setHandleLineWidth(CCoord width)
+    {
+        handleLineWidth = width;
+        setDirty();
+    }
     CCoord getHandleLineWidth() const { return handleLineWidth; }
     // Distance of the handle from the view's edge.
-    virtual void setInsetValue(CCoord inset) { insetValue = inset; setDirty(); }
+    virtual void setInsetValue(CCoord inset)
+    {
+        insetValue = inset;
+        setDirty();
+    }
     CCoord getInsetValue() const { return insetValue; }
 
     void draw(CDrawContext* context) override;

@@ -10,11 +10,9 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 CKnobBase::CKnobBase(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background)
-: CControl(size, listener, tag, background),
-  startAngle(static_cast<float>(kPi * 0.75)),
+: CControl(size, listener, tag, background), startAngle(static_cast<float>(kPi * 0.75)),
   rangeAngle(static_cast<float>(kPi * 1.5))
-{
-}
+{}
 
 float CKnobBase::valueFromPoint(CPoint& point) const
 {
@@ -159,17 +157,11 @@ int32 CKnobBase::onKeyDown(VstKeyCode& keyCode)
     const bool fine = (keyCode.modifier & MODIFIER_SHIFT) != 0;
     switch (keyCode.virt) {
     case VKEY_UP:
-    case VKEY_RIGHT:
-        stepValue(1.f, fine);
-        return 1;
+    case VKEY_RIGHT: stepValue(1.f, fine); return 1;
     case VKEY_DOWN:
-    case VKEY_LEFT:
-        stepValue(-1.f, fine);
-        return 1;
-    case VKEY_ESCAPE:
-        return onMouseCancel() == kMouseEventHandled ? 1 : -1;
-    default:
-        return -1;
+    case VKEY_LEFT: stepValue(-1.f, fine); return 1;
+    case VKEY_ESCAPE: return onMouseCancel() == kMouseEventHandled ? 1 : -1;
+    default: return -1;
     }
 }
 

@@ -10,12 +10,23 @@ namespace VSTGUI {
 class CLineStyle
 {
 public:
-    enum LineCap { kLineCapButt = 0, kLineCapRound, kLineCapSquare };
-    enum LineJoin { kLineJoinMiter = 0, kLineJoinRound, kLineJoinBevel };
+    enum LineCap
+    {
+        kLineCapButt = 0,
+        kLineCapRound,
+        kLineCapSquare
+    };
+    enum LineJoin
+    {
+        kLineJoinMiter = 0,
+        kLineJoinRound,
+        kLineJoinBevel
+    };
 
     CLineStyle(LineCap cap = kLineCapButt, LineJoin join = kLineJoinMiter, CCoord dashPhase = 0.,
                std::vector<CCoord> dashLengths = {})
-    : cap(cap), join(join), dashPhase(dashPhase), dashLengths(std::move(dashLengths)) {}
+    : cap(cap), join(join), dashPhase(dashPhase), dashLengths(std::move(dashLengths))
+    {}
 
     LineCap getLineCap() const { return cap; }
     LineJoin getLineJoin() const { return join; }
@@ -24,8 +35,8 @@ public:
 
     bool operator==(const CLineStyle& other) const
     {
-        return cap == other.cap && join == other.join && dashPhase == other.dashPhase
-               && dashLengths == other.dashLengths;
+        return cap == other.cap && join == other.join && dashPhase == other.dashPhase &&
+               dashLengths == other.dashLengths;
     }
 
 private:

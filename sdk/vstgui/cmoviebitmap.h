@@ -16,7 +16,11 @@ public:
                  CBitmap* background, const CPoint& offset = CPoint(0, 0));
 
     // Where the first sub-image starts in the bitmap.
-    virtual void setBackgroundOffset(const CPoint& newOffset) { offset = newOffset; setDirty(); }
+    virtual void setBackgroundOffset(const CPoint& newOffset)
+    {
+        offset = newOffset;
+        setDirty();
+    }
     const CPoint& getBackgroundOffset() const { return offset; }
 
     void autoComputeHeightOfOneImage() override;

@@ -4,11 +4,9 @@
 
 namespace VSTGUI {
 
-COnOffButton::COnOffButton(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background,
-                           int32 style)
+COnOffButton::COnOffButton(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background, int32 style)
 : CControl(size, listener, tag, background), style(style)
-{
-}
+{}
 
 void COnOffButton::draw(CDrawContext* context)
 {

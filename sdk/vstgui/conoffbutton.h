@@ -16,8 +16,8 @@ public:
         kPostListenerUpdate = 1 << 1
     };
 
-    COnOffButton(const CRect& size, IControlListener* listener = nullptr, int32 tag = -1,
-                 CBitmap* background = nullptr, int32 style = kPreListenerUpdate);
+    COnOffButton(const CRect& size, IControlListener* listener = nullptr, int32 tag = -1, CBitmap* background = nullptr,
+                 int32 style = kPreListenerUpdate);
 
     int32 getStyle() const { return style; }
     virtual void setStyle(int32 newStyle) { style = newStyle; }

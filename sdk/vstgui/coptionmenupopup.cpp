@@ -32,8 +32,7 @@ bool selectable(const CMenuItem& item)
 
 } // namespace
 
-COptionMenuPopup::COptionMenuPopup(COptionMenu* menu, const CPoint& anchor)
-: CView(CRect()), root(menu), anchor(anchor)
+COptionMenuPopup::COptionMenuPopup(COptionMenu* menu, const CPoint& anchor) : CView(CRect()), root(menu), anchor(anchor)
 {
     root->remember();
 }

@@ -8,26 +8,14 @@ namespace VSTGUI {
 
 CParamDisplay::CParamDisplay(const CRect& size, CBitmap* background, int32 style)
 : CControl(size, nullptr, -1, background), font(kNormalFont), style(style)
-{
-}
+{}
 
 CParamDisplay::CParamDisplay(const CParamDisplay& other)
-: CControl(other),
-  font(other.font),
-  fontColor(other.fontColor),
-  backColor(other.backColor),
-  frameColor(other.frameColor),
-  shadowColor(other.shadowColor),
-  horiTxtAlign(other.horiTxtAlign),
-  style(other.style),
-  textInset(other.textInset),
-  roundRectRadius(other.roundRectRadius),
-  frameWidth(other.frameWidth),
-  antialias(other.antialias),
-  valuePrecision(other.valuePrecision),
-  valueToString(other.valueToString)
-{
-}
+: CControl(other), font(other.font), fontColor(other.fontColor), backColor(other.backColor),
+  frameColor(other.frameColor), shadowColor(other.shadowColor), horiTxtAlign(other.horiTxtAlign), style(other.style),
+  textInset(other.textInset), roundRectRadius(other.roundRectRadius), frameWidth(other.frameWidth),
+  antialias(other.antialias), valuePrecision(other.valuePrecision), valueToString(other.valueToString)
+{}
 
 void CParamDisplay::setFont(CFontRef newFont)
 {
@@ -139,9 +127,9 @@ void CParamDisplay::drawBack(CDrawContext* context, CBitmap* newBack)
     CRect area = size;
     if (framed)
         area.inset(lineWidth * 0.5, lineWidth * 0.5);
-    SharedPointer<CGraphicsPath> path = owned(style & kRoundRectStyle
-                                                  ? context->createRoundRectGraphicsPath(area, roundRectRadius)
-                                                  : context->createGraphicsPath());
+    SharedPointer<CGraphicsPath> path =
+        owned(style & kRoundRectStyle ? context->createRoundRectGraphicsPath(area, roundRectRadius)
+                                      : context->createGraphicsPath());
     if (!(style & kRoundRectStyle))
         path->addRect(area);
     context->setDrawMode(kAntiAliasing | kNonIntegralMode);

@@ -12,10 +12,20 @@ struct CPoint
     constexpr CPoint() = default;
     constexpr CPoint(CCoord x, CCoord y) : x(x), y(y) {}
 
-    CPoint& offset(CCoord dx, CCoord dy) { x += dx; y += dy; return *this; }
+    CPoint& offset(CCoord dx, CCoord dy)
+    {
+        x += dx;
+        y += dy;
+        return *this;
+    }
     CPoint& offset(const CPoint& delta) { return offset(delta.x, delta.y); }
     CPoint& offsetInverse(const CPoint& delta) { return offset(-delta.x, -delta.y); }
-    CPoint& operator()(CCoord newX, CCoord newY) { x = newX; y = newY; return *this; }
+    CPoint& operator()(CCoord newX, CCoord newY)
+    {
+        x = newX;
+        y = newY;
+        return *this;
+    }
     // True when the point lies inside the rectangle, its right and bottom edges excluded.
     bool isInside(const CRect& rect) const;
     // Rounds both coordinates to the nearest whole number.

@@ -9,21 +9,40 @@ struct CRect
 {
     constexpr CRect() = default;
     constexpr CRect(CCoord left, CCoord top, CCoord right, CCoord bottom)
-    : left(left), top(top), right(right), bottom(bottom) {}
+    : left(left), top(top), right(right), bottom(bottom)
+    {}
     // A rectangle from its top-left corner and its size.
     constexpr CRect(const CPoint& origin, const CPoint& size)
-    : left(origin.x), top(origin.y), right(origin.x + size.x), bottom(origin.y + size.y) {}
+    : left(origin.x), top(origin.y), right(origin.x + size.x), bottom(origin.y + size.y)
+    {}
 
     CCoord getWidth() const { return right - left; }
     CCoord getHeight() const { return bottom - top; }
-    CRect& setWidth(CCoord width) { right = left + width; return *this; }
-    CRect& setHeight(CCoord height) { bottom = top + height; return *this; }
+    CRect& setWidth(CCoord width)
+    {
+        right = left + width;
+        return *this;
+    }
+    CRect& setHeight(CCoord height)
+    {
+        bottom = top + height;
+        return *this;
+    }
     CPoint getTopLeft() const { return {left, top}; }
     CPoint getBottomRight() const { return {right, bottom}; }
     CPoint getSize() const { return {getWidth(), getHeight()}; }
     CPoint getCenter() const { return {left + getWidth() * 0.5, top + getHeight() * 0.5}; }
-    CRect& setTopLeft(const CPoint& point) { left = point.x; top = point.y; return *this; }
-    CRect& setSize(const CPoint& size) { setWidth(size.x); return setHeight(size.y); }
+    CRect& setTopLeft(const CPoint& point)
+    {
+        left = point.x;
+        top = point.y;
+        return *this;
+    }
+    CRect& setSize(const CPoint& size)
+    {
+        setWidth(size.x);
+        return setHeight(size.y);
+    }
     bool isEmpty() const { return right <= left || bottom <= top; }
 
     CRect& offset(CCoord dx, CCoord dy);

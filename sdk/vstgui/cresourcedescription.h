@@ -8,7 +8,12 @@ namespace VSTGUI {
 class CResourceDescription
 {
 public:
-    enum Type { kUnknownType, kIntegerType, kStringType };
+    enum Type
+    {
+        kUnknownType,
+        kIntegerType,
+        kStringType
+    };
 
     CResourceDescription() = default;
     CResourceDescription(UTF8StringPtr name) : type(name ? kStringType : kUnknownType), name(name ? name : "") {}

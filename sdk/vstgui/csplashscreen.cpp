@@ -14,10 +14,9 @@ CSplashScreen::CSplashScreen(const CRect& size, IControlListener* listener, int3
 
 CSplashScreen::CSplashScreen(const CSplashScreen& other)
 : CControl(other),
-  splashView(owned(new CSplashScreenView(other.splashView->getViewSize(), this,
-                                         other.splashView->getBackground(), other.splashView->getOffset())))
-{
-}
+  splashView(owned(new CSplashScreenView(other.splashView->getViewSize(), this, other.splashView->getBackground(),
+                                         other.splashView->getOffset())))
+{}
 
 CSplashScreen::~CSplashScreen()
 {

@@ -12,8 +12,8 @@ class CSplashScreenView;
 class CSplashScreen : public CControl
 {
 public:
-    CSplashScreen(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background,
-                  const CRect& toDisplay, const CPoint& offset = CPoint(0, 0));
+    CSplashScreen(const CRect& size, IControlListener* listener, int32 tag, CBitmap* background, const CRect& toDisplay,
+                  const CPoint& offset = CPoint(0, 0));
     CSplashScreen(const CSplashScreen& other);
     ~CSplashScreen() override;
 

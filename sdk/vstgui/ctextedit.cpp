@@ -37,8 +37,8 @@ void eraseLastCharacter(UTF8String& text)
 
 } // namespace
 
-CTextEdit::CTextEdit(const CRect& size, IControlListener* listener, int32 tag, UTF8StringPtr txt,
-                     CBitmap* background, int32 style)
+CTextEdit::CTextEdit(const CRect& size, IControlListener* listener, int32 tag, UTF8StringPtr txt, CBitmap* background,
+                     int32 style)
 : CTextLabel(size, txt, background, style)
 {
     setListener(listener);
@@ -76,9 +76,7 @@ int32 CTextEdit::onKeyDown(VstKeyCode& keyCode)
         bWasReturnPressed = true;
         finishEditing(true);
         return 1;
-    case VKEY_ESCAPE:
-        finishEditing(false);
-        return 1;
+    case VKEY_ESCAPE: finishEditing(false); return 1;
     case VKEY_BACK:
         eraseLastCharacter(editedText);
         invalid();
@@ -93,8 +91,7 @@ int32 CTextEdit::onKeyDown(VstKeyCode& keyCode)
         appendUtf8(editedText, static_cast<uint32>(keyCode.character));
         invalid();
         return 1;
-    default:
-        return -1;
+    default: return -1;
     }
 }
 

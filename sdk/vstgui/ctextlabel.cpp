@@ -30,8 +30,7 @@ void dropCharacter(UTF8String& text, bool fromHead)
 
 CTextLabel::CTextLabel(const CRect& size, UTF8StringPtr txt, CBitmap* background, int32 style)
 : CParamDisplay(size, background, style), text(txt ? txt : "")
-{
-}
+{}
 
 void CTextLabel::setText(const UTF8String& txt)
 {

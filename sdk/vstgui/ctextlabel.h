@@ -9,7 +9,12 @@ namespace VSTGUI {
 class CTextLabel : public CParamDisplay
 {
 public:
-    enum TextTruncateMode { kTruncateNone = 0, kTruncateHead, kTruncateTail };
+    enum TextTruncateMode
+    {
+        kTruncateNone = 0,
+        kTruncateHead,
+        kTruncateTail
+    };
 
     CTextLabel(const CRect& size, UTF8StringPtr txt = nullptr, CBitmap* background = nullptr, int32 style = 0);
 

@@ -11,18 +11,10 @@ uint32 CView::idleRate = 100;
 CView::CView(const CRect& size) : size(size), mouseableArea(size) {}
 
 CView::CView(const CView& other)
-: CBaseObject(other),
-  size(other.size),
-  mouseableArea(other.mouseableArea),
-  background(other.background),
-  alphaValue(other.alphaValue),
-  visible(other.visible),
-  transparent(other.transparent),
-  mouseEnabled(other.mouseEnabled),
-  wantsIdleFlag(other.wantsIdleFlag),
-  wantsFocusFlag(other.wantsFocusFlag)
-{
-}
+: CBaseObject(other), size(other.size), mouseableArea(other.mouseableArea), background(other.background),
+  alphaValue(other.alphaValue), visible(other.visible), transparent(other.transparent),
+  mouseEnabled(other.mouseEnabled), wantsIdleFlag(other.wantsIdleFlag), wantsFocusFlag(other.wantsFocusFlag)
+{}
 
 CView::~CView()
 {

@@ -10,8 +10,7 @@ CVSTGUITimer::CVSTGUITimer(CBaseObject* timerObject, uint32 fireTime, bool doSta
                        timerObject->notify(self, kMsgTimer);
                }),
                fireTime, doStart)
-{
-}
+{}
 
 CVSTGUITimer::CVSTGUITimer(const CallbackFunc& callback, uint32 fireTime, bool doStart)
 : callback(callback), fireTime(fireTime)

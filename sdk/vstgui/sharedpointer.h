@@ -18,7 +18,8 @@ public:
     }
     SharedPointer(const SharedPointer& other) : SharedPointer(other.ptr) {}
     template <class T>
-    SharedPointer(const SharedPointer<T>& other) : SharedPointer(other.get()) {}
+    SharedPointer(const SharedPointer<T>& other) : SharedPointer(other.get())
+    {}
     SharedPointer(SharedPointer&& other) noexcept : ptr(std::exchange(other.ptr, nullptr)) {}
     ~SharedPointer() { reset(); }
 
@@ -40,7 +41,10 @@ public:
         return *this;
     }
     template <class T>
-    SharedPointer& operator=(const SharedPointer<T>& other) { return *this = other.get(); }
+    SharedPointer& operator=(const SharedPointer<T>& other)
+    {
+        return *this = other.get();
+    }
 
     // Drops the reference and empties the pointer.
     void reset()
@@ -57,7 +61,10 @@ public:
 
     // The object as another class of its hierarchy, empty when it is none.
     template <class T>
-    SharedPointer<T> cast() const { return SharedPointer<T>(dynamic_cast<T*>(ptr)); }
+    SharedPointer<T> cast() const
+    {
+        return SharedPointer<T>(dynamic_cast<T*>(ptr));
+    }
 
 private:
     I* ptr {nullptr};

@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       "a written line reads back as its name and value");
 
     LinuxPreference store(kStoreName);
-    { std::ofstream(storeFile(), std::ios::binary | std::ios::trunc) << content; }
+    {
+        std::ofstream(storeFile(), std::ios::binary | std::ios::trunc) << content;
+    }
     std::map<std::string, std::string> before = storedValues(content, store);
     before.erase(name);
 

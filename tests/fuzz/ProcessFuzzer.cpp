@@ -1,6 +1,6 @@
 // libFuzzer target: the product's processing frame. The input is decoded into a sequence of host
-// calls: setState with a saved state of any bytes, setupProcessing (8 kHz to 384 kHz, blocks of 1 to 8192 samples, either sample size, any
-// process mode), setBusArrangements, setActive and setProcessing, parameter changes through
+// calls: setState with a saved state of any bytes, setupProcessing (8 kHz to 384 kHz, blocks of 1 to 8192 samples,
+// either sample size, any process mode), setBusArrangements, setActive and setProcessing, parameter changes through
 // setParamNormalized and through the block's parameter queues (bypass and Power among them), and
 // blocks of any length up to the maximum with any bus and channel counts and silence flags. After
 // every block the output of finite input must be finite, no sample behind the block's length may
@@ -73,32 +73,21 @@ private:
     {
         switch (input.ConsumeIntegralInRange<int>(0, kCallCount - 1)) {
         case kState: {
-            const std::vector<uint8_t> state = input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange<size_t>(0, kMaxState));
+            const std::vector<uint8_t> state =
+                input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange<size_t>(0, kMaxState));
             effect.setState(state.data(), state.size());
             break;
         }
-        case kSetup:
-            setup();
-            break;
+        case kSetup: setup(); break;
         case kArrangements:
             setActive(false);
             setArrangements();
             break;
-        case kActive:
-            setActive(setUp && input.ConsumeBool());
-            break;
-        case kProcessing:
-            effect.get().getProcessor()->setProcessing(input.ConsumeBool());
-            break;
-        case kParameter:
-            effect.get().getController()->setParamNormalized(anyParameter(), anyValue());
-            break;
-        case kQueuePoint:
-            harness.getInputChanges().addPoint(anyParameter(), anyOffset(), anyValue());
-            break;
-        case kBlock:
-            processAnyBlock();
-            break;
+        case kActive: setActive(setUp && input.ConsumeBool()); break;
+        case kProcessing: effect.get().getProcessor()->setProcessing(input.ConsumeBool()); break;
+        case kParameter: effect.get().getController()->setParamNormalized(anyParameter(), anyValue()); break;
+        case kQueuePoint: harness.getInputChanges().addPoint(anyParameter(), anyOffset(), anyValue()); break;
+        case kBlock: processAnyBlock(); break;
         }
     }
 
@@ -126,7 +115,7 @@ private:
         std::vector<SpeakerArrangement> inputs = anyArrangements();
         std::vector<SpeakerArrangement> outputs = anyArrangements();
         effect.get().getProcessor()->setBusArrangements(inputs.data(), int32(inputs.size()), outputs.data(),
-                                                         int32(outputs.size()));
+                                                        int32(outputs.size()));
     }
 
     std::vector<SpeakerArrangement> anyArrangements()
@@ -158,7 +147,11 @@ private:
     // Mostly values a host sends; now and then one outside 0..1 or not a number at all.
     ParamValue anyValue()
     {
-        static const ParamValue odd[] = {-1.0, 2.0, 1e300, -0.0, std::numeric_limits<double>::denorm_min(),
+        static const ParamValue odd[] = {-1.0,
+                                         2.0,
+                                         1e300,
+                                         -0.0,
+                                         std::numeric_limits<double>::denorm_min(),
                                          std::numeric_limits<double>::infinity(),
                                          std::numeric_limits<double>::quiet_NaN()};
         if (input.ConsumeIntegralInRange<int>(0, 15) == 0)

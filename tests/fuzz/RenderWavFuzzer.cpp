@@ -36,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string inputPath = folder + "/input.wav";
     const std::string outputPath = folder + "/output.wav";
-    { std::ofstream(inputPath, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size)); }
+    {
+        std::ofstream(inputPath, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    }
 
     AudioFile file;
     std::string error;

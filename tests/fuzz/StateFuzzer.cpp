@@ -2,8 +2,8 @@
 // under the VST2 wrapper identity (with a program list, so that 'Prog' entries take part). After
 // setState of the bytes, whatever was applied must save, load that saved state and save it again
 // to the same bytes, do so again after an undo step, and process a block into finite output. The
-// bytes also go to readSnapshotChunk, the undo history's reader. The sanitizers report every out-of-bounds access, undefined operation and leak;
-// a malformed stream must simply fail.
+// bytes also go to readSnapshotChunk, the undo history's reader. The sanitizers report every out-of-bounds access,
+// undefined operation and leak; a malformed stream must simply fail.
 #include "tests/fuzz/FuzzEffect.h"
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"

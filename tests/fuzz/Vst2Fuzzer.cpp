@@ -120,9 +120,7 @@ void hostCall(TestVst2Effect& effect, FuzzedDataProvider& input)
         setChunk(effect, wrapped ? withHeader(bytes) : bytes, isPreset);
         break;
     }
-    case kProgram:
-        effect.dispatch(effSetProgram, 0, anyIndex(input, aeffect->numPrograms));
-        break;
+    case kProgram: effect.dispatch(effSetProgram, 0, anyIndex(input, aeffect->numPrograms)); break;
     case kProgramName: {
         std::string name = input.ConsumeRandomLengthString(kMaxText);
         effect.dispatch(effSetProgramName, 0, 0, name.data());
@@ -147,9 +145,7 @@ void hostCall(TestVst2Effect& effect, FuzzedDataProvider& input)
     case kProgramNameIndexed:
         askText(effect, effGetProgramNameIndexed, anyIndex(input, aeffect->numPrograms), -1);
         break;
-    case kBlockCall:
-        processBlock(effect, input);
-        break;
+    case kBlockCall: processBlock(effect, input); break;
     }
 }
 

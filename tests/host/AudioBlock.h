@@ -13,8 +13,9 @@ class AudioBlock
 {
 public:
     // `sampleSize` is kSample32 or kSample64; one entry per bus in the channel-count lists.
-    AudioBlock(Steinberg::int32 sampleSize, Steinberg::int32 maxSamples, const std::vector<Steinberg::int32>& inputChannels,
-               const std::vector<Steinberg::int32>& outputChannels, bool inPlace = false);
+    AudioBlock(Steinberg::int32 sampleSize, Steinberg::int32 maxSamples,
+               const std::vector<Steinberg::int32>& inputChannels, const std::vector<Steinberg::int32>& outputChannels,
+               bool inPlace = false);
     // The bus structures point into the block's own storage.
     AudioBlock(const AudioBlock&) = delete;
     AudioBlock& operator=(const AudioBlock&) = delete;

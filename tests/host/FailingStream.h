@@ -18,7 +18,8 @@ public:
     Steinberg::int64 getBytesMoved() const { return bytesMoved; }
 
     //---IBStream
-    Steinberg::tresult PLUGIN_API read(void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesRead) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API read(void* buffer, Steinberg::int32 numBytes,
+                                       Steinberg::int32* numBytesRead) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API write(void* buffer, Steinberg::int32 numBytes,
                                         Steinberg::int32* numBytesWritten) SMTG_OVERRIDE;
 

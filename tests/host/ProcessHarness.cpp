@@ -46,7 +46,8 @@ void ProcessHarness::setTempo(double beatsPerMinute)
 
 tresult ProcessHarness::process(AudioBlock& block, int32 numSamples)
 {
-    if (numSamples < 0 || numSamples > block.getMaxSamples() || block.getSampleSize() != processSetup.symbolicSampleSize)
+    if (numSamples < 0 || numSamples > block.getMaxSamples() ||
+        block.getSampleSize() != processSetup.symbolicSampleSize)
         return kInvalidArgument;
     outputChanges.clear();
     data = ProcessData();

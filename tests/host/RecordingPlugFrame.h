@@ -29,17 +29,29 @@ public:
     const std::vector<Steinberg::ViewRect>& getRequests() const { return requests; }
 #ifndef _WIN32
     // The run loop that queries for Linux::IRunLoop answer; null offers none.
-    void setRunLoop(TestRunLoop* loop) { runLoop = loop; }
+    void setRunLoop(TestRunLoop* loop)
+    {
+        runLoop = loop;
+    }
 #endif
-    Steinberg::uint32 referenceCount() const { return references.count(); }
+    Steinberg::uint32 referenceCount() const
+    {
+        return references.count();
+    }
 
     //---IPlugFrame
     Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) SMTG_OVERRIDE;
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
+    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE
+    {
+        return references.add();
+    }
+    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE
+    {
+        return references.remove();
+    }
 
 private:
     ObservedReferences references;

@@ -23,7 +23,7 @@ public:
 
     //---IAaxWrapperColors
     Steinberg::tresult PLUGIN_API getParameterHighlightColor(Steinberg::Vst::ParamID id,
-                                                            Steinberg::int32& colorIndex) SMTG_OVERRIDE;
+                                                             Steinberg::int32& colorIndex) SMTG_OVERRIDE;
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE

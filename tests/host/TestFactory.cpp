@@ -40,7 +40,8 @@ int32 TestFactory::findClass(const char* category) const
 {
     PClassInfo info {};
     for (int32 index = 0; index < countClasses(); ++index) {
-        if (getClassInfo(index, info) == kResultOk && std::strncmp(info.category, category, PClassInfo::kCategorySize) == 0)
+        if (getClassInfo(index, info) == kResultOk &&
+            std::strncmp(info.category, category, PClassInfo::kCategorySize) == 0)
             return index;
     }
     return -1;

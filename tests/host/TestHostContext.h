@@ -43,12 +43,21 @@ public:
     void setAaxHighlights(TestAaxHighlights* highlights) { aaxHighlights = highlights; }
 #ifndef _WIN32
     // The run loop that queries for Linux::IRunLoop answer; null offers none.
-    void setRunLoop(TestRunLoop* loop) { runLoop = loop; }
+    void setRunLoop(TestRunLoop* loop)
+    {
+        runLoop = loop;
+    }
 #endif
     // The context as the FUnknown to hand to initialize.
-    Steinberg::FUnknown* getUnknown() { return static_cast<Steinberg::Vst::IHostApplication*>(this); }
+    Steinberg::FUnknown* getUnknown()
+    {
+        return static_cast<Steinberg::Vst::IHostApplication*>(this);
+    }
     // References held, the owner's included: 1 when every query has been released.
-    Steinberg::uint32 referenceCount() const { return references.count(); }
+    Steinberg::uint32 referenceCount() const
+    {
+        return references.count();
+    }
 
     //---IHostApplication
     Steinberg::tresult PLUGIN_API getName(Steinberg::Vst::String128 hostName) SMTG_OVERRIDE;
@@ -57,8 +66,14 @@ public:
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
+    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE
+    {
+        return references.add();
+    }
+    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE
+    {
+        return references.remove();
+    }
 
 private:
     void* wrapperInterface(const Steinberg::TUID iid);

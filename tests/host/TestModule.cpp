@@ -57,8 +57,7 @@ bool TestModule::load(const std::string& path)
     if (!openLibrary(path))
         return false;
     if (!findSymbol(kEntryName) || !findSymbol(kExitName) || !findSymbol("GetPluginFactory"))
-        return fail("The module " + path + " lacks one of " + kEntryName + ", " + kExitName +
-                    " and GetPluginFactory");
+        return fail("The module " + path + " lacks one of " + kEntryName + ", " + kExitName + " and GetPluginFactory");
     if (!enterModule())
         return fail(std::string(kEntryName) + " of " + path + " reported failure");
     factory = reinterpret_cast<GetFactoryProc>(findSymbol("GetPluginFactory"))();

@@ -28,7 +28,10 @@ public:
     void clear() { queues.clear(); }
 
     //---IParameterChanges
-    Steinberg::int32 PLUGIN_API getParameterCount() SMTG_OVERRIDE { return static_cast<Steinberg::int32>(queues.size()); }
+    Steinberg::int32 PLUGIN_API getParameterCount() SMTG_OVERRIDE
+    {
+        return static_cast<Steinberg::int32>(queues.size());
+    }
     Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData(Steinberg::int32 index) SMTG_OVERRIDE;
     // The queue of `id`, created behind the others when it does not exist yet.
     Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const Steinberg::Vst::ParamID& id,

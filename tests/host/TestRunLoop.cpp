@@ -13,8 +13,8 @@ namespace {
 template <typename Entries, typename Handler>
 tresult removeEntryOf(Entries& entries, Handler* handler)
 {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [handler](const auto& entry) { return entry.handler == handler; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [handler](const auto& entry) { return entry.handler == handler; });
     if (found == entries.end())
         return kResultFalse;
     entries.erase(found);

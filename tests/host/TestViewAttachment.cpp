@@ -13,8 +13,8 @@ namespace {
 // The host's window: a hidden top-level window of this process, made once.
 HWND hostWindow()
 {
-    static const HWND window = CreateWindowExW(0, L"STATIC", L"test host", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1200,
-                                               800, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    static const HWND window = CreateWindowExW(0, L"STATIC", L"test host", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1200, 800,
+                                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     return window;
 }
 } // namespace

@@ -19,8 +19,7 @@ public:
     TestVst2Effect& operator=(const TestVst2Effect&) = delete;
 
     AEffect* get() const { return effect; }
-    VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
-                       float opt = 0.f);
+    VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.f);
     // effClose; nothing when already closed.
     void close();
 

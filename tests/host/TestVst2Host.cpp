@@ -22,18 +22,14 @@ VstIntPtr TestVst2Host::callback(AEffect*, VstInt32 opcode, VstInt32 index, VstI
     TestVst2Host& host = instance();
     host.opcodes.push_back(opcode);
     switch (opcode) {
-    case audioMasterVersion:
-        return host.versionAnswer;
-    case audioMasterAutomate:
-        host.automations.emplace_back(index, opt);
-        return 0;
+    case audioMasterVersion: return host.versionAnswer;
+    case audioMasterAutomate: host.automations.emplace_back(index, opt); return 0;
     case audioMasterGetProductString:
         if (!ptr)
             return 0;
         std::strncpy(static_cast<char*>(ptr), host.productName.c_str(), kVstMaxProductStrLen - 1);
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

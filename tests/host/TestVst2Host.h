@@ -17,8 +17,7 @@ public:
     // The state behind the callback; reset by every test that uses it.
     static TestVst2Host& instance();
     // The host callback to hand to an entry point.
-    static VstIntPtr callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
-                              float opt);
+    static VstIntPtr callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     // The VSTPluginMain of a loaded module (native handle), or null.
     static EntryProc findEntry(void* moduleHandle);
 

@@ -101,7 +101,8 @@ class RecordingTimerHandler : public Linux::ITimerHandler
 {
 public:
     RecordingTimerHandler(TestRunLoop& loop, std::vector<std::pair<int, uint64>>& log, int name)
-    : loop(loop), log(log), name(name) {}
+    : loop(loop), log(log), name(name)
+    {}
     void PLUGIN_API onTimer() SMTG_OVERRIDE
     {
         log.emplace_back(name, loop.now());
@@ -168,10 +169,11 @@ TEST(RecordingComponentHandler, RecordsCallsInOrder)
     handler.endEdit('Gain');
     handler.restartComponent(kParamValuesChanged);
     using Kind = RecordingComponentHandler::Kind;
-    const std::vector<RecordingComponentHandler::Call> expected {{Kind::kBeginEdit, 'Gain', 0.0, 0},
-                                                                 {Kind::kPerformEdit, 'Gain', 0.25, 0},
-                                                                 {Kind::kEndEdit, 'Gain', 0.0, 0},
-                                                                 {Kind::kRestartComponent, 0, 0.0, kParamValuesChanged}};
+    const std::vector<RecordingComponentHandler::Call> expected {
+        {Kind::kBeginEdit, 'Gain', 0.0, 0},
+        {Kind::kPerformEdit, 'Gain', 0.25, 0},
+        {Kind::kEndEdit, 'Gain', 0.0, 0},
+        {Kind::kRestartComponent, 0, 0.0, kParamValuesChanged}};
     EXPECT_EQ(handler.getCalls(), expected);
     EXPECT_EQ(handler.count(Kind::kPerformEdit), 1);
     handler.clear();

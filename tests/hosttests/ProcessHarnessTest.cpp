@@ -54,7 +54,8 @@ TEST_F(ProcessHarnessTest, ProcessesEitherSampleSizeInPlaceOrNot)
             ASSERT_EQ(harness.process(block, kBlock), kResultOk);
             for (int32 c = 0; c < 2; ++c) {
                 for (int32 i = 0; i < kBlock; i += 7) {
-                    const double expected = sampleSize == kSample32 ? double(float(testSample(c, i))) : testSample(c, i);
+                    const double expected =
+                        sampleSize == kSample32 ? double(float(testSample(c, i))) : testSample(c, i);
                     EXPECT_EQ(block.getOutput(0, c, i), expected);
                 }
             }

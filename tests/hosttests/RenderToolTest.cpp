@@ -38,10 +38,9 @@ TEST(RenderCommandLine, ReadsOverridesAsFourCharacterCodesWithNormalisedValues)
         const char* text;
         bool valid;
         ParamValue value;
-    } cases[] = {{"Powr=1", true, 1.0}, {"Powr=0.25", true, 0.25}, {"Powr=0", true, 0.0},
-                 {"Powr=1.5", false, 0}, {"Powr=-0.1", false, 0}, {"Powr=", false, 0},
-                 {"Powr=abc", false, 0}, {"Powr=0.5x", false, 0}, {"Pow=0.5", false, 0},
-                 {"Powr:0.5", false, 0}};
+    } cases[] = {{"Powr=1", true, 1.0},   {"Powr=0.25", true, 0.25}, {"Powr=0", true, 0.0},  {"Powr=1.5", false, 0},
+                 {"Powr=-0.1", false, 0}, {"Powr=", false, 0},       {"Powr=abc", false, 0}, {"Powr=0.5x", false, 0},
+                 {"Pow=0.5", false, 0},   {"Powr:0.5", false, 0}};
     for (const auto& c : cases) {
         ParamID id = 0;
         ParamValue value = -1.0;
@@ -73,9 +72,9 @@ TEST(RenderCommandLine, RejectsIncompleteOrContradictoryCommandLines)
     }
     RenderOptions options;
     std::string error;
-    ASSERT_TRUE(RenderCommandLine::parse({"--module", "m.so", "--all-presets", "out", "--64", "--rate", "44100",
-                                          "--set", "Gain=0.5", "--set", "Mode=1"},
-                                         options, error))
+    ASSERT_TRUE(RenderCommandLine::parse(
+        {"--module", "m.so", "--all-presets", "out", "--64", "--rate", "44100", "--set", "Gain=0.5", "--set", "Mode=1"},
+        options, error))
         << error;
     EXPECT_TRUE(options.doublePrecision);
     EXPECT_EQ(options.signalRate, 44100.0);
@@ -86,9 +85,11 @@ TEST(RenderCommandLine, RejectsIncompleteOrContradictoryCommandLines)
 TEST(SafeFileName, LeavesOrdinaryNamesAndBreaksSeparatorsAndDotRuns)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"01 Default", "01 Default"}, {"Vol. 2 (Live)", "Vol. 2 (Live)"}, {"a/b\\c", "a_b_c"},
-        {"..", "_."}, {"../../etc", "_._.__etc"}, {"A..B", "A._B"}, {".hidden", "_hidden"},
-        {"what?*:<>|\"", "what_______"}, {"tab\there", "tab_here"}, {"", "_"}};
+        {"01 Default", "01 Default"}, {"Vol. 2 (Live)", "Vol. 2 (Live)"},
+        {"a/b\\c", "a_b_c"},          {"..", "_."},
+        {"../../etc", "_._.__etc"},   {"A..B", "A._B"},
+        {".hidden", "_hidden"},       {"what?*:<>|\"", "what_______"},
+        {"tab\there", "tab_here"},    {"", "_"}};
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(SafeFileName::make(name), expected) << name;
 }
@@ -145,9 +146,9 @@ std::string wavBytes(int formatTag, int bits, const std::string& data)
         return out;
     };
     const uint32_t blockAlign = static_cast<uint32_t>(bits / 8);
-    return "RIFF" + word(static_cast<uint32_t>(36 + data.size()), 4) + "WAVEfmt " + word(16, 4) + word(formatTag, 2)
-        + word(1, 2) + word(44100, 4) + word(44100 * blockAlign, 4) + word(blockAlign, 2) + word(bits, 2) + "data"
-        + word(static_cast<uint32_t>(data.size()), 4) + data;
+    return "RIFF" + word(static_cast<uint32_t>(36 + data.size()), 4) + "WAVEfmt " + word(16, 4) + word(formatTag, 2) +
+           word(1, 2) + word(44100, 4) + word(44100 * blockAlign, 4) + word(blockAlign, 2) + word(bits, 2) + "data" +
+           word(static_cast<uint32_t>(data.size()), 4) + data;
 }
 
 TEST(AudioFile, ReadsIntegerSamplesAsFractionsOfFullScaleAndWritesTheStandardHeader)
@@ -159,8 +160,9 @@ TEST(AudioFile, ReadsIntegerSamplesAsFractionsOfFullScaleAndWritesTheStandardHea
         int bits;
         std::string data;
         std::vector<double> samples;
-    } cases[] = {{"16-bit", 16, std::string("\x00\x00\x00\x40\x00\x80\xff\x7f", 8), {0.0, 0.5, -1.0, 32767.0 / 32768.0}},
-                 {"24-bit", 24, std::string("\x00\x00\x40\x00\x00\x80\x00\x00\xe0", 9), {0.5, -1.0, -0.25}}};
+    } cases[] = {
+        {"16-bit", 16, std::string("\x00\x00\x00\x40\x00\x80\xff\x7f", 8), {0.0, 0.5, -1.0, 32767.0 / 32768.0}},
+        {"24-bit", 24, std::string("\x00\x00\x40\x00\x00\x80\x00\x00\xe0", 9), {0.5, -1.0, -0.25}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder + "/" + c.name + ".wav";
@@ -244,14 +246,17 @@ TEST_F(RenderToolTest, AppliesAPresetByEitherNameThenTheOverridesInBothSampleSiz
 {
     for (const char* precision : {"", "--64"}) {
         for (const char* preset : {"Quiet Pad", "04 Quiet Pad"}) {
-            std::vector<std::string> arguments {"--input", path("in.wav"), "--output", path("out.wav"), "--preset", preset};
+            std::vector<std::string> arguments {"--input",       path("in.wav"), "--output",
+                                                path("out.wav"), "--preset",     preset};
             if (*precision)
                 arguments.push_back(precision);
             ASSERT_EQ(render(arguments), 0) << error;
             expectScaled(path("out.wav"), input, testFxGain(0.25));
         }
     }
-    ASSERT_EQ(render({"--input", path("in.wav"), "--output", path("out.wav"), "--preset", "Quiet Pad", "--set", "Gain=0.5"}), 0)
+    ASSERT_EQ(
+        render({"--input", path("in.wav"), "--output", path("out.wav"), "--preset", "Quiet Pad", "--set", "Gain=0.5"}),
+        0)
         << error;
     expectScaled(path("out.wav"), input, 1.0);
 }
@@ -269,7 +274,8 @@ TEST_F(RenderToolTest, LoadsASavedState)
         ASSERT_EQ(effect.getComponent()->getState(state), kResultOk);
         std::ofstream(path("state.bin"), std::ios::binary).write(state->getData(), std::streamsize(state->getSize()));
     }
-    ASSERT_EQ(render({"--input", path("in.wav"), "--output", path("out.wav"), "--state", path("state.bin")}), 0) << error;
+    ASSERT_EQ(render({"--input", path("in.wav"), "--output", path("out.wav"), "--state", path("state.bin")}), 0)
+        << error;
     expectScaled(path("out.wav"), input, testFxGain(0.75));
 }
 
@@ -279,7 +285,8 @@ TEST_F(RenderToolTest, KeepsMonoMonoAndTakesASidechainOfTheSameRate)
     for (size_t i = 0; i < 1000; ++i)
         mono.channel(0)[i] = 0.001 * double(i % 300);
     ASSERT_TRUE(mono.write(path("mono.wav"), false, error)) << error;
-    ASSERT_EQ(render({"--input", path("mono.wav"), "--output", path("out.wav"), "--sidechain", path("in.wav")}), 0) << error;
+    ASSERT_EQ(render({"--input", path("mono.wav"), "--output", path("out.wav"), "--sidechain", path("in.wav")}), 0)
+        << error;
     expectScaled(path("out.wav"), mono, 1.0);
 
     AudioFile otherRate(48000.0, 1, 10);
@@ -313,7 +320,8 @@ TEST_F(RenderToolTest, RendersTheTestSignalThroughEveryPresetIntoTheProductFolde
 {
     ASSERT_EQ(render({"--all-presets", path("all"), "--rate", "22050"}), 0) << error;
     const AudioFile signal = TestSignal::generate(22050.0);
-    const std::pair<const char*, double> expected[] = {{"01 Default", 0.5}, {"03 Hot Drive", 0.75}, {"04 Quiet Pad", 0.25}};
+    const std::pair<const char*, double> expected[] = {
+        {"01 Default", 0.5}, {"03 Hot Drive", 0.75}, {"04 Quiet Pad", 0.25}};
     for (const auto& [name, gain] : expected)
         expectScaled(path("all") + "/OSKEL TESTFX/" + name + ".wav", signal, testFxGain(gain));
     int files = 0;
@@ -377,7 +385,7 @@ TEST_F(RenderToolTest, WritesEveryImageOfTheModuleBesideTheEditorPictures)
         ++count;
     }
     EXPECT_EQ(count, static_cast<size_t>(std::distance(std::filesystem::directory_iterator(sheet),
-                                                        std::filesystem::directory_iterator())));
+                                                       std::filesystem::directory_iterator())));
 }
 
 // The editor shows the state the effect was given: the same state draws the same picture, the
@@ -423,8 +431,7 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
         std::string module;
         std::string folder;
         std::string mentioned;
-    } cases[] = {{path("none.so"), path("none"), "none.so"},
-                 {MODULE_PATH, path("file") + "/images", "cannot create"}};
+    } cases[] = {{path("none.so"), path("none"), "none.so"}, {MODULE_PATH, path("file") + "/images", "cannot create"}};
     for (const auto& c : cases) {
         EXPECT_EQ(RenderTool().run({"--module", c.module, "--editor-images", c.folder}, listing, error), 1) << c.module;
         EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
@@ -447,8 +454,7 @@ struct ProductModule
 };
 
 class RenderProductTest : public testing::TestWithParam<ProductModule>
-{
-};
+{};
 
 TEST_P(RenderProductTest, ListsEveryPresetAndRendersBypassedAudioInLine)
 {
@@ -462,9 +468,10 @@ TEST_P(RenderProductTest, ListsEveryPresetAndRendersBypassedAudioInLine)
     EXPECT_EQ(names.rfind("01 Default\n", 0), 0u);
 
     const std::string output = folder + "/bypassed.wav";
-    ASSERT_EQ(RenderTool().run({"--module", product.path, "--output", output, "--set", "MByp=1", "--64", "--rate", "44100"},
-                               listing, error),
-              0)
+    ASSERT_EQ(
+        RenderTool().run({"--module", product.path, "--output", output, "--set", "MByp=1", "--64", "--rate", "44100"},
+                         listing, error),
+        0)
         << error;
     AudioFile rendered;
     ASSERT_TRUE(rendered.read(output, error)) << error;
@@ -493,10 +500,11 @@ TEST(RenderVantor, TakesItsKeyFromTheSidechainFileWhenExternalSidechainIsOn)
     const char* keys[] = {"silent", "loud"};
     for (int k = 0; k < 2; ++k) {
         const std::string output = folder + "/" + keys[k] + "-out.wav";
-        ASSERT_EQ(RenderTool().run({"--module", VANTOR_MODULE_PATH, "--input", folder + "/in.wav", "--output", output,
-                                    "--sidechain", folder + "/" + keys[k] + ".wav", "--set", "ExSc=1", "--set", "Inpt=1"},
-                                   listing, error),
-                  0)
+        ASSERT_EQ(
+            RenderTool().run({"--module", VANTOR_MODULE_PATH, "--input", folder + "/in.wav", "--output", output,
+                              "--sidechain", folder + "/" + keys[k] + ".wav", "--set", "ExSc=1", "--set", "Inpt=1"},
+                             listing, error),
+            0)
             << error;
         ASSERT_TRUE(rendered[k].read(output, error)) << error;
     }

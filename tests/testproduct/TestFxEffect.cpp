@@ -67,8 +67,7 @@ void TestFxEffect::passThrough(ProcessData& data, Sample** inputsAndKeys, Sample
         _mm_setcsr(mxcsrToLeave);
 }
 
-void PLUGIN_API TestFxEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs,
-                                           int32 numSamples)
+void PLUGIN_API TestFxEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
 {
     passThrough(data, inputsAndKeys, outputs, numSamples);
 }

@@ -18,8 +18,7 @@ constexpr double kUserScales[] = {1.0, 1.1, 1.25};
 
 } // namespace
 
-TestFxView::TestFxView(Steinberg::Vst::EditController* controller)
-: OskelView(controller)
+TestFxView::TestFxView(Steinberg::Vst::EditController* controller) : OskelView(controller)
 {
     setBaseRect(Steinberg::ViewRect(0, 0, static_cast<Steinberg::int32>(kPanelWidth),
                                     static_cast<Steinberg::int32>(kPanelHeight)));
@@ -44,7 +43,8 @@ void TestFxView::createControls()
 
 CViewContainer* TestFxView::createPanel()
 {
-    auto* panel = new CViewContainer(CRect(0, TarnLib::kToolbarHeight(), kPanelWidth, kPanelHeight + TarnLib::kToolbarHeight()));
+    auto* panel =
+        new CViewContainer(CRect(0, TarnLib::kToolbarHeight(), kPanelWidth, kPanelHeight + TarnLib::kToolbarHeight()));
     panel->setBackgroundColor(CColor(40, 44, 52, 255));
     panel->addView(new TarnLib::TarnAnimKnob(CRect(20, 20, 80, 80), this, 'Gain', nullptr));
     panel->addView(new CTextEdit(CRect(100, 20, 200, 38), this, 'Gain'));

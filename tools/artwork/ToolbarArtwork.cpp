@@ -189,15 +189,15 @@ int main(int argc, char** argv)
     }
     const std::string folder = std::string(argv[1]) + "/";
     const int wideCell = static_cast<int>(40 * kScale);
-    const bool written = writeTwoStates(folder + "toolbar_power.png", kCell, kCell, drawPower)
-                         && writeTwoStates(folder + "toolbar_undo.png", kCell, kCell, drawUndo)
-                         && writeTwoStates(folder + "toolbar_redo.png", kCell, kCell, drawRedo)
-                         && writeSelector(folder + "toolbar_bank.png")
-                         && writeTwoStates(folder + "toolbar_copy.png", wideCell, kCell, word("Copy"))
-                         && writeTwoStates(folder + "toolbar_paste.png", wideCell, kCell, word("Paste"))
-                         && writeTwoStates(folder + "toolbar_reset.png", wideCell, kCell, word("Reset"))
-                         && writeTwoStates(folder + "toolbar_logo.png", 5 * kCell, kCell, drawLogo)
-                         && writeSingle(folder + "toolbar_help.png", kCell, kCell, drawQuestionMark, kWhite)
-                         && writeSingle(folder + "toolbar_help_clicked.png", kCell, kCell, drawQuestionMark, kBlue);
+    const bool written = writeTwoStates(folder + "toolbar_power.png", kCell, kCell, drawPower) &&
+                         writeTwoStates(folder + "toolbar_undo.png", kCell, kCell, drawUndo) &&
+                         writeTwoStates(folder + "toolbar_redo.png", kCell, kCell, drawRedo) &&
+                         writeSelector(folder + "toolbar_bank.png") &&
+                         writeTwoStates(folder + "toolbar_copy.png", wideCell, kCell, word("Copy")) &&
+                         writeTwoStates(folder + "toolbar_paste.png", wideCell, kCell, word("Paste")) &&
+                         writeTwoStates(folder + "toolbar_reset.png", wideCell, kCell, word("Reset")) &&
+                         writeTwoStates(folder + "toolbar_logo.png", 5 * kCell, kCell, drawLogo) &&
+                         writeSingle(folder + "toolbar_help.png", kCell, kCell, drawQuestionMark, kWhite) &&
+                         writeSingle(folder + "toolbar_help_clicked.png", kCell, kCell, drawQuestionMark, kBlue);
     return written ? 0 : 1;
 }

@@ -22,8 +22,7 @@ int channelOf(uint32_t argb, int shift)
 uint32_t pixelOf(cairo_surface_t* surface, int x, int y)
 {
     uint32_t argb;
-    std::memcpy(&argb,
-                cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4,
+    std::memcpy(&argb, cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4,
                 sizeof(argb));
     // Pictures without alpha leave the top byte undefined.
     if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24)

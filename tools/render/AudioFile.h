@@ -12,7 +12,8 @@ class AudioFile
 public:
     AudioFile() = default;
     AudioFile(double sampleRate, int channels, size_t frames)
-    : sampleRate(sampleRate), samples(size_t(channels), std::vector<double>(frames, 0.0)) {}
+    : sampleRate(sampleRate), samples(size_t(channels), std::vector<double>(frames, 0.0))
+    {}
 
     double getSampleRate() const { return sampleRate; }
     int countChannels() const { return static_cast<int>(samples.size()); }

@@ -211,7 +211,8 @@ bool RenderTool::editorPictures(TestModule& module, std::vector<std::pair<double
     return true;
 }
 
-bool RenderTool::renderTo(TestModule& module, const std::string& preset, const std::string& outputPath, std::string& error)
+bool RenderTool::renderTo(TestModule& module, const std::string& preset, const std::string& outputPath,
+                          std::string& error)
 {
     TestHostContext context;
     TestEffect effect(module.getFactory());

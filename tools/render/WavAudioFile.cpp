@@ -88,7 +88,8 @@ bool AudioFile::read(const std::string& path, std::string& error)
             *this = AudioFile(rate, channels, frames);
             for (size_t frame = 0; frame < frames; ++frame) {
                 for (int c = 0; c < channels; ++c)
-                    samples[size_t(c)][frame] = sampleAt(bytes + body + frame * frameBytes + size_t(c) * bits / 8, format, bits);
+                    samples[size_t(c)][frame] =
+                        sampleAt(bytes + body + frame * frameBytes + size_t(c) * bits / 8, format, bits);
             }
             return true;
         }

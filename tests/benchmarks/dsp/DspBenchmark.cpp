@@ -36,12 +36,9 @@ void oversamplingChain(benchmark::State& state)
     OversamplingFrame frame(kChannels, 0, factor);
     const std::vector<double> in = testSignal();
     std::vector<double> out(kBlock);
-    for (auto _ : state)
-    {
-        for (int32 start = 0; start < kBlock; start += OversamplingFrame::kBlockLength)
-        {
-            for (int32 c = 0; c < kChannels; ++c)
-            {
+    for (auto _ : state) {
+        for (int32 start = 0; start < kBlock; start += OversamplingFrame::kBlockLength) {
+            for (int32 c = 0; c < kChannels; ++c) {
                 std::copy(&in[start], &in[start] + OversamplingFrame::kBlockLength, frame.blockInput(c));
                 frame.interpolate(c, OversamplingFrame::kBlockLength);
                 for (int32 n = 0; n < OversamplingFrame::kBlockLength; ++n)
@@ -71,10 +68,8 @@ void smoothedBiquad(benchmark::State& state)
     double states[kChannels][2] = {};
     const std::vector<double> in = testSignal();
     std::vector<double> out(kBlock);
-    for (auto _ : state)
-    {
-        for (int32 n = 0; n < kBlock; ++n)
-        {
+    for (auto _ : state) {
+        for (int32 n = 0; n < kBlock; ++n) {
             smoothTowards(current, target, kBiquadCoefficientCount, coefficient);
             for (int32 c = 0; c < kChannels; ++c)
                 out[n] = processBiquad(current, in[n], states[c]);
@@ -94,8 +89,7 @@ void curveLookupPerSample(benchmark::State& state)
         curve->values[i] = std::tanh((i - 1024) / 256.0);
     const std::vector<double> in = testSignal();
     std::vector<double> out(kBlock);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         for (int32 n = 0; n < kBlock; ++n)
             out[n] = curveLookup(*curve, in[n] * curve->inputScale + 0.5);
         benchmark::DoNotOptimize(out.data());

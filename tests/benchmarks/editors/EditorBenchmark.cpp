@@ -35,8 +35,8 @@ bool hasMeter()
 Vst::ParamID meterId()
 {
     const char* code = OSKEL_IDLE_METER;
-    return Vst::ParamID(uint8(code[0])) << 24 | Vst::ParamID(uint8(code[1])) << 16 |
-           Vst::ParamID(uint8(code[2])) << 8 | Vst::ParamID(uint8(code[3]));
+    return Vst::ParamID(uint8(code[0])) << 24 | Vst::ParamID(uint8(code[1])) << 16 | Vst::ParamID(uint8(code[2])) << 8 |
+           Vst::ParamID(uint8(code[3]));
 }
 
 // The product's effect with its editor open offscreen at 125 % and high quality, drawn once.
@@ -48,7 +48,8 @@ public:
         // The reference of the creation passes to the controller side.
         FUnknown* instance = TarnLib::kCreateInstance(nullptr);
         Vst::IEditController* controller = nullptr;
-        if (!instance || instance->queryInterface(Vst::IEditController::iid, reinterpret_cast<void**>(&controller)) != kResultOk)
+        if (!instance ||
+            instance->queryInterface(Vst::IEditController::iid, reinterpret_cast<void**>(&controller)) != kResultOk)
             controller = nullptr;
         if (instance)
             instance->release();
@@ -151,8 +152,7 @@ int main(int argc, char** argv)
                                  changeSize)
         ->Unit(benchmark::kMillisecond);
     const std::string tick = hasMeter() ? " editor/meter tick/125%/high" : " editor/idle tick/125%/high";
-    benchmark::RegisterBenchmark((product + tick).c_str(), timeRedraws, idleTick)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((product + tick).c_str(), timeRedraws, idleTick)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

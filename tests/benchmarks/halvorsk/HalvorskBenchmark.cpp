@@ -37,6 +37,13 @@ int main(int argc, char** argv)
         {{"Default", "", {}},
          {"Driven",
           "",
-          {{'Driv', 0.7}, {'LoEQ', 0.65}, {'HiEQ', 0.6}, {'ACTh', 0.8}, {'DCTh', 0.8}, {'Tmng', 1.0}, {'MkUp', 0.2},
-           {'Trvl', 0.6}, {'DrWt', 0.8}}}});
+          {{'Driv', 0.7},
+           {'LoEQ', 0.65},
+           {'HiEQ', 0.6},
+           {'ACTh', 0.8},
+           {'DCTh', 0.8},
+           {'Tmng', 1.0},
+           {'MkUp', 0.2},
+           {'Trvl', 0.6},
+           {'DrWt', 0.8}}}});
 }

@@ -32,7 +32,8 @@ private:
 int main(int argc, char** argv)
 {
     return TarnTest::EffectBenchmark::run(
-        argc, argv, "Rhovel", [] { return static_cast<TarnLib::TarnEffect*>(new TarnLib::RhovelEffect(TarnLib::kFactoryPresets)); },
+        argc, argv, "Rhovel",
+        [] { return static_cast<TarnLib::TarnEffect*>(new TarnLib::RhovelEffect(TarnLib::kFactoryPresets)); },
         [](const TarnTest::ParameterValues& values, double sampleRate, int32 numChannels) {
             return std::unique_ptr<TarnTest::ModelRun>(new RhovelModelRun(values, sampleRate, numChannels));
         },

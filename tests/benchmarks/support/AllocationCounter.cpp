@@ -19,7 +19,7 @@ void release(void* memory) noexcept
     bytes.fetch_sub(static_cast<long>(*reinterpret_cast<std::size_t*>(block)), std::memory_order_relaxed);
     std::free(block);
 }
-}
+} // namespace
 
 namespace TarnTest {
 

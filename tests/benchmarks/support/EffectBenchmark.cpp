@@ -42,13 +42,12 @@ int EffectBenchmark::run(int argc, char** argv, const char* product, Factory cre
                          const std::vector<BenchmarkSetting>& settings)
 {
     for (double sampleRate : {48000.0, 96000.0}) {
-        for (auto [numChannels, width] : {std::pair<int32, const char*>{2, "stereo"}, {1, "mono"}}) {
+        for (auto [numChannels, width] : {std::pair<int32, const char*> {2, "stereo"}, {1, "mono"}}) {
             for (const BenchmarkSetting& setting : settings) {
-                const std::string suffix =
-                    "/" + std::to_string(int(sampleRate)) + "/" + width + "/" + setting.name;
-                for (auto [sampleSize, bits] : {std::pair<int32, const char*>{kSample32, "32"}, {kSample64, "64"}})
-                    benchmark::RegisterBenchmark((product + std::string(bits) + suffix).c_str(), processBlocks,
-                                                 create, model, setting, sampleSize, sampleRate, numChannels);
+                const std::string suffix = "/" + std::to_string(int(sampleRate)) + "/" + width + "/" + setting.name;
+                for (auto [sampleSize, bits] : {std::pair<int32, const char*> {kSample32, "32"}, {kSample64, "64"}})
+                    benchmark::RegisterBenchmark((product + std::string(bits) + suffix).c_str(), processBlocks, create,
+                                                 model, setting, sampleSize, sampleRate, numChannels);
             }
         }
     }
@@ -144,8 +143,7 @@ ParameterValues EffectBenchmark::parameterValues(TarnLib::TarnEffect& effect)
     return values;
 }
 
-double EffectBenchmark::modelRealtime(ModelRun& model, const std::vector<std::vector<double>>& input,
-                                      double sampleRate)
+double EffectBenchmark::modelRealtime(ModelRun& model, const std::vector<std::vector<double>>& input, double sampleRate)
 {
     // Processor time, as the effect's benchmark counts it.
     const std::clock_t start = std::clock();

@@ -44,7 +44,8 @@ private:
 int main(int argc, char** argv)
 {
     return TarnTest::EffectBenchmark::run(
-        argc, argv, "Vantor", [] { return static_cast<TarnLib::TarnEffect*>(new TarnLib::VantorEffect(TarnLib::kFactoryPresets)); },
+        argc, argv, "Vantor",
+        [] { return static_cast<TarnLib::TarnEffect*>(new TarnLib::VantorEffect(TarnLib::kFactoryPresets)); },
         [](const TarnTest::ParameterValues& values, double sampleRate, int32 numChannels) {
             return std::unique_ptr<TarnTest::ModelRun>(new VantorModelRun(values, sampleRate, numChannels));
         },

@@ -42,8 +42,7 @@ double magnitude(const Record& r, double frequency, double rate = kRate)
 
 TEST(DesignBiquad, FrequenciesAtOrAboveTheGuardUseTheGuard)
 {
-    for (int32 type = LowPass1; type <= Peak; ++type)
-    {
+    for (int32 type = LowPass1; type <= Peak; ++type) {
         const Record guarded = design(type, 0.4975 * kRate, 0.8, 2.0, 1.3);
         for (double frequency : {0.4975 * kRate, 0.5 * kRate, 0.9 * kRate, 3.0 * kRate})
             EXPECT_EQ(design(type, frequency, 0.8, 2.0, 1.3), guarded) << "type " << type << " at " << frequency;
@@ -62,15 +61,33 @@ TEST(DesignBiquad, ResponsesMatchTheirTypes)
         double probe;
         double expected;
     } cases[] = {
-        {LowPass1, 0.5, 0.0, 0.5},      {LowPass1, 0.5, nyquist, 0.0},   {HighPass1, 2.0, 0.0, 0.0},
-        {HighPass1, 2.0, nyquist, 2.0}, {LowShelf1, 4.0, 0.0, 4.0},      {LowShelf1, 4.0, nyquist, 1.0},
-        {HighShelf1, 4.0, 0.0, 1.0},    {HighShelf1, 4.0, nyquist, 4.0}, {HighShelf1, 0.25, nyquist, 0.25},
-        {AllPass1, 1.0, 300.0, 1.0},    {AllPass1, 1.5, 9000.0, 1.5},    {LowPass, 2.0, 0.0, 2.0},
-        {LowPass, 2.0, nyquist, 0.0},   {HighPass, 0.5, 0.0, 0.0},       {HighPass, 0.5, nyquist, 0.5},
-        {BandPass, 3.0, f, 3.0},        {BandPass, 3.0, 0.0, 0.0},       {Notch, 1.0, f, 0.0},
-        {Notch, 1.0, 0.0, 1.0},         {AllPass, 1.0, 5000.0, 1.0},     {LowShelf, 2.0, 0.0, 2.0},
-        {LowShelf, 2.0, nyquist, 1.0},  {HighShelf, 0.5, 0.0, 1.0},      {HighShelf, 0.5, nyquist, 0.5},
-        {Peak, 2.0, f, 2.0},            {Peak, 0.5, f, 0.5},             {Peak, 2.0, 0.0, 1.0},
+        {LowPass1, 0.5, 0.0, 0.5},
+        {LowPass1, 0.5, nyquist, 0.0},
+        {HighPass1, 2.0, 0.0, 0.0},
+        {HighPass1, 2.0, nyquist, 2.0},
+        {LowShelf1, 4.0, 0.0, 4.0},
+        {LowShelf1, 4.0, nyquist, 1.0},
+        {HighShelf1, 4.0, 0.0, 1.0},
+        {HighShelf1, 4.0, nyquist, 4.0},
+        {HighShelf1, 0.25, nyquist, 0.25},
+        {AllPass1, 1.0, 300.0, 1.0},
+        {AllPass1, 1.5, 9000.0, 1.5},
+        {LowPass, 2.0, 0.0, 2.0},
+        {LowPass, 2.0, nyquist, 0.0},
+        {HighPass, 0.5, 0.0, 0.0},
+        {HighPass, 0.5, nyquist, 0.5},
+        {BandPass, 3.0, f, 3.0},
+        {BandPass, 3.0, 0.0, 0.0},
+        {Notch, 1.0, f, 0.0},
+        {Notch, 1.0, 0.0, 1.0},
+        {AllPass, 1.0, 5000.0, 1.0},
+        {LowShelf, 2.0, 0.0, 2.0},
+        {LowShelf, 2.0, nyquist, 1.0},
+        {HighShelf, 0.5, 0.0, 1.0},
+        {HighShelf, 0.5, nyquist, 0.5},
+        {Peak, 2.0, f, 2.0},
+        {Peak, 0.5, f, 0.5},
+        {Peak, 2.0, 0.0, 1.0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(magnitude(design(c.type, f, 0.7, c.gain), c.probe), c.expected, 1e-9)
@@ -120,8 +137,7 @@ TEST(DesignBiquad, EveryTypeIsTheBilinearTransformOfItsAnaloguePrototype)
         {HighShelf, cut, q2, {b, b * rb * u / q, b * b * u * u}, {b, rb * u / q2, u * u}},
         {HighShelf, cut, -1.0, {b, b * rb * u / q, b * b * u * u}, {b, rb * u / q, u * u}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Record expected;
         bilinearTransform(expected.data(), kRate, f, c.n, c.d);
         const Record designed = design(c.type, f, q, c.gain, c.q2);
@@ -141,8 +157,7 @@ TEST(DesignBiquad, FirstOrderAllPassTurnsBy90DegreesAtItsFrequency)
 
 TEST(DesignBiquad, FirstOrderShelfCutIsTheExactInverseOfTheBoost)
 {
-    for (int32 type : {LowShelf1, HighShelf1})
-    {
+    for (int32 type : {LowShelf1, HighShelf1}) {
         const Record boost = design(type, 120.0, 1.0, 4.0);
         const Record cut = design(type, 120.0, 1.0, 0.25);
         EXPECT_NEAR(cut[0], 1.0 / boost[0], 1e-15);
@@ -155,8 +170,7 @@ TEST(DesignBiquad, FirstOrderShelfCutIsTheExactInverseOfTheBoost)
 
 TEST(DesignBiquad, UnityGainShelvesAndPeakAreIdentitySections)
 {
-    for (int32 type : {LowShelf1, HighShelf1, LowShelf, HighShelf, Peak})
-    {
+    for (int32 type : {LowShelf1, HighShelf1, LowShelf, HighShelf, Peak}) {
         const Record r = design(type, 800.0, 0.9, 1.0);
         EXPECT_NEAR(r[0], 1.0, 1e-15) << type;
         EXPECT_NEAR(r[1], r[2], 1e-15) << type;
@@ -170,8 +184,7 @@ TEST(DesignBiquad, UnityGainShelvesAndPeakAreIdentitySections)
 
 TEST(DesignBiquad, SecondOrderShelfCutTakesTheSecondQForItsPoles)
 {
-    for (int32 type : {LowShelf, HighShelf})
-    {
+    for (int32 type : {LowShelf, HighShelf}) {
         const Record cut = design(type, 300.0, 0.7, 0.5, 1.2);
         const Record poles = design(type, 300.0, 1.2, 0.5);
         const Record zeros = design(type, 300.0, 0.7, 0.5);
@@ -189,8 +202,7 @@ TEST(DesignBiquad, SecondOrderShelfCutTakesTheSecondQForItsPoles)
 
 TEST(DesignBiquad, UnknownTypesArePureGains)
 {
-    for (int32 type : {-1, 13, 100})
-    {
+    for (int32 type : {-1, 13, 100}) {
         const Record r = design(type, 1000.0, 0.7, 0.3);
         EXPECT_EQ(r[0], 0.3);
         for (int32 i = 1; i < kBiquadCoefficientCount; ++i)
@@ -204,7 +216,7 @@ TEST(BilinearTransform, OrderZeroIsAPlainRatio)
     const double d[3] = {4.0, 0.0, 0.0};
     Record r;
     bilinearTransform(r.data(), kRate, 1000.0, n, d);
-    EXPECT_EQ(r, (Record{0.75, 0.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(r, (Record {0.75, 0.0, 0.0, 0.0, 0.0}));
 }
 
 TEST(BilinearTransform, PrewarpingMatchesTheAnalogueResponseAtTheFrequency)
@@ -217,17 +229,15 @@ TEST(BilinearTransform, PrewarpingMatchesTheAnalogueResponseAtTheFrequency)
         double d[3];
         bool secondOrder;
     } cases[] = {
-        {{omega, 0.0, 0.0}, {omega, 1.0, 0.0}, false},                             // first-order low-pass
-        {{0.0, 1.0, 0.0}, {omega, 1.0, 0.0}, false},                               // first-order high-pass
+        {{omega, 0.0, 0.0}, {omega, 1.0, 0.0}, false},                                   // first-order low-pass
+        {{0.0, 1.0, 0.0}, {omega, 1.0, 0.0}, false},                                     // first-order high-pass
         {{omega * omega, 0.0, 0.0}, {omega * omega, std::sqrt(2.0) * omega, 1.0}, true}, // Butterworth
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Record r;
         bilinearTransform(r.data(), kRate, f, c.n, c.d);
         EXPECT_NEAR(magnitude(r, f), std::sqrt(0.5), 1e-12);
-        if (!c.secondOrder)
-        {
+        if (!c.secondOrder) {
             EXPECT_EQ(r[3], 0.0);
             EXPECT_EQ(r[4], 0.0);
         }
@@ -249,8 +259,7 @@ TEST(BiquadSection, TransposedDirectFormFollowsTheDifferenceEquation)
     const Record r = design(Peak, 2000.0, 1.4, 3.0);
     double state[2] = {};
     double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-    for (int32 n = 0; n < 64; ++n)
-    {
+    for (int32 n = 0; n < 64; ++n) {
         const double x = std::sin(0.3 * n) + (n == 5 ? 1.0 : 0.0);
         const double y = processBiquad(r.data(), x, state);
         const double direct = r[0] * x + r[1] * x1 + r[3] * x2 - r[2] * y1 - r[4] * y2;
@@ -261,8 +270,7 @@ TEST(BiquadSection, TransposedDirectFormFollowsTheDifferenceEquation)
     const Record shelf = design(LowShelf1, 200.0, 1.0, 2.0);
     double fullState[2] = {};
     double firstOrderState = 0.0;
-    for (int32 n = 0; n < 64; ++n)
-    {
+    for (int32 n = 0; n < 64; ++n) {
         const double x = std::cos(0.11 * n);
         ASSERT_EQ(processFirstOrder(shelf.data(), x, firstOrderState), processBiquad(shelf.data(), x, fullState));
     }

@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-using TarnLib::CurveTable;
 using TarnLib::curveLookup;
+using TarnLib::CurveTable;
 using TarnLib::kCurveLength;
 
 namespace {
@@ -23,7 +23,10 @@ std::unique_ptr<CurveTable> quadraticCurve()
     return curve;
 }
 
-double quadraticAt(double index) { return 0.001 * index * index + 3.0 * index - 50.0; }
+double quadraticAt(double index)
+{
+    return 0.001 * index * index + 3.0 * index - 50.0;
+}
 
 } // namespace
 
@@ -54,12 +57,10 @@ TEST(CurveLookup, ClampsThePositionToTheEndEntries)
 TEST(CurveLookup, PassesThroughEveryEntryAtItsPosition)
 {
     const auto curve = quadraticCurve();
-    for (int i = 0; i < kCurveLength; ++i)
-    {
+    for (int i = 0; i < kCurveLength; ++i) {
         const double t = static_cast<double>(i) / (kCurveLength - 1);
         EXPECT_NEAR(curveLookup(*curve, t), curve->values[i], 1e-9) << "index " << i;
-        if (t * (kCurveLength - 1) == i)
-        {
+        if (t * (kCurveLength - 1) == i) {
             EXPECT_EQ(curveLookup(*curve, t), curve->values[i]) << "index " << i;
         }
     }

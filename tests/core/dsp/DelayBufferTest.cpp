@@ -4,20 +4,18 @@
 
 #include <memory>
 
-using TarnLib::DelayBuffer;
 using Steinberg::int32;
+using TarnLib::DelayBuffer;
 
 namespace {
 
 class DelayBufferLengths : public ::testing::TestWithParam<int32>
-{
-};
+{};
 
 // Every element of every channel is zero and every position is 0.
 void expectSilentAndRewound(const DelayBuffer& buffer)
 {
-    for (int32 c = 0; c < buffer.numChannels; ++c)
-    {
+    for (int32 c = 0; c < buffer.numChannels; ++c) {
         EXPECT_EQ(buffer.positions[c], 0);
         for (int32 k = 0; k < 2 * buffer.length; ++k)
             EXPECT_EQ(buffer.channels[c][k], 0.0) << "channel " << c << " element " << k;
@@ -46,8 +44,7 @@ TEST_P(DelayBufferLengths, ExchangeDelaysEachChannelByTheFullLength)
     const int32 length = GetParam();
     DelayBuffer buffer(2, length);
     const int32 total = 3 * length + 5;
-    for (int32 n = 0; n < total; ++n)
-    {
+    for (int32 n = 0; n < total; ++n) {
         const double left = buffer.exchange(0, n + 1.0);
         const double right = buffer.exchange(1, -(n + 1.0) * 10.0);
         const double expected = n < length ? 0.0 : n - length + 1.0;
@@ -94,8 +91,7 @@ TEST(DelayBuffer, LengthOneKeepsTheLastInputInBothElements)
 {
     DelayBuffer buffer(1, 1);
     EXPECT_EQ(buffer.exchange(0, 4.0), 0.0);
-    for (double x : {5.0, -2.0, 9.5})
-    {
+    for (double x : {5.0, -2.0, 9.5}) {
         const double previous = buffer.channels[0][0];
         EXPECT_EQ(buffer.exchange(0, x), previous);
         EXPECT_EQ(buffer.positions[0], 0);

@@ -69,8 +69,7 @@ std::vector<double> impulseResponse(int32 factor, int32 count)
 }
 
 class Factors : public ::testing::TestWithParam<int32>
-{
-};
+{};
 
 } // namespace
 
@@ -80,16 +79,15 @@ TEST(Oversampling, FactorFollowsTheSampleRate)
     {
         double sampleRate;
         int32 factor;
-    } cases[] = {{22050, 4}, {44100, 4}, {48000, 4}, {49999.9, 4}, {50000, 2}, {88200, 2},
-                 {96000, 2}, {99999.9, 2}, {100000, 1}, {176400, 1}, {192000, 1}};
+    } cases[] = {{22050, 4}, {44100, 4},   {48000, 4},  {49999.9, 4}, {50000, 2}, {88200, 2},
+                 {96000, 2}, {99999.9, 2}, {100000, 1}, {176400, 1},  {192000, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(oversamplingFactorFor(c.sampleRate), c.factor) << c.sampleRate;
 }
 
 TEST(ResamplerWindow, IsZeroOutsideAndOneAtTheCentre)
 {
-    for (int32 length : {3, 33, 65, 129})
-    {
+    for (int32 length : {3, 33, 65, 129}) {
         EXPECT_EQ(resamplerWindow(-0.5, length), 0.0);
         EXPECT_EQ(resamplerWindow(length - 0.5, length), 0.0);
         EXPECT_EQ(resamplerWindow((length - 1) / 2.0, length), 1.0);
@@ -114,8 +112,7 @@ TEST(ResamplerWindow, SideLobesStayAtTheirLevel)
     double dc = 0.0;
     for (double w : window)
         dc += w;
-    for (int32 k = 1; k < length; ++k)
-    {
+    for (int32 k = 1; k < length; ++k) {
         if (std::fabs(x0 * std::cos(kPi * k / length)) > 1.0)
             continue; // main lobe
         std::complex<double> bin;
@@ -130,8 +127,7 @@ TEST(ResamplerKernels, FactorOneIsAUnitImpulseAtTheCentre)
     double interpolation[kInterpolationKernelSize] = {};
     double decimation[kDecimationKernelSize] = {};
     designResamplingKernels(interpolation, decimation, 1);
-    for (int32 k = 0; k < kInterpolationTaps; ++k)
-    {
+    for (int32 k = 0; k < kInterpolationTaps; ++k) {
         const double expected = k == kResamplerHalfLength ? 1.0 : 0.0;
         EXPECT_NEAR(interpolation[k], expected, 1e-15) << k;
         EXPECT_NEAR(decimation[k], expected, 1e-15) << k;
@@ -149,14 +145,12 @@ TEST_P(Factors, KernelsHaveUnityGain)
     for (int32 j = 0; j < decimationTapsFor(factor); ++j)
         decimationSum += decimation[j];
     EXPECT_NEAR(decimationSum, 1.0, tolerance);
-    for (int32 p = 0; p < factor; ++p)
-    {
+    for (int32 p = 0; p < factor; ++p) {
         double rowSum = 0.0;
         for (int32 k = 0; k < kInterpolationTaps; ++k)
             rowSum += interpolation[p * kInterpolationTaps + k];
         EXPECT_NEAR(rowSum, 1.0, 1e-4) << "row " << p;
-        if (p > 0)
-        {
+        if (p > 0) {
             EXPECT_EQ(interpolation[p * kInterpolationTaps + kInterpolationTaps - 1], 0.0) << "row " << p;
         }
     }
@@ -175,8 +169,7 @@ TEST_P(Factors, ChainDelaysAnImpulseByExactly32Samples)
     EXPECT_EQ(peak, kOversamplingLatency);
     // The decimation cutoff (0.95 of the base Nyquist) sets the height of the peak.
     EXPECT_NEAR(out[kOversamplingLatency], factor == 1 ? 1.0 : 0.95, 0.02);
-    if (factor == 1)
-    {
+    if (factor == 1) {
         for (int32 n = 0; n < static_cast<int32>(out.size()); ++n)
             EXPECT_NEAR(out[n], n == kOversamplingLatency ? 1.0 : 0.0, 1e-12) << n;
     }
@@ -192,13 +185,11 @@ TEST_P(Factors, ChainPassesALowToneAlignedWithTheDryPath)
     Chain chain(factor);
     OversamplingFrame& dryDelay = chain.frame;
     const double w = kTwoPi * 1000.0 / 48000.0;
-    for (int32 n = 0; n < 2000; ++n)
-    {
+    for (int32 n = 0; n < 2000; ++n) {
         const double x = std::sin(w * n);
         const double dry = dryDelay.delayDry(0, x);
         const double wet = chain.process(x);
-        if (n >= 4 * kOversamplingLatency)
-        {
+        if (n >= 4 * kOversamplingLatency) {
             ASSERT_NEAR(wet, dry, 2e-4) << "sample " << n;
         }
     }
@@ -217,14 +208,12 @@ TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
     std::vector<double> pushed(taps, 0.0);
     std::vector<double> signal;
     std::vector<double> expected;
-    for (int32 n = 0; n < kLength; ++n)
-    {
+    for (int32 n = 0; n < kLength; ++n) {
         const double x = std::sin(0.7 * n) + 0.001 * n;
         signal.push_back(x);
         inputs.insert(inputs.begin(), x);
         double expectedPhases[kMaxOversampling];
-        for (int32 p = 0; p < factor; ++p)
-        {
+        for (int32 p = 0; p < factor; ++p) {
             double sum = 0.0;
             for (int32 k = 0; k < kInterpolationTaps; ++k)
                 sum += reference.interpolationKernel[p * kInterpolationTaps + k] *
@@ -235,14 +224,12 @@ TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
         for (int32 j = 0; j < taps; ++j)
             y += reference.decimationKernel[j] * pushed[j == 0 ? taps - 1 : j - 1];
         expected.push_back(y);
-        for (int32 p = 0; p < factor; ++p)
-        {
+        for (int32 p = 0; p < factor; ++p) {
             pushed.insert(pushed.begin(), expectedPhases[p]);
             pushed.pop_back();
         }
     }
-    for (int32 blockLength : {1, 5, 11, OversamplingFrame::kBlockLength})
-    {
+    for (int32 blockLength : {1, 5, 11, OversamplingFrame::kBlockLength}) {
         Chain chain(factor);
         const std::vector<double> out = chain.processBlocks({signal}, blockLength)[0];
         for (int32 n = 0; n < kLength; ++n)
@@ -257,16 +244,14 @@ TEST(Oversampling, ChannelsOfOneFrameAreIndependent)
     Chain reference(4);
     std::vector<std::vector<double>> inputs(2);
     std::vector<double> signal;
-    for (int32 n = 0; n < 200; ++n)
-    {
+    for (int32 n = 0; n < 200; ++n) {
         signal.push_back(std::sin(0.05 * n));
         for (int32 c = 0; c < 2; ++c)
             inputs[c].push_back(kGains[c] * signal.back());
     }
     const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 13);
     const std::vector<double> expected = reference.processBlocks({signal}, 13)[0];
-    for (int32 n = 0; n < 200; ++n)
-    {
+    for (int32 n = 0; n < 200; ++n) {
         ASSERT_EQ(out[0][n], expected[n]);
         ASSERT_NEAR(out[1][n], -3.0 * expected[n], 1e-12);
     }

@@ -31,8 +31,7 @@ Complex cascadeResponse(const std::vector<double>& records, int32 count, double 
 {
     const Complex z1 = std::polar(1.0, -kTwoPi * frequency / kRate);
     Complex h = 1.0;
-    for (int32 i = 0; i < count; ++i)
-    {
+    for (int32 i = 0; i < count; ++i) {
         const double* r = records.data() + i * kBiquadCoefficientCount;
         h *= (r[0] + r[1] * z1 + r[3] * z1 * z1) / (1.0 + r[2] * z1 + r[4] * z1 * z1);
     }
@@ -46,7 +45,7 @@ TEST(PolyDerivative, ScalesEachCoefficientByItsPower)
     const double coefficients[] = {1.0, 2.0, 3.0, 4.0};
     double derivative[3] = {};
     polyDerivative(3, coefficients, derivative);
-    EXPECT_EQ(std::vector<double>(derivative, derivative + 3), (std::vector<double>{2.0, 6.0, 12.0}));
+    EXPECT_EQ(std::vector<double>(derivative, derivative + 3), (std::vector<double> {2.0, 6.0, 12.0}));
     double untouched = 7.0;
     polyDerivative(0, coefficients, &untouched);
     EXPECT_EQ(untouched, 7.0);
@@ -65,20 +64,18 @@ TEST(PolyRoots, FindsTheRootsAndReturnsTheInverseLeadingCoefficient)
         {{-6.0, 11.0, -6.0, 1.0}, {{1.0, 0.0}, {2.0, 0.0}, {3.0, 0.0}}, 1.0},
         {{5.0}, {}, 0.2},
     };
-    for (const auto& c : cases)
-    {
-        Roots roots{{9.0, 9.0}};
+    for (const auto& c : cases) {
+        Roots roots {{9.0, 9.0}};
         EXPECT_EQ(polyRoots(c.polynomial, roots), c.inverseLeading);
         ASSERT_EQ(roots.size(), c.expected.size());
         const Roots found = sorted(roots);
-        for (size_t i = 0; i < found.size(); ++i)
-        {
+        for (size_t i = 0; i < found.size(); ++i) {
             EXPECT_NEAR(found[i].real(), c.expected[i].real(), 1e-12);
             EXPECT_NEAR(found[i].imag(), c.expected[i].imag(), 1e-12);
         }
     }
-    Roots none{{1.0, 0.0}};
-    EXPECT_EQ(polyRoots(Polynomial{}, none), 0.0);
+    Roots none {{1.0, 0.0}};
+    EXPECT_EQ(polyRoots(Polynomial {}, none), 0.0);
     EXPECT_TRUE(none.empty());
 }
 
@@ -96,8 +93,7 @@ TEST(ChebyshevToPolynomial, ExpandsTheSeriesAtTheScaledArgument)
         {{1.0, 2.0, 3.0}, 1.0, {-2.0, 2.0, 6.0}},
         {{0.5, -1.0}, 3.0, {0.5, -3.0}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const int32 n = static_cast<int32>(c.series.size()) - 1;
         std::vector<double> out(n + 1, 99.0);
         EXPECT_TRUE(chebyshevToPolynomial(n, out.data(), c.series.data(), c.scale));
@@ -117,14 +113,13 @@ TEST(FindNearestExtrema, TakesTheRealExtremaClosestToZero)
         double below;
         double above;
     } cases[] = {
-        {{0.0, -3.0, 0.0, 1.0}, 1, -1.0, 1.0},                 // x^3 - 3x
-        {{0.0, 0.0, 1.0}, 0, 0.0, 0.0},                        // x^2: one extremum, at 0
-        {{0.0, -3.0, -3.25, -1.0 / 6.0, 0.25}, 1, -0.5, 3.0},  // extrema at -2, -0.5 and 3
-        {{1.0, 2.0, 1.0, 1.0 / 3.0}, 0, 0.0, 0.0},             // derivative (x + 1)^2 + 1: none real
-        {{0.0, 1.0}, 0, 0.0, 0.0},                             // a line
+        {{0.0, -3.0, 0.0, 1.0}, 1, -1.0, 1.0},                // x^3 - 3x
+        {{0.0, 0.0, 1.0}, 0, 0.0, 0.0},                       // x^2: one extremum, at 0
+        {{0.0, -3.0, -3.25, -1.0 / 6.0, 0.25}, 1, -0.5, 3.0}, // extrema at -2, -0.5 and 3
+        {{1.0, 2.0, 1.0, 1.0 / 3.0}, 0, 0.0, 0.0},            // derivative (x + 1)^2 + 1: none real
+        {{0.0, 1.0}, 0, 0.0, 0.0},                            // a line
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         double below = 99.0, above = 99.0;
         const int32 n = static_cast<int32>(c.coefficients.size()) - 1;
         EXPECT_EQ(findNearestExtrema(n, c.coefficients.data(), below, above), c.found);
@@ -145,8 +140,8 @@ TEST(AnalogToBiquads, SecondOrderPrototypeEqualsItsBilinearTransform)
 {
     const double f = 2000.0;
     const double w = kTwoPi * f;
-    const Polynomial numerator{w * w};
-    const Polynomial denominator{w * w, std::sqrt(2.0) * w, 1.0};
+    const Polynomial numerator {w * w};
+    const Polynomial denominator {w * w, std::sqrt(2.0) * w, 1.0};
     std::vector<double> cascade(kBiquadCoefficientCount, 99.0);
     analogToBiquads(cascade.data(), numerator, denominator, kRate, f, 1.0);
     const double n[3] = {w * w, 0.0, 0.0};
@@ -161,11 +156,11 @@ TEST(AnalogToBiquads, ThirdOrderPrototypeEndsWithItsSingleRealPole)
     // Butterworth low-pass of order 3: w^3 / ((s + w)(s^2 + w s + w^2)).
     const double f = 1500.0;
     const double w = kTwoPi * f;
-    const Polynomial numerator{w * w * w};
-    const Polynomial denominator{w * w * w, 2.0 * w * w, 2.0 * w, 1.0};
+    const Polynomial numerator {w * w * w};
+    const Polynomial denominator {w * w * w, 2.0 * w * w, 2.0 * w, 1.0};
     std::vector<double> cascade(2 * kBiquadCoefficientCount, 99.0);
     analogToBiquads(cascade.data(), numerator, denominator, kRate, f, 1.0);
-    EXPECT_NE(cascade[4], 0.0);                          // the complex pair
+    EXPECT_NE(cascade[4], 0.0);                           // the complex pair
     EXPECT_EQ(cascade[kBiquadCoefficientCount + 3], 0.0); // the real pole: first order
     EXPECT_EQ(cascade[kBiquadCoefficientCount + 4], 0.0);
     EXPECT_NEAR(std::abs(cascadeResponse(cascade, 2, 0.0)), 1.0, 1e-9);
@@ -180,7 +175,7 @@ TEST(AnalogToBiquads, ThirdOrderPrototypeEndsWithItsSingleRealPole)
 
 TEST(PairRootsIntoSections, GroupsConjugatePairsAndSortsTheSingleRootLast)
 {
-    const Roots poles{{-1.0, 0.0}, {-0.5, 0.8660254037844386}, {-0.5, -0.8660254037844386}};
+    const Roots poles {{-1.0, 0.0}, {-0.5, 0.8660254037844386}, {-0.5, -0.8660254037844386}};
     std::vector<SectionRoots> sections;
     pairRootsIntoSections({}, poles, sections, 8);
     ASSERT_EQ(sections.size(), 2u);

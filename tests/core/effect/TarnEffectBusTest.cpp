@@ -39,8 +39,7 @@ struct Arrangement
 };
 
 class BusArrangementTest : public ::testing::TestWithParam<Arrangement>
-{
-};
+{};
 
 TEST_P(BusArrangementTest, AcceptsMatchingOrDoubledInputsWithinTheLimits)
 {
@@ -57,13 +56,14 @@ TEST_P(BusArrangementTest, AcceptsMatchingOrDoubledInputsWithinTheLimits)
     effect->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BusArrangementTest,
-                         ::testing::Values(Arrangement {4, 2, true, false, true}, Arrangement {3, 1, true, false, false},
-                                           Arrangement {1, 2, true, false, false}, Arrangement {2, 1, true, false, true},
-                                           Arrangement {1, 1, false, false, true}, Arrangement {2, 2, false, false, true},
-                                           Arrangement {4, 2, false, false, false}, Arrangement {4, 4, false, false, false},
-                                           Arrangement {8, 8, false, true, true}, Arrangement {9, 9, false, true, false},
-                                           Arrangement {0, 0, false, false, false}, Arrangement {8, 4, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BusArrangementTest,
+    ::testing::Values(Arrangement {4, 2, true, false, true}, Arrangement {3, 1, true, false, false},
+                      Arrangement {1, 2, true, false, false}, Arrangement {2, 1, true, false, true},
+                      Arrangement {1, 1, false, false, true}, Arrangement {2, 2, false, false, true},
+                      Arrangement {4, 2, false, false, false}, Arrangement {4, 4, false, false, false},
+                      Arrangement {8, 8, false, true, true}, Arrangement {9, 9, false, true, false},
+                      Arrangement {0, 0, false, false, false}, Arrangement {8, 4, true, true, true}));
 
 TEST(TarnEffectBuses, InitializeAddsStereoBusesAndTheSidechain)
 {

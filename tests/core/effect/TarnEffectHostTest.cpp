@@ -70,7 +70,8 @@ TEST_F(HostFixture, AboutTextWithoutHostNameOrContext)
     start(TestHostContext::Wrapper::kAax);
     std::string text = effect->aboutText();
     EXPECT_EQ(text.find("Host: "), std::string::npos);
-    EXPECT_NE(text.find("\n\nFormat: AAX\n\nBus Config: 2-2\nSamplerate: 44100Hz\nBlocksize: 1024\n"), std::string::npos);
+    EXPECT_NE(text.find("\n\nFormat: AAX\n\nBus Config: 2-2\nSamplerate: 44100Hz\nBlocksize: 1024\n"),
+              std::string::npos);
 
     auto* bare = new TestFxEffect();
     text = bare->aboutText();

@@ -57,13 +57,9 @@ TEST(TarnEffectQuantize, RoundsDownToTheStepBelow)
         double expected;
     };
     const Case cases[] = {
-        {0.66, 2, 0.5},               // between two steps: the lower one
-        {0.66, 3, 1.0 / 3.0},
-        {0.99999999, 3, 1.0},         // within 2^-23 below a step reaches it
-        {0.7, 1, 0.0},
-        {1.0, 1, 1.0},
-        {0.0, 4, 0.0},
-        {2.0 / 3.0 - 1e-9, 3, 2.0 / 3.0},
+        {0.66, 2, 0.5},                             // between two steps: the lower one
+        {0.66, 3, 1.0 / 3.0}, {0.99999999, 3, 1.0}, // within 2^-23 below a step reaches it
+        {0.7, 1, 0.0},        {1.0, 1, 1.0},        {0.0, 4, 0.0}, {2.0 / 3.0 - 1e-9, 3, 2.0 / 3.0},
         {0.5 - 1e-4, 2, 0.0},
     };
     for (const Case& c : cases)
@@ -105,12 +101,12 @@ TEST_F(EffectFixture, ParameterTextsAreReadOnlyWhenTheyAreNumbersOrListEntries)
         const char* text;
         tresult result;
         ParamValue value;
-    } cases[] = {{'Gain', "12", kResultOk, 0.75},        {'Gain', "6 dB", kResultOk, 0.625},
-                 {'Gain', "  -6", kResultOk, 0.375},     {'Gain', ".5e1", kResultOk, 0.6041666666666666},
-                 {'Gain', "99", kResultOk, 1.0},         {'Gain', "loud", kResultFalse, -1.0},
-                 {'Gain', "", kResultFalse, -1.0},       {'Gain', "dB 6", kResultFalse, -1.0},
-                 {'Gain', "+", kResultFalse, -1.0},      {'Gain', ".", kResultFalse, -1.0},
-                 {'Mode', "Warm", kResultOk, 0.5},       {'Mode', "1", kResultFalse, -1.0},
+    } cases[] = {{'Gain', "12", kResultOk, 0.75},      {'Gain', "6 dB", kResultOk, 0.625},
+                 {'Gain', "  -6", kResultOk, 0.375},   {'Gain', ".5e1", kResultOk, 0.6041666666666666},
+                 {'Gain', "99", kResultOk, 1.0},       {'Gain', "loud", kResultFalse, -1.0},
+                 {'Gain', "", kResultFalse, -1.0},     {'Gain', "dB 6", kResultFalse, -1.0},
+                 {'Gain', "+", kResultFalse, -1.0},    {'Gain', ".", kResultFalse, -1.0},
+                 {'Mode', "Warm", kResultOk, 0.5},     {'Mode', "1", kResultFalse, -1.0},
                  {'Mode', "Tepid", kResultFalse, -1.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -60,21 +60,35 @@ TEST_F(StateFixture, ChunkLayoutIsBigEndianByteForByte)
     effect->setParamNormalized('Mode', 1.0);
     MemoryStream stream;
     ASSERT_EQ(effect->TarnEffect::getState(&stream), kResultOk);
-    const Bytes expected = concat({word('TnCk'), word(1), word(16 + 8 * 5), word(5),
-                                   word('MByp'), word(0),
-                                   word('Bank'), word(0),
-                                   word('Gain'), {0x3D, 0xCC, 0xCC, 0xCD},
-                                   word('Mode'), word(0x3F800000),
-                                   word('MtGR'), word(0)});
+    const Bytes expected = concat({word('TnCk'),
+                                   word(1),
+                                   word(16 + 8 * 5),
+                                   word(5),
+                                   word('MByp'),
+                                   word(0),
+                                   word('Bank'),
+                                   word(0),
+                                   word('Gain'),
+                                   {0x3D, 0xCC, 0xCC, 0xCD},
+                                   word('Mode'),
+                                   word(0x3F800000),
+                                   word('MtGR'),
+                                   word(0)});
     EXPECT_EQ(bytesOf(stream), expected);
 }
 
 TEST_F(StateFixture, ReadingAppliesEveryEntryInSinglePrecision)
 {
-    const Bytes chunk = concat({word('TnCk'), word(2), word(999), word(3),
-                                word('Gain'), {0x3D, 0xCC, 0xCC, 0xCD},
-                                word('Xtra'), word(0x3F000000),
-                                word('MByp'), word(0x3F800000)});
+    const Bytes chunk = concat({word('TnCk'),
+                                word(2),
+                                word(999),
+                                word(3),
+                                word('Gain'),
+                                {0x3D, 0xCC, 0xCC, 0xCD},
+                                word('Xtra'),
+                                word(0x3F000000),
+                                word('MByp'),
+                                word(0x3F800000)});
     EXPECT_EQ(load(chunk), kResultOk);
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.10000000149011612);
     EXPECT_TRUE(effect->isBypassed());

@@ -223,8 +223,12 @@ TEST(PresetExport, FileNamesStayInsideTheProductFolder)
         const char* fileName;
     };
     const Case cases[] = {
-        {"01 Default", "01 Default"}, {"02 A/B", "02 A_B"},   {"03 ..\\..\\x", "03 .._.._x"},
-        {"..", "__"},                 {".", "_"},             {"04 a:b*c?\"<>|", "04 a_b_c_____"},
+        {"01 Default", "01 Default"},
+        {"02 A/B", "02 A_B"},
+        {"03 ..\\..\\x", "03 .._.._x"},
+        {"..", "__"},
+        {".", "_"},
+        {"04 a:b*c?\"<>|", "04 a_b_c_____"},
         {"05 tab\there", "05 tab_here"},
     };
     for (const Case& c : cases)

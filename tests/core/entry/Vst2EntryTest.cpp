@@ -235,9 +235,9 @@ TEST(Vst2Entry, SpeakerArrangementsGoThroughTheBusArrangements)
         bool accepted;
     };
     const Case cases[] = {
-        {kSpeakerArrStereo, 2, kSpeakerArrMono, 1, true},       {kSpeakerArr40Music, 4, kSpeakerArrStereo, 2, true},
-        {kSpeakerArrMono, 1, kSpeakerArrMono, 1, true},         {kSpeakerArr30Music, 3, kSpeakerArrMono, 1, false},
-        {kSpeakerArrMono, 1, kSpeakerArrStereo, 2, false},      {kSpeakerArrUserDefined, 2, kSpeakerArrStereo, 2, false},
+        {kSpeakerArrStereo, 2, kSpeakerArrMono, 1, true},   {kSpeakerArr40Music, 4, kSpeakerArrStereo, 2, true},
+        {kSpeakerArrMono, 1, kSpeakerArrMono, 1, true},     {kSpeakerArr30Music, 3, kSpeakerArrMono, 1, false},
+        {kSpeakerArrMono, 1, kSpeakerArrStereo, 2, false},  {kSpeakerArrUserDefined, 2, kSpeakerArrStereo, 2, false},
         {kSpeakerArrStereo, 2, kSpeakerArrStereo, 2, true},
     };
     auto effect = openEffect();

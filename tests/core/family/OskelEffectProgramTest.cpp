@@ -33,8 +33,8 @@ private:
 };
 
 // Factory records of the test product used below.
-constexpr int32 kHotDrive = 2;  // Gain 0.75, bank B selected
-constexpr int32 kBankTour = 4;  // Gain 0.6, bank D selected
+constexpr int32 kHotDrive = 2; // Gain 0.75, bank B selected
+constexpr int32 kBankTour = 4; // Gain 0.6, bank D selected
 
 using ProgramTest = FamilyFixture;
 
@@ -93,8 +93,8 @@ TEST_F(ProgramTest, SelectingAProgramLoadsItsRecordOnce)
     EXPECT_EQ(effect->setParamNormalized('Prog', 35.0 / 69.0), kResultOk);
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.75);
     EXPECT_EQ(effect->currentBank(), 1);
-    EXPECT_EQ(handler.getCalls(), (std::vector<RecordingComponentHandler::Call> {
-                                      {Kind::kRestartComponent, 0, 0.0, kParamValuesChanged}}));
+    EXPECT_EQ(handler.getCalls(),
+              (std::vector<RecordingComponentHandler::Call> {{Kind::kRestartComponent, 0, 0.0, kParamValuesChanged}}));
 
     effect->setParamNormalized('Gain', 0.1);
     effect->setParamNormalized('Prog', 35.0 / 69.0);
@@ -130,9 +130,8 @@ TEST_F(ProgramTest, AProgramEntryInALoadingStateLoadsNothing)
 {
     const PresetList presets(70, {{35, kHotDrive}});
     TestFxEffect* effect = makeEffect(Wrapper::kVst2, presets.get());
-    const Bytes state = concat({word('TnCk'), word(1), word(16 + 8 * 3), word(3), word('Prog'), word(35),
-                                word('Gain'), floatWord(0.25f), word('Mode'), floatWord(1.0f),
-                                bankChunk({{}, {}, {}, {}})});
+    const Bytes state = concat({word('TnCk'), word(1), word(16 + 8 * 3), word(3), word('Prog'), word(35), word('Gain'),
+                                floatWord(0.25f), word('Mode'), floatWord(1.0f), bankChunk({{}, {}, {}, {}})});
     EXPECT_EQ(load(effect, state), kResultOk);
     EXPECT_EQ(effect->getParamNormalized('Prog'), 35.0 / 69.0);
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.25);
@@ -155,8 +154,8 @@ TEST_F(ProgramTest, EveryProgramIndexRestoresExactly)
         const PresetList presets(count);
         TestFxEffect* effect = makeEffect(Wrapper::kVst2, presets.get());
         for (int32 index = 0; index < count; ++index) {
-            const Bytes state = concat({word('TnCk'), word(1), word(24), word(1), word('Prog'), word(index),
-                                        bankChunk({{}, {}, {}, {}})});
+            const Bytes state = concat(
+                {word('TnCk'), word(1), word(24), word(1), word('Prog'), word(index), bankChunk({{}, {}, {}, {}})});
             ASSERT_EQ(load(effect, state), kResultOk);
             EXPECT_EQ(effect->getParamNormalized('Prog'), static_cast<double>(index) / (count - 1))
                 << count << " programs, index " << index;

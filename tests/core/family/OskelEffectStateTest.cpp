@@ -31,12 +31,12 @@ TEST_F(StateTest, StateIsTheParameterChunkFollowedByTheBankChunk)
     effect->setParamNormalized('Gain', 0.1);
     selectBank(effect, 2);
     effect->setParamNormalized('Mode', 1.0);
-    const Bytes expected = concat({parameterChunk({{'MByp', 0.0f}, {'Bank', float(2.0 / 3.0)}, {'Gain', 0.5f},
-                                                   {'Mode', 1.0f}, {'MtGR', 0.0f}}),
-                                   bankChunk({{{'Gain', 0.1f}, {'Mode', 0.0f}},
-                                              {{'Gain', 0.5f}, {'Mode', 0.0f}},
-                                              {{'Gain', 0.5f}, {'Mode', 1.0f}},
-                                              {{'Gain', 0.5f}, {'Mode', 0.0f}}})});
+    const Bytes expected = concat(
+        {parameterChunk({{'MByp', 0.0f}, {'Bank', float(2.0 / 3.0)}, {'Gain', 0.5f}, {'Mode', 1.0f}, {'MtGR', 0.0f}}),
+         bankChunk({{{'Gain', 0.1f}, {'Mode', 0.0f}},
+                    {{'Gain', 0.5f}, {'Mode', 0.0f}},
+                    {{'Gain', 0.5f}, {'Mode', 1.0f}},
+                    {{'Gain', 0.5f}, {'Mode', 0.0f}}})});
     const Bytes state = stateOf(effect);
     EXPECT_EQ(state, expected);
     ASSERT_EQ(state.size(), 56u + 80u);
@@ -48,8 +48,8 @@ TEST_F(StateTest, TwoPassesEndWithTheParameterChunkInTheSelectedBank)
     TestFxEffect* effect = makeEffect();
     CountingFamilyView* view = openView(effect);
     // Bank B is selected; the parameter chunk has no 'Mode', so bank B keeps its chunk value.
-    const Bytes state = concat({parameterChunk({{'MByp', 0.0f}, {'Bank', float(1.0 / 3.0)}, {'Gain', 0.625f}}),
-                                bankChunk(kBanks)});
+    const Bytes state =
+        concat({parameterChunk({{'MByp', 0.0f}, {'Bank', float(1.0 / 3.0)}, {'Gain', 0.625f}}), bankChunk(kBanks)});
     int64 position = 0;
     EXPECT_EQ(load(effect, state, &position), kResultOk);
     EXPECT_EQ(position, static_cast<int64>(state.size()));
@@ -118,9 +118,9 @@ TEST_F(StateTest, ABankChunkWithAnotherMagicFailsWithoutASecondPass)
 TEST_F(StateTest, ABankChunkCutOffKeepsTheSelectedBankOnTheAppliedValues)
 {
     TestFxEffect* effect = makeEffect();
-    const Bytes state = concat({parameterChunk({{'Bank', 0.0f}, {'Gain', 0.25f}}), word('OsCk'), word(1),
-                                word(16 + 32 * 2), word(2), word('Gain'), floatWord(0.875f), word('Mode'),
-                                floatWord(1.0f), word('Gain'), floatWord(0.625f)});
+    const Bytes state =
+        concat({parameterChunk({{'Bank', 0.0f}, {'Gain', 0.25f}}), word('OsCk'), word(1), word(16 + 32 * 2), word(2),
+                word('Gain'), floatWord(0.875f), word('Mode'), floatWord(1.0f), word('Gain'), floatWord(0.625f)});
     EXPECT_EQ(load(effect, state), kResultFalse);
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.25);
     EXPECT_EQ(bankValue(effect, 0, 'Gain'), 0.25);
@@ -138,14 +138,16 @@ TEST_F(StateTest, ABankChunkCutOffKeepsTheSelectedBankOnTheAppliedValues)
 TEST_F(StateTest, ABankValueBetweenStepsIsSavedAsItsStep)
 {
     TestFxEffect* effect = makeEffect();
-    EXPECT_EQ(load(effect, concat({parameterChunk({{'Bank', 0.0f}}),
-                                   bankChunk({{{'Gain', 0.5f}, {'Mode', 0.0f}}, {{'Gain', 0.5f}, {'Mode', 0.3f}},
-                                              {{'Gain', 0.5f}, {'Mode', 0.74f}}, {{'Gain', 0.5f}, {'Mode', 1.0f}}})})),
+    EXPECT_EQ(load(effect, concat({parameterChunk({{'Bank', 0.0f}}), bankChunk({{{'Gain', 0.5f}, {'Mode', 0.0f}},
+                                                                                {{'Gain', 0.5f}, {'Mode', 0.3f}},
+                                                                                {{'Gain', 0.5f}, {'Mode', 0.74f}},
+                                                                                {{'Gain', 0.5f}, {'Mode', 1.0f}}})})),
               kResultOk);
     const Bytes saved = stateOf(effect);
-    EXPECT_EQ(Bytes(saved.end() - 80, saved.end()),
-              bankChunk({{{'Gain', 0.5f}, {'Mode', 0.0f}}, {{'Gain', 0.5f}, {'Mode', 0.0f}},
-                         {{'Gain', 0.5f}, {'Mode', 0.5f}}, {{'Gain', 0.5f}, {'Mode', 1.0f}}}));
+    EXPECT_EQ(Bytes(saved.end() - 80, saved.end()), bankChunk({{{'Gain', 0.5f}, {'Mode', 0.0f}},
+                                                               {{'Gain', 0.5f}, {'Mode', 0.0f}},
+                                                               {{'Gain', 0.5f}, {'Mode', 0.5f}},
+                                                               {{'Gain', 0.5f}, {'Mode', 1.0f}}}));
     TestFxEffect* reloaded = makeEffect();
     EXPECT_EQ(load(reloaded, saved), kResultOk);
     EXPECT_EQ(stateOf(reloaded), saved);
@@ -177,12 +179,27 @@ TEST_F(StateTest, BankEntriesThatAreNotNumbersAreSkipped)
     for (const auto& c : cases) {
         TestFxEffect* effect = makeEffect();
         const Bytes nan = word(c.bits);
-        const Bytes state = concat({parameterChunk({{'Bank', 0.0f}, {'Gain', 0.25f}}), word('OsCk'), word(1),
-                                    word(16 + 32 * 2), word(2),
-                                    word('Gain'), nan, word('Mode'), nan,
-                                    word('Gain'), nan, word('Mode'), floatWord(1.0f),
-                                    word('Gain'), floatWord(0.75f), word('Mode'), nan,
-                                    word('Gain'), nan, word('Mode'), nan});
+        const Bytes state = concat({parameterChunk({{'Bank', 0.0f}, {'Gain', 0.25f}}),
+                                    word('OsCk'),
+                                    word(1),
+                                    word(16 + 32 * 2),
+                                    word(2),
+                                    word('Gain'),
+                                    nan,
+                                    word('Mode'),
+                                    nan,
+                                    word('Gain'),
+                                    nan,
+                                    word('Mode'),
+                                    floatWord(1.0f),
+                                    word('Gain'),
+                                    floatWord(0.75f),
+                                    word('Mode'),
+                                    nan,
+                                    word('Gain'),
+                                    nan,
+                                    word('Mode'),
+                                    nan});
         EXPECT_EQ(load(effect, state), kResultOk) << c.name;
         EXPECT_EQ(bankValue(effect, 0, 'Gain'), 0.25) << c.name;
         EXPECT_EQ(bankValue(effect, 0, 'Mode'), 0.0) << c.name;
@@ -216,8 +233,8 @@ TEST_F(StateTest, AnEmptyBankChunkStillRunsTheSecondPass)
 TEST_F(StateTest, ABankChunkLongerThanTheStreamEndsAtTheStreamEnd)
 {
     TestFxEffect* effect = makeEffect();
-    const Bytes state = concat({parameterChunk({}), word('OsCk'), word(1), word(16), word(0x7FFFFFFF),
-                                word('Gain'), floatWord(0.25f)});
+    const Bytes state =
+        concat({parameterChunk({}), word('OsCk'), word(1), word(16), word(0x7FFFFFFF), word('Gain'), floatWord(0.25f)});
     MemoryStream stream(const_cast<uint8*>(state.data()), static_cast<TSize>(state.size()));
     EXPECT_EQ(effect->readSnapshotChunk(&stream), kResultFalse);
     EXPECT_EQ(bankValue(effect, 0, 'Gain'), 0.25);

@@ -131,8 +131,8 @@ TEST_F(UndoTest, ValuesSinglePrecisionCannotHoldAreReportedEveryTime)
     gesture(effect, 'Mode', 0.5);
     handler.clear();
     effect->undo();
-    EXPECT_EQ(reportedEdits(), (std::vector<std::pair<ParamID, ParamValue>> {
-                                   {'Bank', 1.0 / 3.0}, {'Gain', 0.1f}, {'Mode', 0.0}}));
+    EXPECT_EQ(reportedEdits(),
+              (std::vector<std::pair<ParamID, ParamValue>> {{'Bank', 1.0 / 3.0}, {'Gain', 0.1f}, {'Mode', 0.0}}));
     handler.clear();
     effect->undo();
     EXPECT_EQ(reportedEdits(), (std::vector<std::pair<ParamID, ParamValue>> {{'Bank', 1.0 / 3.0}}));

@@ -24,14 +24,12 @@ struct Conversion
 TEST(TaperedParameter, ConvertsBothWaysAlongRisingAndFallingTapers)
 {
     const Conversion cases[] = {
-        {kRising, 3, 0.0, 10.0},   {kRising, 3, 0.25, 55.0},  {kRising, 3, 0.5, 100.0},
-        {kRising, 3, 0.75, 550.0}, {kRising, 3, 1.0, 1000.0}, {kFalling, 3, 0.0, 1000.0},
-        {kFalling, 3, 0.25, 550.0}, {kFalling, 3, 0.5, 100.0}, {kFalling, 3, 0.75, 55.0},
-        {kFalling, 3, 1.0, 10.0},  {kUneven, 5, 0.125, 0.75}, {kUneven, 5, 0.625, 4.25},
+        {kRising, 3, 0.0, 10.0},    {kRising, 3, 0.25, 55.0},   {kRising, 3, 0.5, 100.0},   {kRising, 3, 0.75, 550.0},
+        {kRising, 3, 1.0, 1000.0},  {kFalling, 3, 0.0, 1000.0}, {kFalling, 3, 0.25, 550.0}, {kFalling, 3, 0.5, 100.0},
+        {kFalling, 3, 0.75, 55.0},  {kFalling, 3, 1.0, 10.0},   {kUneven, 5, 0.125, 0.75},  {kUneven, 5, 0.625, 4.25},
         {kUneven, 5, 0.875, 12.25},
     };
-    for (const Conversion& c : cases)
-    {
+    for (const Conversion& c : cases) {
         TaperedParameter parameter(STR16("Time"), 'Test', STR16("ms"), c.taper, c.count, 0.0);
         EXPECT_DOUBLE_EQ(parameter.toPlain(c.normalized), c.plain) << c.normalized;
         EXPECT_DOUBLE_EQ(parameter.toNormalized(c.plain), c.normalized) << c.plain;
@@ -42,17 +40,15 @@ TEST(TaperedParameter, ClampsNormalisedValuesAndMapsPlainValuesBeyondTheEnds)
 {
     const Conversion toPlainCases[] = {
         {kRising, 3, -0.5, 10.0}, {kRising, 3, 1.5, 1000.0}, {kFalling, 3, -2.0, 1000.0}, {kFalling, 3, 7.0, 10.0}};
-    for (const Conversion& c : toPlainCases)
-    {
+    for (const Conversion& c : toPlainCases) {
         TaperedParameter parameter(STR16("Time"), 'Test', nullptr, c.taper, c.count, 0.0);
         EXPECT_EQ(parameter.toPlain(c.normalized), c.plain) << c.normalized;
     }
     const Conversion toNormalizedCases[] = {
-        {kRising, 3, 0.0, 5.0},    {kRising, 3, 0.0, 10.0}, {kRising, 3, 1.0, 2000.0},
+        {kRising, 3, 0.0, 5.0},     {kRising, 3, 0.0, 10.0}, {kRising, 3, 1.0, 2000.0},
         {kFalling, 3, 0.0, 2000.0}, {kFalling, 3, 1.0, 1.0}, {kFalling, 3, 1.0, 10.0},
     };
-    for (const Conversion& c : toNormalizedCases)
-    {
+    for (const Conversion& c : toNormalizedCases) {
         TaperedParameter parameter(STR16("Time"), 'Test', nullptr, c.taper, c.count, 0.0);
         EXPECT_EQ(parameter.toNormalized(c.plain), c.normalized) << c.plain;
     }
@@ -65,8 +61,7 @@ TEST(TaperedParameter, ConversionsAreInversesInsideTheRange)
         const double* taper;
         int count;
     } tapers[] = {{kRising, 3}, {kFalling, 3}, {kUneven, 5}};
-    for (const auto& t : tapers)
-    {
+    for (const auto& t : tapers) {
         TaperedParameter parameter(STR16("Time"), 'Test', nullptr, t.taper, t.count, 0.0);
         for (double v = 0.0; v <= 1.0; v += 1.0 / 64.0)
             EXPECT_NEAR(parameter.toNormalized(parameter.toPlain(v)), v, 1e-12) << v;

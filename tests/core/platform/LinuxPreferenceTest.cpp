@@ -51,8 +51,8 @@ TEST(LinuxPreferenceFile, WriteReplacesTheFileAndLeavesNoTemporary)
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(storeFolder(store.name())))
         files.push_back(entry.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{"preferences"});
-    EXPECT_EQ(store.storedNames(), (std::vector<std::string>{"quality", "size"}));
+    EXPECT_EQ(files, std::vector<std::string> {"preferences"});
+    EXPECT_EQ(store.storedNames(), (std::vector<std::string> {"quality", "size"}));
 }
 
 TEST(LinuxPreferenceFile, ReadsChangesOfOtherWritersEveryTime)

@@ -20,9 +20,9 @@ class Preference : public testing::Test
 {
 protected:
     PreferenceTestStore store;
-    std::unique_ptr<IPreference> preference{createPreference(store.name())};
+    std::unique_ptr<IPreference> preference {createPreference(store.name())};
     // A second object on the same store, to see what the first one left stored.
-    std::unique_ptr<IPreference> observer{createPreference(store.name())};
+    std::unique_ptr<IPreference> observer {createPreference(store.name())};
 };
 
 TEST_F(Preference, FirstReadStoresTheDefault)
@@ -36,7 +36,7 @@ TEST_F(Preference, ReadWithEmptyDefaultStoresNothing)
     EXPECT_EQ(preference->getValue("unchosen", ""), "");
     EXPECT_TRUE(preference->setValue("other", "x"));
     EXPECT_EQ(observer->getValue("unchosen", ""), "");
-    EXPECT_EQ(store.storedNames(), std::vector<std::string>{"other"});
+    EXPECT_EQ(store.storedNames(), std::vector<std::string> {"other"});
 }
 
 TEST_F(Preference, StoredValueWinsOverDefault)

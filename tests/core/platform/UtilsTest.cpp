@@ -32,8 +32,8 @@ TEST(DisplayScale, RoundsUpToQuartersAndNeverScalesDown)
         int dpiY;
         double scale;
     } cases[] = {
-        {96, 96, 1.0}, {120, 120, 1.25}, {110, 110, 1.25}, {144, 144, 1.5}, {72, 72, 1.0},
-        {97, 96, 1.25}, {192, 192, 2.0}, {96, 144, 1.25}, {0, 0, 1.0},
+        {96, 96, 1.0},  {120, 120, 1.25}, {110, 110, 1.25}, {144, 144, 1.5}, {72, 72, 1.0},
+        {97, 96, 1.25}, {192, 192, 2.0},  {96, 144, 1.25},  {0, 0, 1.0},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(displayScaleFromDpi(entry.dpiX, entry.dpiY), entry.scale) << entry.dpiX << " x " << entry.dpiY;
@@ -92,7 +92,8 @@ TEST_F(UtilsPaths, UnknownKindsGiveEmptyPaths)
 TEST_F(UtilsPaths, EveryKnownPathEndsWithTheSeparator)
 {
     const std::string separator = utils.getPathSeparator();
-    for (const PathKind kind : {kProgramFiles, kCommonProgramFiles, kVendorFolder, kManualsFolder, kVst3PresetsFolder}) {
+    for (const PathKind kind :
+         {kProgramFiles, kCommonProgramFiles, kVendorFolder, kManualsFolder, kVst3PresetsFolder}) {
         const std::string path = utils.getPath(kind);
         ASSERT_GT(path.size(), separator.size()) << kind;
         EXPECT_EQ(path.substr(path.size() - separator.size()), separator) << kind;

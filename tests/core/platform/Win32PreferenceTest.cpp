@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         const std::string path = "SOFTWARE\\" + store.name();
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                                  &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
+                                  nullptr),
                   ERROR_SUCCESS);
         preference.reset(createPreference(store.name()));
     }

@@ -25,7 +25,7 @@ std::string classOf(HWND window)
 
 bool classRegistered(const std::string& name)
 {
-    WNDCLASSEXA info{};
+    WNDCLASSEXA info {};
     info.cbSize = sizeof(info);
     return GetClassInfoExA(GetModuleHandleA(nullptr), name.c_str(), &info) != 0;
 }
@@ -66,7 +66,7 @@ TEST_F(Win32Window, BothHandlesNameTheShownWindow)
 TEST_F(Win32Window, ClientAreaIsCentredOnThePrimaryScreen)
 {
     WindowPointer large(createWindow(20000, 10000, "Large", nullptr, false));
-    RECT frame{};
+    RECT frame {};
     ASSERT_TRUE(GetWindowRect(handleOf(large), &frame));
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;

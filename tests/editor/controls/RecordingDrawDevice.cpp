@@ -20,7 +20,6 @@ std::vector<CRect> RecordingDrawDevice::strokedSegments() const
 
 RecordingContext::RecordingContext(double scale)
 : context(device, CRect(0, 0, 1000, 1000), CGraphicsTransform().scale(scale, scale))
-{
-}
+{}
 
 } // namespace TarnTest

@@ -140,13 +140,13 @@ TEST_F(KnobTest, ADoubleClickResetsWithinTheRadiusAndTakesTheAngleOutside)
     // With the default angles the left edge of the knob lies at 1/6 of the range.
     const float left = 1.f / 6.f;
     const Case cases[] = {
-        {-1., CPoint(10, 60), 0.25f},  // the initial radius: always the default
-        {0., CPoint(10, 60), 0.25f},   // no radius: always the default
-        {44., CPoint(60, 70), 0.25f},  // 10 pixels from the centre
-        {44., CPoint(17, 60), 0.25f},  // 43 pixels
-        {44., CPoint(16, 60), left},   // exactly on the radius
-        {44., CPoint(10, 60), left},   // 50 pixels
-        {44., CPoint(60, 10), 0.5f},   // 50 pixels straight up: the middle
+        {-1., CPoint(10, 60), 0.25f}, // the initial radius: always the default
+        {0., CPoint(10, 60), 0.25f},  // no radius: always the default
+        {44., CPoint(60, 70), 0.25f}, // 10 pixels from the centre
+        {44., CPoint(17, 60), 0.25f}, // 43 pixels
+        {44., CPoint(16, 60), left},  // exactly on the radius
+        {44., CPoint(10, 60), left},  // 50 pixels
+        {44., CPoint(60, 10), 0.5f},  // 50 pixels straight up: the middle
     };
     for (const Case& c : cases) {
         knob->setResetRadius(c.radius);
@@ -155,8 +155,8 @@ TEST_F(KnobTest, ADoubleClickResetsWithinTheRadiusAndTakesTheAngleOutside)
         frame.editor.events.clear();
         EXPECT_EQ(kMouseEventHandled, frame.down(c.click.x, c.click.y, kLButton | kDoubleClick));
         frame.up(c.click.x, c.click.y, kLButton | kDoubleClick);
-        EXPECT_NEAR(c.value, knob->getValue(), 1e-6) << "radius " << c.radius << " at " << c.click.x << ", "
-                                                     << c.click.y;
+        EXPECT_NEAR(c.value, knob->getValue(), 1e-6)
+            << "radius " << c.radius << " at " << c.click.x << ", " << c.click.y;
         // One edit gesture, as a drag gives.
         ASSERT_EQ(1u, listener.values.size());
         EXPECT_NEAR(c.value, listener.values[0], 1e-6);

@@ -201,9 +201,8 @@ CRect bounds(const CGraphicsPath& path)
 
 bool isCurved(const CGraphicsPath& path)
 {
-    return std::any_of(path.getElements().begin(), path.getElements().end(), [](const auto& element) {
-        return element.type == CGraphicsPath::Element::kBezierCurve;
-    });
+    return std::any_of(path.getElements().begin(), path.getElements().end(),
+                       [](const auto& element) { return element.type == CGraphicsPath::Element::kBezierCurve; });
 }
 
 TEST(TarnCalloutDrawTest, TheBackgroundFollowsStyleAndFrameWidth)
@@ -214,8 +213,8 @@ TEST(TarnCalloutDrawTest, TheBackgroundFollowsStyleAndFrameWidth)
         int32 style;
         CCoord frameWidth;
         double scale;
-        CRect fill;        // device pixels
-        CCoord lineWidth;  // device pixels; 0: no frame is stroked
+        CRect fill;       // device pixels
+        CCoord lineWidth; // device pixels; 0: no frame is stroked
     };
     // The callout covers (10, 20, 110, 40); at scale 2 that is (20, 40, 220, 80) on the device.
     const Case cases[] = {
@@ -254,8 +253,7 @@ TEST(TarnCalloutDrawTest, TheBackgroundFollowsStyleAndFrameWidth)
 
 TEST(TarnCalloutDrawTest, ATransparentCalloutDrawsOnlyItsTextAndNeverABitmap)
 {
-    static const std::vector<unsigned char> png =
-        VSTGUITest::makePng(4, 4, [](uint32, uint32) { return kRedCColor; });
+    static const std::vector<unsigned char> png = VSTGUITest::makePng(4, 4, [](uint32, uint32) { return kRedCColor; });
     const auto callout = owned(new TarnCallout(CRect(0, 0, 120, 18), kTag));
     callout->setBackground(TarnLib::makeMemoryBitmap(png.data(), static_cast<uint32>(png.size()), 1.).get());
     callout->setText("1.0 dB");

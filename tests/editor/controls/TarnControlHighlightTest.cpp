@@ -66,8 +66,7 @@ TEST(TarnControlHighlightTest, OnlyTheNoneColourDrawsNothing)
         highlight.setHighlightColor(c.color);
         RecordingContext context;
         EXPECT_EQ(c.segments, drawnSegments(highlight, context).size())
-            << int(c.color.red) << " " << int(c.color.green) << " " << int(c.color.blue) << " "
-            << int(c.color.alpha);
+            << int(c.color.red) << " " << int(c.color.green) << " " << int(c.color.blue) << " " << int(c.color.alpha);
     }
     Highlight fresh(CRect(0, 0, 20, 20));
     EXPECT_EQ(TarnControlHighlight::kNoHighlight, fresh.getHighlightColor());
@@ -80,7 +79,10 @@ TEST(TarnControlHighlightTest, AColourChangeIsReportedOnlyWhenAByteDiffers)
     Highlight highlight(CRect(0, 0, 20, 20));
     EXPECT_FALSE(highlight.setHighlightColor(CColor(255, 255, 255, 0)));
     const CColor sequence[] = {
-        CColor(255, 255, 255, 1), CColor(254, 255, 255, 1), CColor(254, 254, 255, 1), CColor(254, 254, 254, 1),
+        CColor(255, 255, 255, 1),
+        CColor(254, 255, 255, 1),
+        CColor(254, 254, 255, 1),
+        CColor(254, 254, 254, 1),
     };
     for (const CColor& color : sequence) {
         EXPECT_TRUE(highlight.setHighlightColor(color));

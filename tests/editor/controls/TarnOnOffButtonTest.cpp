@@ -64,12 +64,8 @@ TEST_F(OnOffButtonTest, TheMaximumShowsTheLowerHalfAndTheOffsetPicksTheColumn)
         CPoint source;
     };
     const Case cases[] = {
-        {0.f, CPoint(0, 0), CPoint(0, 0)},
-        {1.f, CPoint(0, 0), CPoint(0, 24)},
-        {0.5f, CPoint(0, 0), CPoint(0, 0)},
-        {0.999f, CPoint(0, 0), CPoint(0, 0)},
-        {1.f, CPoint(24, 0), CPoint(24, 24)},
-        {0.f, CPoint(24, 0), CPoint(24, 0)},
+        {0.f, CPoint(0, 0), CPoint(0, 0)},    {1.f, CPoint(0, 0), CPoint(0, 24)},   {0.5f, CPoint(0, 0), CPoint(0, 0)},
+        {0.999f, CPoint(0, 0), CPoint(0, 0)}, {1.f, CPoint(24, 0), CPoint(24, 24)}, {0.f, CPoint(24, 0), CPoint(24, 0)},
     };
     EXPECT_EQ(CPoint(24, 48), bitmap->getSize());
     for (const Case& c : cases) {

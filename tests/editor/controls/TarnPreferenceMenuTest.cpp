@@ -43,8 +43,7 @@ public:
 
 // A listener that is also a reference-counted VSTGUI object, as the editors are.
 class CountedListener : public CBaseObject, public RecordingListener
-{
-};
+{};
 
 class PreferenceMenuTest : public ::testing::Test
 {

@@ -22,9 +22,9 @@ struct ImageCase
 
 // Every toolbar image at twice its logical size, states stacked as the controls expect.
 const ImageCase kImages[] = {
-    {"toolbar_power.png", 48, 96}, {"toolbar_undo.png", 48, 96},   {"toolbar_redo.png", 48, 96},
-    {"toolbar_bank.png", 192, 192}, {"toolbar_copy.png", 80, 96},   {"toolbar_paste.png", 80, 96},
-    {"toolbar_reset.png", 80, 96}, {"toolbar_logo.png", 240, 96},  {"toolbar_help.png", 48, 48},
+    {"toolbar_power.png", 48, 96},        {"toolbar_undo.png", 48, 96},  {"toolbar_redo.png", 48, 96},
+    {"toolbar_bank.png", 192, 192},       {"toolbar_copy.png", 80, 96},  {"toolbar_paste.png", 80, 96},
+    {"toolbar_reset.png", 80, 96},        {"toolbar_logo.png", 240, 96}, {"toolbar_help.png", 48, 48},
     {"toolbar_help_clicked.png", 48, 48},
 };
 
@@ -135,8 +135,7 @@ bool sameGlyph(const COffscreenImage& first, const Cell& a, const COffscreenImag
 }
 
 class ToolbarImageStatesTest : public ::testing::Test
-{
-};
+{};
 
 TEST_F(ToolbarImageStatesTest, EveryStateCellShowsTheSameGlyphInItsColour)
 {

@@ -33,26 +33,55 @@ struct LayoutCase
 
 const std::vector<LayoutCase> kLayoutCases = {
     // Two product views 24 wide at W = 1100: both ends count 48 and the group is centred on 550.
-    {"WorkedExample", 1100, 2,
-     {{'Undo', 376, 400}, {'Redo', 400, 424}, {'Bank', 448, 544}, {'Copy', 568, 608}, {'Pste', 620, 660}, {'Rset', 684, 724}}},
+    {"WorkedExample",
+     1100,
+     2,
+     {{'Undo', 376, 400},
+      {'Redo', 400, 424},
+      {'Bank', 448, 544},
+      {'Copy', 568, 608},
+      {'Pste', 620, 660},
+      {'Rset', 684, 724}}},
     // No product views: both ends are the power button's 24.
-    {"NoProductViews", 700, 0,
-     {{'Undo', 176, 200}, {'Redo', 200, 224}, {'Bank', 248, 344}, {'Copy', 368, 408}, {'Pste', 420, 460}, {'Rset', 484, 524}}},
+    {"NoProductViews",
+     700,
+     0,
+     {{'Undo', 176, 200},
+      {'Redo', 200, 224},
+      {'Bank', 248, 344},
+      {'Copy', 368, 408},
+      {'Pste', 420, 460},
+      {'Rset', 484, 524}}},
     // Four product views (96) at W = 540: two ends of 96 and the group would not fit, so each end
     // keeps its own width (24 and 96) and the gaps stay 24: slack 12, x = 60.
-    {"UnequalEndsWhenEqualOnesDoNotFit", 540, 4,
-     {{'Undo', 60, 84}, {'Redo', 84, 108}, {'Bank', 132, 228}, {'Copy', 252, 292}, {'Pste', 304, 344}, {'Rset', 368, 408}}},
+    {"UnequalEndsWhenEqualOnesDoNotFit",
+     540,
+     4,
+     {{'Undo', 60, 84},
+      {'Redo', 84, 108},
+      {'Bank', 132, 228},
+      {'Copy', 252, 292},
+      {'Pste', 304, 344},
+      {'Rset', 368, 408}}},
     // Too narrow for gaps of 24 (slack -22): the gap shrinks to 24 - 0.4 * 22 = 15.2, x = 41.4.
-    {"NarrowStripShrinksTheGaps", 400, 0,
-     {{'Undo', 41, 65}, {'Redo', 65, 89}, {'Bank', 105, 201}, {'Copy', 216, 256}, {'Pste', 263, 303}, {'Rset', 319, 359}}},
+    {"NarrowStripShrinksTheGaps",
+     400,
+     0,
+     {{'Undo', 41, 65},
+      {'Redo', 65, 89},
+      {'Bank', 105, 201},
+      {'Copy', 216, 256},
+      {'Pste', 263, 303},
+      {'Rset', 319, 359}}},
     // Even narrower: the group would start at x = -3 and keeps its place at the left end.
-    {"TooNarrowLeavesTheGroupAlone", 80, 0,
+    {"TooNarrowLeavesTheGroupAlone",
+     80,
+     0,
      {{'Undo', 0, 24}, {'Redo', 0, 24}, {'Bank', 0, 96}, {'Copy', 0, 40}, {'Pste', 0, 40}, {'Rset', 0, 40}}},
 };
 
 class ToolbarLayoutTest : public EditorFixture, public ::testing::WithParamInterface<LayoutCase>
-{
-};
+{};
 
 TEST_P(ToolbarLayoutTest, PlacesTheMiddleGroup)
 {
@@ -147,8 +176,8 @@ TEST_F(ToolbarTest, HelpMenuListsItsEntriesAndShowsNoTitle)
     LayoutView* view = openLayoutView(makeEffect(), 700, 0);
     auto* help = findControl<COptionMenu>(distributorToolbar(view), 'OVHl');
     ASSERT_NE(help, nullptr);
-    const char* const titles[] = {"Open manual...",    "",  "Product Info...",  "Download Updates...",
-                                  "Legal Info...",     "Orvale Website...", "", "Oskel Website..."};
+    const char* const titles[] = {"Open manual...",    "", "Product Info...", "Download Updates...", "Legal Info...",
+                                  "Orvale Website...", "", "Oskel Website..."};
     ASSERT_EQ(help->getNbEntries(), 8);
     for (int32 i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);

@@ -35,39 +35,61 @@ struct WalkCase
     std::vector<Resize> resizes;
 };
 
-Window child(int parent, Steinberg::int32 width, Steinberg::int32 height) { return {parent, false, {width, height}}; }
-Window mdiClient() { return {0, true, {1000, 800}}; }
+Window child(int parent, Steinberg::int32 width, Steinberg::int32 height)
+{
+    return {parent, false, {width, height}};
+}
+Window mdiClient()
+{
+    return {0, true, {1000, 800}};
+}
 
 const WalkCase kCases[] = {
-    {"WithoutFrameBordersOnlyTheEditorIsSized", 0, 1,
-     {{1, child(2, 390, 290)}, {2, child(0, 398, 298)}}, {{1, 400, 300}}},
+    {"WithoutFrameBordersOnlyTheEditorIsSized",
+     0,
+     1,
+     {{1, child(2, 390, 290)}, {2, child(0, 398, 298)}},
+     {{1, 400, 300}}},
     {"WithoutFrameBordersAndWindowNothingIsSized", 0, 0, {}, {}},
     {"WithoutWindowNothingIsSized", 4, 0, {}, {}},
     {"AnEditorWithoutParent", 4, 1, {{1, child(0, 390, 290)}}, {{1, 400, 300}}},
     {"StopsBelowAMultipleDocumentClient", 4, 1, {{1, child(2, 390, 290)}, {2, mdiClient()}}, {{1, 400, 300}}},
-    {"LeavesAMuchWiderHostWindowAlone", 4, 1,
-     {{1, child(2, 390, 290)}, {2, child(0, 471, 290)}}, {{1, 400, 300}}},
-    {"LeavesAMuchTallerHostWindowAlone", 4, 1,
-     {{1, child(2, 390, 290)}, {2, child(0, 390, 371)}}, {{1, 400, 300}}},
-    {"AParentEightyPixelsLargerStillWraps", 4, 1,
-     {{1, child(2, 390, 290)}, {2, child(0, 470, 370)}}, {{1, 400, 300}, {2, 480, 380}}},
-    {"StopsAfterTheParentWithADialogBorder", 4, 1,
-     {{1, child(2, 390, 290)}, {2, child(3, 398, 320)}, {3, child(0, 420, 340)}}, {{1, 400, 300}, {2, 408, 330}}},
-    {"WrappersOfTheSameSizeAreSizedOnTheWay", 4, 1,
+    {"LeavesAMuchWiderHostWindowAlone", 4, 1, {{1, child(2, 390, 290)}, {2, child(0, 471, 290)}}, {{1, 400, 300}}},
+    {"LeavesAMuchTallerHostWindowAlone", 4, 1, {{1, child(2, 390, 290)}, {2, child(0, 390, 371)}}, {{1, 400, 300}}},
+    {"AParentEightyPixelsLargerStillWraps",
+     4,
+     1,
+     {{1, child(2, 390, 290)}, {2, child(0, 470, 370)}},
+     {{1, 400, 300}, {2, 480, 380}}},
+    {"StopsAfterTheParentWithADialogBorder",
+     4,
+     1,
+     {{1, child(2, 390, 290)}, {2, child(3, 398, 320)}, {3, child(0, 420, 340)}},
+     {{1, 400, 300}, {2, 408, 330}}},
+    {"WrappersOfTheSameSizeAreSizedOnTheWay",
+     4,
+     1,
      {{1, child(2, 390, 290)}, {2, child(3, 390, 290)}, {3, child(4, 398, 298)}, {4, child(0, 500, 500)}},
      {{1, 400, 300}, {2, 400, 300}, {3, 408, 308}}},
-    {"DifferencesAddUpAlongTheWalk", 4, 1,
+    {"DifferencesAddUpAlongTheWalk",
+     4,
+     1,
      {{1, child(2, 390, 290)}, {2, child(3, 393, 290)}, {3, child(0, 398, 295)}},
      {{1, 400, 300}, {2, 403, 300}, {3, 408, 305}}},
-    {"ASmallerParentCountsAsNoDifference", 4, 1,
-     {{1, child(2, 390, 290)}, {2, child(3, 380, 280)}, {3, mdiClient()}}, {{1, 400, 300}, {2, 400, 300}}},
-    {"AWrapperBelowAMultipleDocumentClient", 4, 1,
-     {{1, child(2, 390, 290)}, {2, child(3, 392, 292)}, {3, mdiClient()}}, {{1, 400, 300}, {2, 402, 302}}},
+    {"ASmallerParentCountsAsNoDifference",
+     4,
+     1,
+     {{1, child(2, 390, 290)}, {2, child(3, 380, 280)}, {3, mdiClient()}},
+     {{1, 400, 300}, {2, 400, 300}}},
+    {"AWrapperBelowAMultipleDocumentClient",
+     4,
+     1,
+     {{1, child(2, 390, 290)}, {2, child(3, 392, 292)}, {3, mdiClient()}},
+     {{1, 400, 300}, {2, 402, 302}}},
 };
 
 class HostWindowWalkTest : public ::testing::TestWithParam<WalkCase>
-{
-};
+{};
 
 TEST_P(HostWindowWalkTest, SizesTheEditorAndTheParentsThatWrapIt)
 {

@@ -15,9 +15,18 @@ namespace TarnTest {
 
 namespace {
 
-Call begin(ParamID id) { return {Kind::kBeginEdit, id, 0.0, 0}; }
-Call perform(ParamID id, ParamValue value) { return {Kind::kPerformEdit, id, value, 0}; }
-Call end(ParamID id) { return {Kind::kEndEdit, id, 0.0, 0}; }
+Call begin(ParamID id)
+{
+    return {Kind::kBeginEdit, id, 0.0, 0};
+}
+Call perform(ParamID id, ParamValue value)
+{
+    return {Kind::kPerformEdit, id, value, 0};
+}
+Call end(ParamID id)
+{
+    return {Kind::kEndEdit, id, 0.0, 0};
+}
 
 void pressKey(CView* view, int32 character, uint8 virt = 0)
 {
@@ -45,8 +54,7 @@ struct ModifierCase
 };
 
 class TarnViewModifierTest : public TarnViewFixture, public ::testing::WithParamInterface<ModifierCase>
-{
-};
+{};
 
 TEST_P(TarnViewModifierTest, AClickWithTheWrappersModifierResetsTheKnob)
 {
@@ -162,8 +170,8 @@ TEST_F(TarnViewEditTest, TextEntriesSetTheParsedValue)
         const char* text;
         ParamValue stored;
     };
-    const Case cases[] = {{"12", 0.75}, {"-24", 0.0}, {"", 0.0},    {"6 dB", 0.625}, {"loud", 0.625},
-                          {"dB 6", 0.625}, {"-", 0.625}, {" 3", 0.5625}};
+    const Case cases[] = {{"12", 0.75},    {"-24", 0.0},    {"", 0.0},    {"6 dB", 0.625},
+                          {"loud", 0.625}, {"dB 6", 0.625}, {"-", 0.625}, {" 3", 0.5625}};
     ASSERT_TRUE(openEditor());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

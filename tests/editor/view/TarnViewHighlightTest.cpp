@@ -17,8 +17,11 @@ TEST_F(TarnViewHighlightTest, TheAaxHostsColourIndexesBecomeHighlightColours)
         CColor color;
     };
     const Case cases[] = {
-        {0, CColor(255, 0, 0, 255)},   {1, CColor(0, 0, 255, 255)}, {2, CColor(0, 255, 0, 255)},
-        {3, CColor(255, 255, 0, 255)}, {4, TarnControlHighlight::kNoHighlight},
+        {0, CColor(255, 0, 0, 255)},
+        {1, CColor(0, 0, 255, 255)},
+        {2, CColor(0, 255, 0, 255)},
+        {3, CColor(255, 255, 0, 255)},
+        {4, TarnControlHighlight::kNoHighlight},
         {-1, TarnControlHighlight::kNoHighlight},
     };
     ASSERT_TRUE(openEditor(Wrapper::kAax));
@@ -65,10 +68,8 @@ TEST_F(TarnViewHighlightTest, AParameterTheHostNeverHighlightedKeepsItsColour)
     EXPECT_EQ(view->modeButton->getHighlightColor(), CColor(255, 0, 0, 255));
 }
 
-class TarnViewNoHighlightTest : public TarnViewFixture,
-                                public ::testing::WithParamInterface<TestHostContext::Wrapper>
-{
-};
+class TarnViewNoHighlightTest : public TarnViewFixture, public ::testing::WithParamInterface<TestHostContext::Wrapper>
+{};
 
 TEST_P(TarnViewNoHighlightTest, OutsideAaxNoHighlightIsShown)
 {

@@ -172,8 +172,7 @@ TEST_F(TarnViewSizeTest, ResizeContentRefusesEmptySizesAndAClosedEditor)
 
 // The bottom strip is placed by the bottom divided by the zoom: at the bottom at zoom 1.
 class TarnViewResizeContentTest : public TarnViewSizeTest, public ::testing::WithParamInterface<double>
-{
-};
+{};
 
 TEST_P(TarnViewResizeContentTest, ResizesTheEditorAndKeepsTheStripAtTheBottom)
 {

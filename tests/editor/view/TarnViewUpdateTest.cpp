@@ -49,8 +49,7 @@ TEST_F(TarnViewUpdateTest, TheTimerMessageRunsTheIdleRefreshAndOtherMessagesDoNo
 // Offline the change notice comes from the audio thread: controls are only marked for the next
 // idle redraw. A value the control already shows redraws nothing at all.
 class TarnViewRedrawTest : public TarnViewFixture, public ::testing::WithParamInterface<bool>
-{
-};
+{};
 
 TEST_P(TarnViewRedrawTest, RedrawsAtOnceOnlineAndMarksDirtyOffline)
 {
@@ -129,8 +128,7 @@ TEST_F(TarnViewUpdateTest, LabelsShowTheValueTextWithItsUnits)
 // Under the AU and AAX wrappers a knob turned by the wheel within the last 100 ms is left to the
 // wheel; under VST3 and VST2 it follows every change.
 class TarnViewWheelTest : public TarnViewFixture, public ::testing::WithParamInterface<TestHostContext::Wrapper>
-{
-};
+{};
 
 TEST_P(TarnViewWheelTest, AWheeledKnobFollowsAutomationOnlyOutsideAuAndAax)
 {

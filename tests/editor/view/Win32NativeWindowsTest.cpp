@@ -20,8 +20,8 @@ protected:
                                GetModuleHandleW(nullptr), nullptr);
         if (!host)
             GTEST_SKIP() << "no window can be created here";
-        wrapper = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 5, 6, 200, 100, host, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+        wrapper = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 5, 6, 200, 100, host, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
         CLIENTCREATESTRUCT client {};
         mdiClient = CreateWindowExW(0, L"MDICLIENT", L"", WS_CHILD, 0, 0, 300, 200, host, nullptr,
                                     GetModuleHandleW(nullptr), &client);

@@ -70,8 +70,7 @@ TEST_F(HalvorskDsp, CompOffLetsTheControlVoltageDecayAndTheGainRiseToItsMaximum)
     ASSERT_LT(charged, -0.1233);
     setNormalized(kCompStatusId, 0.0);
     double previous = charged;
-    for (int second = 0; second < 4; ++second)
-    {
+    for (int second = 0; second < 4; ++second) {
         run(noise(48000, 0.9, 3 + second));
         EXPECT_GE(effect->getControlVoltage(), previous) << second;
         previous = effect->getControlVoltage();
@@ -107,8 +106,7 @@ TEST_F(HalvorskDsp, ZeroInputKeepsTheValveHalvesAtRest)
     setPlain(kDriveId, 40.0);
     start(48000.0);
     run(std::vector<double>(5000, 0.0));
-    for (int32 ch = 0; ch < 2; ++ch)
-    {
+    for (int32 ch = 0; ch < 2; ++ch) {
         EXPECT_EQ(effect->getValveState(0, ch), 0.0);
         EXPECT_EQ(effect->getValveState(1, ch), 0.0);
     }
@@ -164,8 +162,7 @@ TEST_F(HalvorskDsp, HostsReadTheGainMeterOfItsOneMeterRowInDecibels)
         double meter;
         double decibels;
     } cases[] = {{0.0, 0.0}, {0.5, -6.020599913279624}, {0.9, -20.0}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         setNormalized(kGrMeterId, c.meter);
         EXPECT_NEAR(report->getGainReductionValueInDb(), c.decibels, 1e-9) << c.meter;
     }
@@ -201,8 +198,7 @@ TEST_F(HalvorskDsp, TheTimerPublishesTheNeedleAndZeroUnderBypass)
 TEST_F(HalvorskDsp, StaysFiniteAtEveryFactorWithEveryControlAtItsEnds)
 {
     for (double rate : {44100.0, 96000.0, 192000.0})
-        for (double end : {0.0, 1.0})
-        {
+        for (double end : {0.0, 1.0}) {
             for (ParamID id : {kDriveId, kLowShelfId, kHighShelfId, kCompStatusId, kAcThresholdId, kDcThresholdId,
                                kTimingId, kMakeupId, kTravelId, kLevelId})
                 setNormalized(id, end);

@@ -78,8 +78,7 @@ std::vector<double> HalvorskFixture::run(const std::vector<double>& samples, int
     constexpr int32 kBlock = 512;
     TarnTest::AudioBlock block(sampleSize, kBlock, {channels}, {channels});
     std::vector<double> out;
-    for (size_t start = 0; start < samples.size(); start += kBlock)
-    {
+    for (size_t start = 0; start < samples.size(); start += kBlock) {
         const auto count = static_cast<int32>(std::min<size_t>(kBlock, samples.size() - start));
         for (int32 ch = 0; ch < channels; ++ch)
             for (int32 i = 0; i < count; ++i)
@@ -105,10 +104,10 @@ bool HalvorskFixture::grMeterPoint(double& value) const
 }
 
 const ListedColumn kListedColumns[11] = {
-    {TarnLib::kDriveId, 0.0, 40.0},      {TarnLib::kLowShelfId, -10.0, 10.0},  {TarnLib::kHighShelfId, -10.0, 10.0},
-    {TarnLib::kCompStatusId, 0.0, 2.0},  {TarnLib::kAcThresholdId, 0.0, 10.0}, {TarnLib::kDcThresholdId, 0.0, 10.0},
-    {TarnLib::kTimingId, 0.0, 2.0},      {TarnLib::kMakeupId, 0.0, 24.0},      {TarnLib::kTravelId, 0.0, 100.0},
-    {TarnLib::kLevelId, -24.0, 24.0},    {TarnLib::kMixId, 0.0, 100.0}};
+    {TarnLib::kDriveId, 0.0, 40.0},     {TarnLib::kLowShelfId, -10.0, 10.0},  {TarnLib::kHighShelfId, -10.0, 10.0},
+    {TarnLib::kCompStatusId, 0.0, 2.0}, {TarnLib::kAcThresholdId, 0.0, 10.0}, {TarnLib::kDcThresholdId, 0.0, 10.0},
+    {TarnLib::kTimingId, 0.0, 2.0},     {TarnLib::kMakeupId, 0.0, 24.0},      {TarnLib::kTravelId, 0.0, 100.0},
+    {TarnLib::kLevelId, -24.0, 24.0},   {TarnLib::kMixId, 0.0, 100.0}};
 
 // Drive dB, Low Shelf, High Shelf, Comp. Status ("Comp. Off" 0 .. "SC Filter" 2), AC Threshold,
 // DC Threshold, Timing ("Slow" 0 .. "Fast" 2), Makeup dB, Travel, Level dB, Mix.
@@ -134,8 +133,7 @@ std::vector<double> noise(size_t count, double amplitude, uint32 seed)
 {
     std::vector<double> samples(count);
     uint32 state = seed;
-    for (double& sample : samples)
-    {
+    for (double& sample : samples) {
         state = state * 1664525u + 1013904223u;
         sample = static_cast<float>(amplitude * ((state >> 8) / 8388608.0 - 1.0));
     }

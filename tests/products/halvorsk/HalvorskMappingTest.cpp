@@ -63,8 +63,7 @@ TEST_F(HalvorskMapping, MapsDriveAndLevelToTheirGains)
                  {kDriveId, 40.0, HalvorskEffect::kDrive, 15.848931924611133},
                  {kLevelId, 0.0, HalvorskEffect::kLevel, 0.03091445944048386},
                  {kLevelId, 24.0, HalvorskEffect::kLevel, std::pow(10.0, 0.05 * 24.0) * 0.03091445944048386}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         setPlain(c.id, c.plain);
         EXPECT_DOUBLE_EQ(effect->getTarget(c.index), c.expected) << c.plain;
     }

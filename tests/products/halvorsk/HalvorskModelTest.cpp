@@ -34,11 +34,9 @@ using Signal = HalvorskReferenceModel::Channels;
 Signal testSignal(size_t length, int32 channels)
 {
     Signal signal(static_cast<size_t>(channels));
-    for (int32 ch = 0; ch < channels; ++ch)
-    {
+    for (int32 ch = 0; ch < channels; ++ch) {
         const std::vector<double> hiss = noise(length, 0.25, 11 + ch);
-        for (size_t i = 0; i < length; ++i)
-        {
+        for (size_t i = 0; i < length; ++i) {
             const double t = static_cast<double>(i);
             const bool burst = (i / 700) % 2 == 1;
             const double tone = 0.3 * std::sin(0.031 * (ch + 1) * t) + 0.15 * std::sin(0.47 * t + ch);
@@ -103,15 +101,13 @@ protected:
         TarnTest::AudioBlock block(sampleSize, 1024, {channels}, {channels});
         FUnknownPtr<Presonus::IGainReductionInfo> report(static_cast<IAudioProcessor*>(effect.get()));
         size_t start = 0;
-        for (size_t b = 0; start < length; ++b)
-        {
+        for (size_t b = 0; start < length; ++b) {
             for (const Change& change : changes)
                 if (change.block == b)
                     setBoth(change.id, change.normalized);
             const size_t count = std::min(blockSizes[b % 6], length - start);
             Signal in(signal.size());
-            for (int32 ch = 0; ch < channels; ++ch)
-            {
+            for (int32 ch = 0; ch < channels; ++ch) {
                 in[ch].assign(signal[ch].begin() + start, signal[ch].begin() + start + count);
                 block.setInputChannel(0, ch, in[ch]);
             }
@@ -119,8 +115,7 @@ protected:
             Signal expected;
             model.process(in, expected);
             for (int32 ch = 0; ch < channels; ++ch)
-                for (size_t i = 0; i < count; ++i)
-                {
+                for (size_t i = 0; i < count; ++i) {
                     ASSERT_NEAR(block.getOutput(0, ch, static_cast<int32>(i)), expected[ch][i],
                                 tolerance(expected[ch][i]))
                         << "sample " << start + i << " channel " << ch << " expected " << expected[ch][i];
@@ -130,8 +125,8 @@ protected:
             ASSERT_NEAR(point, model.gainReductionPoint(), kTolerance64) << "block " << b;
             largestReduction = std::max(largestReduction, point);
             setNormalized(kGrMeterId, point);
-            ASSERT_NEAR(report->getGainReductionValueInDb(), 20.0 * std::log10(1.0 - model.gainReductionPoint()),
-                        1e-9) << "block " << b;
+            ASSERT_NEAR(report->getGainReductionValueInDb(), 20.0 * std::log10(1.0 - model.gainReductionPoint()), 1e-9)
+                << "block " << b;
             effect->onTimerTick();
             ASSERT_NEAR(effect->getParamNormalized(kVuMeterId), model.needle(), kTolerance64) << "block " << b;
             start += count;
@@ -146,8 +141,7 @@ protected:
         largestReduction = 0.0;
         for (double rate : kRates)
             for (int32 channels : {1, 2})
-                for (int32 size : {kSample64, kSample32})
-                {
+                for (int32 size : {kSample64, kSample32}) {
                     recreate();
                     model = HalvorskReferenceModel();
                     configure();
@@ -177,24 +171,51 @@ TEST_F(HalvorskModel, SettingsOffTheDefaultsSoundAsTheModel)
         std::vector<std::pair<ParamID, double>> values;
     } settings[] = {
         {true,
-         {{kDriveId, 0.7}, {kLowShelfId, 0.83}, {kHighShelfId, 0.25}, {kAcThresholdId, 0.9}, {kDcThresholdId, 0.2},
-          {kTimingId, 1.0}, {kMakeupId, 0.3}, {kTravelId, 0.0}, {kLevelId, 0.6}, {kMixId, 0.7}, {kMeterModeId, 0.0}}},
+         {{kDriveId, 0.7},
+          {kLowShelfId, 0.83},
+          {kHighShelfId, 0.25},
+          {kAcThresholdId, 0.9},
+          {kDcThresholdId, 0.2},
+          {kTimingId, 1.0},
+          {kMakeupId, 0.3},
+          {kTravelId, 0.0},
+          {kLevelId, 0.6},
+          {kMixId, 0.7},
+          {kMeterModeId, 0.0}}},
         {true,
-         {{kDriveId, 0.45}, {kLowShelfId, 0.15}, {kHighShelfId, 0.95}, {kCompStatusId, 1.0}, {kAcThresholdId, 0.6},
-          {kDcThresholdId, 0.75}, {kTimingId, 0.0}, {kMakeupId, 0.8}, {kTravelId, 1.0}, {kLevelId, 0.3},
-          {kMixId, 0.45}, {kMeterModeId, 1.0}}},
+         {{kDriveId, 0.45},
+          {kLowShelfId, 0.15},
+          {kHighShelfId, 0.95},
+          {kCompStatusId, 1.0},
+          {kAcThresholdId, 0.6},
+          {kDcThresholdId, 0.75},
+          {kTimingId, 0.0},
+          {kMakeupId, 0.8},
+          {kTravelId, 1.0},
+          {kLevelId, 0.3},
+          {kMixId, 0.45},
+          {kMeterModeId, 1.0}}},
         {false,
-         {{kCompStatusId, 0.0}, {kDriveId, 0.85}, {kMakeupId, 0.5}, {kTravelId, 0.73}, {kLowShelfId, 0.0},
-          {kHighShelfId, 1.0}, {kAcThresholdId, 1.0}, {kDcThresholdId, 0.9}}},
+         {{kCompStatusId, 0.0},
+          {kDriveId, 0.85},
+          {kMakeupId, 0.5},
+          {kTravelId, 0.73},
+          {kLowShelfId, 0.0},
+          {kHighShelfId, 1.0},
+          {kAcThresholdId, 1.0},
+          {kDcThresholdId, 0.9}}},
         {true,
-         {{kDriveId, 1.0}, {kAcThresholdId, 1.0}, {kDcThresholdId, 0.95}, {kTimingId, 1.0}, {kLevelId, 1.0},
+         {{kDriveId, 1.0},
+          {kAcThresholdId, 1.0},
+          {kDcThresholdId, 0.95},
+          {kTimingId, 1.0},
+          {kLevelId, 1.0},
           {kMixId, 0.2}}},
         {true, {{kDriveId, 0.6}, {kAcThresholdId, 0.8}, {kDcThresholdId, 0.8}, {kMixId, 0.0}, {kMeterModeId, 1.0}}},
         {false, {{kPowerId, 0.0}, {kDriveId, 0.9}}},
         {false, {{'MByp', 1.0}, {kDriveId, 0.9}, {kMeterModeId, 0.0}}},
     };
-    for (const auto& setting : settings)
-    {
+    for (const auto& setting : settings) {
         SCOPED_TRACE("setting " + std::to_string(&setting - settings));
         compareEverywhere(
             [&] {
@@ -204,8 +225,7 @@ TEST_F(HalvorskModel, SettingsOffTheDefaultsSoundAsTheModel)
             2400);
         if (HasFatalFailure())
             return;
-        if (setting.compresses)
-        {
+        if (setting.compresses) {
             EXPECT_GT(largestReduction, 0.3);
         }
     }
@@ -216,13 +236,12 @@ TEST_F(HalvorskModel, SettingsOffTheDefaultsSoundAsTheModel)
 TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
 {
     const std::vector<Change> changes = {
-        {1, kPowerId, 1.0},
-        {2, kDriveId, 0.9},       {2, kAcThresholdId, 0.95}, {3, kDcThresholdId, 0.85}, {4, kTimingId, 1.0},
-        {5, kLowShelfId, 0.9},    {5, kHighShelfId, 0.1},    {6, kTravelId, 0.95},      {7, kMakeupId, 0.6},
-        {7, kCompStatusId, 1.0},  {8, kLevelId, 0.7},        {8, kMixId, 0.6},          {9, kMeterModeId, 0.0},
-        {10, kPowerId, 0.0},      {11, kPowerId, 1.0},       {12, 'MByp', 1.0},         {13, kMeterModeId, 1.0},
-        {14, 'MByp', 0.0},        {15, kCompStatusId, 0.0},  {16, kTimingId, 0.0},      {16, kTravelId, 0.2},
-        {17, kMeterModeId, 1.0},  {18, kCompStatusId, 0.5},  {19, kDriveId, 0.4}};
+        {1, kPowerId, 1.0},      {2, kDriveId, 0.9},      {2, kAcThresholdId, 0.95}, {3, kDcThresholdId, 0.85},
+        {4, kTimingId, 1.0},     {5, kLowShelfId, 0.9},   {5, kHighShelfId, 0.1},    {6, kTravelId, 0.95},
+        {7, kMakeupId, 0.6},     {7, kCompStatusId, 1.0}, {8, kLevelId, 0.7},        {8, kMixId, 0.6},
+        {9, kMeterModeId, 0.0},  {10, kPowerId, 0.0},     {11, kPowerId, 1.0},       {12, 'MByp', 1.0},
+        {13, kMeterModeId, 1.0}, {14, 'MByp', 0.0},       {15, kCompStatusId, 0.0},  {16, kTimingId, 0.0},
+        {16, kTravelId, 0.2},    {17, kMeterModeId, 1.0}, {18, kCompStatusId, 0.5},  {19, kDriveId, 0.4}};
     compareEverywhere([&] { setBoth(kPowerId, 0.0); }, 6000, changes);
     EXPECT_GT(largestReduction, 0.3);
 }
@@ -232,8 +251,7 @@ TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
 TEST_F(HalvorskModel, EveryFactoryPresetSoundsAsTheModelWithItsValues)
 {
     int32 count = 0;
-    for (; kFactoryPresets[count]; ++count)
-    {
+    for (; kFactoryPresets[count]; ++count) {
         const OskelPatch& patch = *kFactoryPresets[count];
         recreate();
         ASSERT_EQ(load(patch), kResultOk) << patch.name;
@@ -254,12 +272,10 @@ TEST_F(HalvorskModel, ListedPresetsSoundAsTheirListedSettings)
 {
     // Plain value to normalised, as the presets store it (single precision).
     const auto normalized = [](const ListedColumn& column, double plain) {
-        return static_cast<double>(
-            static_cast<float>((plain - column.minimum) / (column.maximum - column.minimum)));
+        return static_cast<double>(static_cast<float>((plain - column.minimum) / (column.maximum - column.minimum)));
     };
     int32 run = 0;
-    for (const ListedPreset& listed : kListedPresets)
-    {
+    for (const ListedPreset& listed : kListedPresets) {
         int32 index = 0;
         while (kFactoryPresets[index] && std::strcmp(kFactoryPresets[index]->name, listed.name) != 0)
             ++index;
@@ -269,8 +285,7 @@ TEST_F(HalvorskModel, ListedPresetsSoundAsTheirListedSettings)
         model = HalvorskReferenceModel();
         for (int32 k = 0; k < 11; ++k)
             model.setNormalized(kListedColumns[k].id, normalized(kListedColumns[k], listed.values[k]));
-        for (double rate : {44100.0, 96000.0})
-        {
+        for (double rate : {44100.0, 96000.0}) {
             startBoth(rate, 2, run++ % 2 ? kSample32 : kSample64);
             compare(testSignal(2000, 2), {}, listed.name);
             if (HasFatalFailure())

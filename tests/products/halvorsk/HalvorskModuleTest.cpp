@@ -22,8 +22,7 @@ TEST(HalvorskModule, ProcessesAudioInEitherSampleSize)
 {
     TestModule module(MODULE_PATH);
     ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-    for (int32 sampleSize : {kSample32, kSample64})
-    {
+    for (int32 sampleSize : {kSample32, kSample64}) {
         TestHostContext context;
         TestEffect effect(module.getFactory());
         ASSERT_TRUE(effect.isValid());
@@ -38,14 +37,12 @@ TEST(HalvorskModule, ProcessesAudioInEitherSampleSize)
 
         AudioBlock block(sampleSize, 512, {2}, {2});
         double energy = 0.0;
-        for (int pass = 0; pass < 40; ++pass)
-        {
+        for (int pass = 0; pass < 40; ++pass) {
             for (int32 c = 0; c < 2; ++c)
                 for (int32 n = 0; n < 512; ++n)
                     block.setInput(0, c, n, 0.9 * std::sin(0.05 * (pass * 512 + n)));
             ASSERT_EQ(harness.process(block, 512), kResultOk);
-            for (int32 n = 0; n < 512; ++n)
-            {
+            for (int32 n = 0; n < 512; ++n) {
                 const double out = block.getOutput(0, 0, n);
                 ASSERT_TRUE(std::isfinite(out));
                 energy += out * out;

@@ -29,10 +29,9 @@ TEST_F(HalvorskParameters, AFreshEffectShowsItsDefaults)
     {
         ParamID id;
         const char* text;
-    } cases[] = {{kPowerId, "On"},         {kCompStatusId, "Comp. On"}, {kTimingId, "Medium"},
-                 {kMeterModeId, "GR"},     {kDcThresholdId, "5.0"},     {kTravelId, "50.0 %"},
-                 {kMixId, "Wet"},          {kDriveId, "0.0"},           {kLevelId, "0.0"},
-                 {kLowShelfId, "0.0"},     {kHighShelfId, "0.0"},       {kMakeupId, "0.0"}};
+    } cases[] = {{kPowerId, "On"},        {kCompStatusId, "Comp. On"}, {kTimingId, "Medium"}, {kMeterModeId, "GR"},
+                 {kDcThresholdId, "5.0"}, {kTravelId, "50.0 %"},       {kMixId, "Wet"},       {kDriveId, "0.0"},
+                 {kLevelId, "0.0"},       {kLowShelfId, "0.0"},        {kHighShelfId, "0.0"}, {kMakeupId, "0.0"}};
     for (const auto& c : cases)
         EXPECT_EQ(text(c.id, effect->getParamNormalized(c.id)), c.text) << c.text;
 }
@@ -78,8 +77,7 @@ TEST_F(HalvorskParameters, RegistersEveryParameterInStateOrderWithItsFlagsStepsA
         {kGrMeterId, "GR Meter", 2, 0, "", 0.0},
     };
     ASSERT_EQ(effect->getParameterCount(), 17);
-    for (int32 i = 0; i < 17; ++i)
-    {
+    for (int32 i = 0; i < 17; ++i) {
         ParameterInfo info {};
         ASSERT_EQ(effect->getParameterInfo(i, info), kResultOk);
         const auto& e = expected[i];
@@ -95,8 +93,7 @@ TEST_F(HalvorskParameters, RegistersEveryParameterInStateOrderWithItsFlagsStepsA
 
 TEST_F(HalvorskParameters, KeepsTheMetersOutOfTheSnapshotBanksButInTheState)
 {
-    for (int32 bank = 0; bank < OskelEffect::kBankCount; ++bank)
-    {
+    for (int32 bank = 0; bank < OskelEffect::kBankCount; ++bank) {
         const ParameterContainer& copies = effect->getSnapshotBank(bank);
         EXPECT_EQ(copies.getParameterCount(), 13);
         EXPECT_EQ(copies.getParameter(kVuMeterId), nullptr);

@@ -3,7 +3,6 @@
 #include "core/entry/ProductContract.h"
 #include "core/family/OskelPatch.h"
 
-
 #include <cstring>
 #include <map>
 #include <set>
@@ -15,27 +14,101 @@ using namespace TarnLib;
 namespace HalvorskTest {
 namespace {
 
-const char* const kNames[] = {
-    "Default", "2Buss - Boosted", "2Buss - Enhanced", "2Buss - Fast Grab", "2Buss - Finisher",
-    "2Buss - Medium Grab", "2Buss - Slow Grab", "2Buss - Smooth", "2Buss - Squashed", "2Buss - THD Rich",
-    "Ac Guitar - Condition", "Ac Guitar - More Bite", "Ac Guitar - Old Barn", "Ac Guitar - Slo Mo",
-    "Ac Guitar - Vibrant", "Bass - Amplified", "Bass - Booster", "Bass - Controlled", "Bass - Driven",
-    "Bass - Levelled", "Bass - Slap", "Bass - Slight Boost", "Bass - Soft Boost", "Beat - Booster",
-    "Beat - Broken", "Beat - Clean Cut", "Beat - Clipped", "Beat - Full Bloom", "Beat - LoFi", "Beat - Presence",
-    "Beat - Shaper", "Beat - Snap", "Buss - Dark Vibe", "Buss - Good Catch", "Buss - More Attack",
-    "Buss - Soft Drive", "Buss - Thickness", "Buss - Warm Crunch", "Drums - Angry", "Drums - Bombastic",
-    "Drums - Colorful", "Drums - Explosive", "Drums - Fast Grip", "Drums - Mojo", "Drums - Punchy",
-    "Drums - Slow Grip", "El Guitar - Bite", "El Guitar - Clean Cut", "El Guitar - Control", "El Guitar - Juicy",
-    "El Guitar - Vibey", "Keys - Leveled", "Keys - Pushed", "Keys - Soft Grip", "Keys - Vibey",
-    "Kick - Conditioner 1", "Kick - Conditioner 2", "Kick - Conditioner 3", "Kick - Dark Clipper",
-    "Overheads - Controlled", "Overheads - Dominant", "Overheads - Hot Sauce ", "Overheads - Leveled",
-    "Piano - Attack", "Piano - In Da Mix", "Piano - Jazz Club", "Piano - Sustain", "Snare - Conditioner 1",
-    "Snare - Conditioner 2", "Snare - Conditioner 3", "Snare - More Snare", "Snare - Oldies", "Snare - Snap",
-    "Snare - Tamed", "Snare - Tightener", "Styles - Broken Radio", "Styles - Clean Smack", "Styles - Definition",
-    "Styles - Exciter", "Styles - LoFi", "Styles - Organic", "Styles - Snappy", "Styles - Tight Fit",
-    "Synth - Dark Driver", "Synth - Gritty", "Synth - Presence", "Synth - Snappy", "Synth - Soft Power",
-    "Vocals - Dark Grit", "Vocals - Dark Vibe", "Vocals - Extra Top", "Vocals - Fast Lane",
-    "Vocals - Fat Leveler", "Vocals - Freshener", "Vocals - Presence"};
+const char* const kNames[] = {"Default",
+                              "2Buss - Boosted",
+                              "2Buss - Enhanced",
+                              "2Buss - Fast Grab",
+                              "2Buss - Finisher",
+                              "2Buss - Medium Grab",
+                              "2Buss - Slow Grab",
+                              "2Buss - Smooth",
+                              "2Buss - Squashed",
+                              "2Buss - THD Rich",
+                              "Ac Guitar - Condition",
+                              "Ac Guitar - More Bite",
+                              "Ac Guitar - Old Barn",
+                              "Ac Guitar - Slo Mo",
+                              "Ac Guitar - Vibrant",
+                              "Bass - Amplified",
+                              "Bass - Booster",
+                              "Bass - Controlled",
+                              "Bass - Driven",
+                              "Bass - Levelled",
+                              "Bass - Slap",
+                              "Bass - Slight Boost",
+                              "Bass - Soft Boost",
+                              "Beat - Booster",
+                              "Beat - Broken",
+                              "Beat - Clean Cut",
+                              "Beat - Clipped",
+                              "Beat - Full Bloom",
+                              "Beat - LoFi",
+                              "Beat - Presence",
+                              "Beat - Shaper",
+                              "Beat - Snap",
+                              "Buss - Dark Vibe",
+                              "Buss - Good Catch",
+                              "Buss - More Attack",
+                              "Buss - Soft Drive",
+                              "Buss - Thickness",
+                              "Buss - Warm Crunch",
+                              "Drums - Angry",
+                              "Drums - Bombastic",
+                              "Drums - Colorful",
+                              "Drums - Explosive",
+                              "Drums - Fast Grip",
+                              "Drums - Mojo",
+                              "Drums - Punchy",
+                              "Drums - Slow Grip",
+                              "El Guitar - Bite",
+                              "El Guitar - Clean Cut",
+                              "El Guitar - Control",
+                              "El Guitar - Juicy",
+                              "El Guitar - Vibey",
+                              "Keys - Leveled",
+                              "Keys - Pushed",
+                              "Keys - Soft Grip",
+                              "Keys - Vibey",
+                              "Kick - Conditioner 1",
+                              "Kick - Conditioner 2",
+                              "Kick - Conditioner 3",
+                              "Kick - Dark Clipper",
+                              "Overheads - Controlled",
+                              "Overheads - Dominant",
+                              "Overheads - Hot Sauce ",
+                              "Overheads - Leveled",
+                              "Piano - Attack",
+                              "Piano - In Da Mix",
+                              "Piano - Jazz Club",
+                              "Piano - Sustain",
+                              "Snare - Conditioner 1",
+                              "Snare - Conditioner 2",
+                              "Snare - Conditioner 3",
+                              "Snare - More Snare",
+                              "Snare - Oldies",
+                              "Snare - Snap",
+                              "Snare - Tamed",
+                              "Snare - Tightener",
+                              "Styles - Broken Radio",
+                              "Styles - Clean Smack",
+                              "Styles - Definition",
+                              "Styles - Exciter",
+                              "Styles - LoFi",
+                              "Styles - Organic",
+                              "Styles - Snappy",
+                              "Styles - Tight Fit",
+                              "Synth - Dark Driver",
+                              "Synth - Gritty",
+                              "Synth - Presence",
+                              "Synth - Snappy",
+                              "Synth - Soft Power",
+                              "Vocals - Dark Grit",
+                              "Vocals - Dark Vibe",
+                              "Vocals - Extra Top",
+                              "Vocals - Fast Lane",
+                              "Vocals - Fat Leveler",
+                              "Vocals - Freshener",
+                              "Vocals - Presence"};
 constexpr int32 kPresetCount = 95;
 constexpr int32 kSnapshotCount = 13;
 
@@ -45,10 +118,10 @@ const std::vector<std::pair<ParamID, float>> kDefaultBank = {
     {kAcThresholdId, 0.0f}, {kDcThresholdId, 0.5f}, {kTimingId, 0.5f},   {kMakeupId, 0.0f},    {kTravelId, 0.5f},
     {kLevelId, 0.5f},       {kMixId, 1.0f},         {kMeterModeId, 0.5f}};
 
-const std::set<std::string> kBankBPresets = {
-    "Bass - Slap",           "El Guitar - Clean Cut", "Kick - Conditioner 1",  "Kick - Conditioner 3",
-    "Kick - Dark Clipper",   "Snare - Conditioner 1", "Snare - Conditioner 2", "Snare - Conditioner 3",
-    "Snare - More Snare",    "Snare - Oldies"};
+const std::set<std::string> kBankBPresets = {"Bass - Slap",           "El Guitar - Clean Cut", "Kick - Conditioner 1",
+                                             "Kick - Conditioner 3",  "Kick - Dark Clipper",   "Snare - Conditioner 1",
+                                             "Snare - Conditioner 2", "Snare - Conditioner 3", "Snare - More Snare",
+                                             "Snare - Oldies"};
 const std::set<std::string> kGainMeterPresets = {"Bass - Slap", "El Guitar - Clean Cut", "El Guitar - Juicy"};
 
 uint32 bigEndian(const uint8* bytes)
@@ -92,8 +165,7 @@ Record decode(const OskelPatch& patch)
     const uint8* banks = p + 16 + 8 * count;
     const uint32 entries = bigEndian(banks + 12);
     for (uint32 bank = 0; bank < 4; ++bank)
-        for (uint32 j = 0; j < entries; ++j)
-        {
+        for (uint32 j = 0; j < entries; ++j) {
             const uint8* entry = banks + 16 + 8 * (bank * entries + j);
             record.banks[bank].emplace_back(bigEndian(entry), floatAt(entry + 4));
         }
@@ -123,8 +195,7 @@ protected:
 TEST_F(HalvorskPresets, HoldsTheNinetyFiveNamedRecordsInOrder)
 {
     ASSERT_EQ(presetCount(), kPresetCount);
-    for (int32 i = 0; i < kPresetCount; ++i)
-    {
+    for (int32 i = 0; i < kPresetCount; ++i) {
         EXPECT_EQ(decode(*kFactoryPresets[i]).name, kNames[i]) << i;
         EXPECT_EQ(kFactoryPresets[i]->size(), 584u) << i;
         EXPECT_EQ(std::memcmp(kFactoryPresets[i]->state(), "TnCk", 4), 0) << i;
@@ -134,16 +205,14 @@ TEST_F(HalvorskPresets, HoldsTheNinetyFiveNamedRecordsInOrder)
 
 TEST_F(HalvorskPresets, EveryRecordLoadsAndItsFirstChunkEqualsTheSelectedBank)
 {
-    for (int32 i = 0; i < kPresetCount; ++i)
-    {
+    for (int32 i = 0; i < kPresetCount; ++i) {
         const Record record = decode(*kFactoryPresets[i]);
         ASSERT_EQ(load(*kFactoryPresets[i]), kResultOk) << record.name;
         EXPECT_EQ(effect->currentBank(), record.selectedBank()) << record.name;
         EXPECT_EQ(record.live.size(), 17u);
         const auto& selected = record.banks[record.selectedBank()];
         ASSERT_EQ(selected.size(), size_t(kSnapshotCount));
-        for (const auto& entry : selected)
-        {
+        for (const auto& entry : selected) {
             EXPECT_EQ(record.value(entry.first), entry.second) << record.name;
             EXPECT_EQ(effect->getParamNormalized(entry.first), entry.second) << record.name;
         }
@@ -152,8 +221,7 @@ TEST_F(HalvorskPresets, EveryRecordLoadsAndItsFirstChunkEqualsTheSelectedBank)
 
 TEST_F(HalvorskPresets, StoreTheMeterBypassAndBankWordsAsListed)
 {
-    for (int32 i = 0; i < kPresetCount; ++i)
-    {
+    for (int32 i = 0; i < kPresetCount; ++i) {
         const Record record = decode(*kFactoryPresets[i]);
         EXPECT_EQ(record.value('MByp'), 0.0f) << record.name;
         EXPECT_EQ(record.value(kVuMeterId), 0.674f) << record.name;
@@ -170,8 +238,7 @@ TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
     for (int32 bank = 0; bank < 4; ++bank)
         EXPECT_EQ(defaults.banks[bank], kDefaultBank) << bank;
     std::map<std::string, int> kinds;
-    for (int32 i = 1; i < kPresetCount; ++i)
-    {
+    for (int32 i = 1; i < kPresetCount; ++i) {
         const Record record = decode(*kFactoryPresets[i]);
         std::vector<int32> others;
         for (int32 bank = 0; bank < 4; ++bank)
@@ -188,8 +255,7 @@ TEST_F(HalvorskPresets, CountDefaultSharedAndDifferentOtherBanks)
 
 TEST_F(HalvorskPresets, ReproduceTheListedSettings)
 {
-    for (const ListedPreset& listed : kListedPresets)
-    {
+    for (const ListedPreset& listed : kListedPresets) {
         const int32 index = static_cast<int32>(
             std::find(std::begin(kNames), std::end(kNames), std::string(listed.name)) - std::begin(kNames));
         ASSERT_EQ(load(*kFactoryPresets[index]), kResultOk) << listed.name;
@@ -205,8 +271,7 @@ TEST_F(HalvorskPresets, HoldTheListedOtherBanks)
         return decode(*kFactoryPresets[index]);
     };
     const auto expectBank = [&](const Record& record, int32 bank, const std::map<ParamID, float>& changes) {
-        for (size_t j = 0; j < record.banks[bank].size(); ++j)
-        {
+        for (size_t j = 0; j < record.banks[bank].size(); ++j) {
             const ParamID id = record.banks[bank][j].first;
             const float expected = changes.count(id) ? changes.at(id) : kDefaultBank[j].second;
             EXPECT_EQ(id, kDefaultBank[j].first) << record.name << " bank " << bank;
@@ -219,7 +284,8 @@ TEST_F(HalvorskPresets, HoldTheListedOtherBanks)
     const Record slap = recordOf("Bass - Slap");
     expectBank(slap, 0, {{kCompStatusId, 1.0f}, {kLevelId, 36.4f / 48.0f}, {kMixId, 1.0f}});
     expectBank(slap, 2, {{kCompStatusId, 1.0f}, {kAcThresholdId, 0.47f}, {kDcThresholdId, 0.81f}});
-    expectBank(slap, 3, {{kLowShelfId, 0.0f}, {kAcThresholdId, 0.42f}, {kDcThresholdId, 0.34f}, {kMakeupId, 6.2f / 24.0f}});
+    expectBank(slap, 3,
+               {{kLowShelfId, 0.0f}, {kAcThresholdId, 0.42f}, {kDcThresholdId, 0.34f}, {kMakeupId, 6.2f / 24.0f}});
 }
 
 TEST_F(HalvorskPresets, BassSlapSelectsBankBAndBankAHoldsTheScFilter)

@@ -36,10 +36,10 @@ struct ParameterDefault
     double normalized;
     int steps;
 };
-const ParameterDefault kDefaults[] = {
-    {'Powr', 1.0, 1}, {'Driv', 0.0, 0}, {'LoEQ', 0.5, 0}, {'HiEQ', 0.5, 0}, {'CpMd', 0.5, 2},
-    {'ACTh', 0.0, 0}, {'DCTh', 0.5, 0}, {'Tmng', 0.5, 2}, {'MkUp', 0.0, 0}, {'Trvl', 0.5, 0},
-    {'Trim', 0.5, 0}, {'DrWt', 1.0, 0}, {'Metr', 0.5, 2}};
+const ParameterDefault kDefaults[] = {{'Powr', 1.0, 1}, {'Driv', 0.0, 0}, {'LoEQ', 0.5, 0}, {'HiEQ', 0.5, 0},
+                                      {'CpMd', 0.5, 2}, {'ACTh', 0.0, 0}, {'DCTh', 0.5, 0}, {'Tmng', 0.5, 2},
+                                      {'MkUp', 0.0, 0}, {'Trvl', 0.5, 0}, {'Trim', 0.5, 0}, {'DrWt', 1.0, 0},
+                                      {'Metr', 0.5, 2}};
 
 int stepsOf(ParamID id)
 {
@@ -112,8 +112,8 @@ HalvorskReferenceModel::Record HalvorskReferenceModel::highPassFirstOrder(double
 }
 
 // The cookbook's second-order low-pass or high-pass, numerator times gain.
-HalvorskReferenceModel::Record HalvorskReferenceModel::secondOrder(bool highPass, double sampleRate,
-                                                                   double frequency, double q, double gain)
+HalvorskReferenceModel::Record HalvorskReferenceModel::secondOrder(bool highPass, double sampleRate, double frequency,
+                                                                   double q, double gain)
 {
     const double f = std::min(frequency, 0.4975 * sampleRate);
     const double w = 2.0 * pi * f / sampleRate;
@@ -128,13 +128,12 @@ HalvorskReferenceModel::Record HalvorskReferenceModel::secondOrder(bool highPass
 }
 
 // H(s) = (N0 + N1 s + N2 s^2) / (D0 + D1 s + D2 s^2), digitised with prewarping at `frequency`.
-HalvorskReferenceModel::Record HalvorskReferenceModel::bilinear(double sampleRate, double frequency,
-                                                                const double* N, const double* D)
+HalvorskReferenceModel::Record HalvorskReferenceModel::bilinear(double sampleRate, double frequency, const double* N,
+                                                                const double* D)
 {
     const double f = std::min(0.4975 * sampleRate, frequency);
     const double K = 2.0 * pi * f / std::tan(pi * f / sampleRate);
-    if (N[2] != 0.0 || D[2] != 0.0)
-    {
+    if (N[2] != 0.0 || D[2] != 0.0) {
         const double B0 = N[0] + N[1] * K + N[2] * (K * K), B1 = 2.0 * (N[0] - N[2] * (K * K)),
                      B2 = N[0] - N[1] * K + N[2] * (K * K);
         const double A0 = D[0] + D[1] * K + D[2] * (K * K), A1 = 2.0 * (D[0] - D[2] * (K * K)),
@@ -172,8 +171,7 @@ double HalvorskReferenceModel::window(double n, int N)
     const double half = (N - 1) / 2.0;
     const double x0 = std::cosh(std::acosh(1.0 / r) / (N - 1));
     double S1 = 0.0, S2 = 0.0;
-    for (int k = 1; k <= half; ++k)
-    {
+    for (int k = 1; k <= half; ++k) {
         const double t = x0 * std::cos(pi * k / N);
         const double T = std::fabs(t) > 1.0 ? std::cosh((N - 1) * std::acosh(t)) : std::cos((N - 1) * std::acos(t));
         S1 += T;
@@ -195,11 +193,9 @@ void HalvorskReferenceModel::designKernels()
     const double wcDecimation = L == 1 ? pi : pi * 0.95 / L;
     interpolationRows.assign(L, std::vector<double>(2 * h + 1));
     for (int p = 0; p < L; ++p)
-        for (int k = 0; k <= 2 * h; ++k)
-        {
+        for (int k = 0; k <= 2 * h; ++k) {
             const int m = p + k * L;
-            interpolationRows[p][k] =
-                window(m, N) * L * (wcInterpolation / pi) * sinc((m - h * L) * wcInterpolation);
+            interpolationRows[p][k] = window(m, N) * L * (wcInterpolation / pi) * sinc((m - h * L) * wcInterpolation);
         }
     decimationKernel.assign(N, 0.0);
     for (int m = 0; m < N; ++m)
@@ -228,23 +224,22 @@ double HalvorskReferenceModel::plain(ParamID id, double minimum, double maximum)
 void HalvorskReferenceModel::map(ParamID id)
 {
     const double n = id == 'MByp' ? 0.0 : values.at(id);
-    switch (id)
-    {
-        case 'MByp':
-        case 'Powr': target[kPower] = !bypassed && values.at('Powr') >= 0.5 ? 1.0 : 0.0; break;
-        case 'Driv': target[kDrive] = std::pow(10.0, 0.05 * plain('Driv', 0.0, 40.0) - 0.8); break;
-        case 'Trvl': mapTravel(); break;
-        case 'ACTh': target[kSideChainScale] = n; break;
-        case 'DCTh': target[kSideChainOffset] = 30.0 - 30.0 * n; break;
-        case 'CpMd':
-        case 'MkUp': mapCompressor(); break;
-        case 'LoEQ': mapLowShelf(); break;
-        case 'HiEQ': mapHighShelf(); break;
-        case 'Tmng': mapTiming(); break;
-        case 'Trim': target[kLevel] = std::pow(10.0, 0.05 * plain('Trim', -24.0, 24.0)) * 0.03091445944048386; break;
-        case 'DrWt': target[kMix] = n; break;
-        case 'Metr': meterMode = entryOfThree(n); break;
-        default: break;
+    switch (id) {
+    case 'MByp':
+    case 'Powr': target[kPower] = !bypassed && values.at('Powr') >= 0.5 ? 1.0 : 0.0; break;
+    case 'Driv': target[kDrive] = std::pow(10.0, 0.05 * plain('Driv', 0.0, 40.0) - 0.8); break;
+    case 'Trvl': mapTravel(); break;
+    case 'ACTh': target[kSideChainScale] = n; break;
+    case 'DCTh': target[kSideChainOffset] = 30.0 - 30.0 * n; break;
+    case 'CpMd':
+    case 'MkUp': mapCompressor(); break;
+    case 'LoEQ': mapLowShelf(); break;
+    case 'HiEQ': mapHighShelf(); break;
+    case 'Tmng': mapTiming(); break;
+    case 'Trim': target[kLevel] = std::pow(10.0, 0.05 * plain('Trim', -24.0, 24.0)) * 0.03091445944048386; break;
+    case 'DrWt': target[kMix] = n; break;
+    case 'Metr': meterMode = entryOfThree(n); break;
+    default: break;
     }
 }
 
@@ -277,8 +272,7 @@ void HalvorskReferenceModel::mapLowShelf()
                          0.0018833009302325582 * (R1 + R2)};
     const double D[3] = {R3 * R2 + 2000000 * (R3 + R2) + 47000 * R1 + 94940000000,
                          20000 * (cb * R1 * R2 + cc * R2) + (cc * R2 + 2023.5467441860467) * R1 +
-                             2000000 * (20000 * cb * R2 + ca * R1 + cc * R2) + 2.209e-06 * R2 * R3 +
-                             4.418 * (R3 + R2),
+                             2000000 * (20000 * cb * R2 + ca * R1 + cc * R2) + 2.209e-06 * R2 * R3 + 4.418 * (R3 + R2),
                          9.416504651162791e-10 * R1 * R2 + 0.0018833009302325582 * (R1 + R2)};
     const Record network = bilinear(fsL(), 1000.0, N, D);
     std::copy(network.begin(), network.end(), &target[kNetworkB]);
@@ -326,8 +320,7 @@ void HalvorskReferenceModel::activate()
     for (const ParameterDefault& p : kDefaults)
         map(p.id);
     current = target;
-    for (int ch = 0; ch < kMaxChannels; ++ch)
-    {
+    for (int ch = 0; ch < kMaxChannels; ++ch) {
         interpolationHistory[ch].assign(33, 0.0);
         decimationHistory[ch].assign(32 * L + 1, 0.0);
         dryHistory[ch].assign(32, 0.0);
@@ -368,8 +361,7 @@ void HalvorskReferenceModel::interpolate(int ch, double x, double* u)
     std::deque<double>& history = interpolationHistory[ch];
     history.pop_back();
     history.push_front(x);
-    for (int p = 0; p < L; ++p)
-    {
+    for (int p = 0; p < L; ++p) {
         double sum = 0.0;
         for (int k = 0; k <= 32; ++k)
             sum += interpolationRows[p][k] * history[k];
@@ -386,8 +378,7 @@ double HalvorskReferenceModel::decimate(int ch, const double* v)
     double y = decimationKernel[0] * history[N - 1];
     for (size_t j = 1; j < N; ++j)
         y += decimationKernel[j] * history[j - 1];
-    for (int p = 0; p < L; ++p)
-    {
+    for (int p = 0; p < L; ++p) {
         history.pop_back();
         history.push_front(v[p]);
     }
@@ -431,8 +422,7 @@ double HalvorskReferenceModel::processSample(const Channels& in, Channels& out, 
 
     // Input stage: dry tap, 21.5 Hz high-pass with the input scale, interpolation.
     double dry[kMaxChannels], u[kMaxChannels][4];
-    for (int ch = 0; ch < C; ++ch)
-    {
+    for (int ch = 0; ch < C; ++ch) {
         const double x = in[ch][n];
         dry[ch] = delayDry(ch, x);
         const double y = section(inputHighPass.data(), x, inputHighPassState[ch]);
@@ -441,8 +431,7 @@ double HalvorskReferenceModel::processSample(const Channels& in, Channels& out, 
 
     double g = 1.0;
     double v[kMaxChannels][4];
-    for (int p = 0; p < L; ++p)
-    {
+    for (int p = 0; p < L; ++p) {
         // The variable-mu gain.
         const double Vcc = std::min(Vc, -0.1233);
         g = 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
@@ -451,8 +440,7 @@ double HalvorskReferenceModel::processSample(const Channels& in, Channels& out, 
         // coupling high-pass; channel means for the side chain.
         double plateA[kMaxChannels], plateB[kMaxChannels];
         double sumA = 0.0, sumB = 0.0;
-        for (int ch = 0; ch < C; ++ch)
-        {
+        for (int ch = 0; ch < C; ++ch) {
             const double input = drive * g * u[ch][p];
             A[ch] = A[ch] + (input - A[ch]) * k;
             B[ch] = B[ch] - (input + B[ch]) * k;
@@ -476,8 +464,7 @@ double HalvorskReferenceModel::processSample(const Channels& in, Channels& out, 
         Vc = Vc + (kA + kB) * attack - Vc * release;
 
         // Output stage: networks, output curve of B - A, 1.59 Hz high-pass, travel low-pass.
-        for (int ch = 0; ch < C; ++ch)
-        {
+        for (int ch = 0; ch < C; ++ch) {
             const double QA = section(&current[kNetworkA], plateA[ch], networkStateA[ch]);
             const double QB = section(&current[kNetworkB], plateB[ch], networkStateB[ch]);
             double o = readCurve(TarnLib::kOutputTable.values, 0.0020833333, (QB - QA) * makeup);
@@ -487,8 +474,7 @@ double HalvorskReferenceModel::processSample(const Channels& in, Channels& out, 
     }
 
     // Decimation, level, mix and power against the dry tap; peaks for the meter.
-    for (int ch = 0; ch < C; ++ch)
-    {
+    for (int ch = 0; ch < C; ++ch) {
         const double w = decimate(ch, v[ch]);
         const double y = (w * wetGain - dry[ch]) * mix * power + dry[ch];
         if (!(std::fabs(peakIn) > std::fabs(dry[ch])))

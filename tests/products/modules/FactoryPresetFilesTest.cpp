@@ -82,8 +82,7 @@ void expectParametersOfChunk(TestEffect& effect, const uint8* state, size_t size
 }
 
 class FactoryPresetFilesTest : public testing::TestWithParam<Product>
-{
-};
+{};
 
 // Loads every exported preset as Ardour does (component state to the component and to the
 // controller's setComponentState, then the empty controller state to the controller's setState)

@@ -20,8 +20,7 @@ struct ProductClass
 };
 
 class ProductClassesTest : public testing::TestWithParam<ProductClass>
-{
-};
+{};
 
 // Each deliverable module, loaded through its entry points, offers exactly its one effect class.
 TEST_P(ProductClassesTest, ModuleOffersItsOneEffectClass)
@@ -41,11 +40,10 @@ TEST_P(ProductClassesTest, ModuleOffersItsOneEffectClass)
     EXPECT_EQ(info.cardinality, int32(PClassInfo::kManyInstances));
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, ProductClassesTest,
-                         testing::Values(ProductClass {VANTOR_MODULE_PATH, "OSKEL VANTOR", "Fx|Dynamics", "1.2.0.0"},
-                                         ProductClass {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", "Fx|Distortion|Modulation",
-                                                       "1.3.0.0"},
-                                         ProductClass {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", "Fx|Dynamics|EQ",
-                                                       "1.0.0.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Products, ProductClassesTest,
+    testing::Values(ProductClass {VANTOR_MODULE_PATH, "OSKEL VANTOR", "Fx|Dynamics", "1.2.0.0"},
+                    ProductClass {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", "Fx|Distortion|Modulation", "1.3.0.0"},
+                    ProductClass {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", "Fx|Dynamics|EQ", "1.0.0.0"}));
 
 } // namespace

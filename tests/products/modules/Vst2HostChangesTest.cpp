@@ -186,8 +186,7 @@ TEST_P(Vst2HostChangesTest, ProgramIsLoadedAtOnce)
     EXPECT_EQ(programmed->dispatch(effGetProgram), product.program);
     EXPECT_GE(TestVst2Host::instance().count(audioMasterUpdateDisplay), 1);
     for (const Expected& expected : product.programValues)
-        EXPECT_NEAR(valueOf(*programmed, expected.parameter), expected.value, expected.tolerance)
-            << expected.parameter;
+        EXPECT_NEAR(valueOf(*programmed, expected.parameter), expected.value, expected.tolerance) << expected.parameter;
 
     auto byParameters = open();
     for (VstInt32 i = 0; i < programmed->get()->numParams; ++i)
@@ -220,14 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "Level",
                              9.0,
                              11, // "Bass - Rich Mod" (no tape noise, which differs between instances)
-                             {{"Wow Depth", 1.0, 0.0}, {"Wow Speed", 0.0, 0.0}, {"Flutter Depth", 1.0, 0.0},
-                              {"Mix", 0.4997, 5e-5}, {"Level", 0.6546, 5e-5}, {"Tape Speed", 0.0, 0.0}}},
+                             {{"Wow Depth", 1.0, 0.0},
+                              {"Wow Speed", 0.0, 0.0},
+                              {"Flutter Depth", 1.0, 0.0},
+                              {"Mix", 0.4997, 5e-5},
+                              {"Level", 0.6546, 5e-5},
+                              {"Tape Speed", 0.0, 0.0}}},
                     Product {HALVORSK_MODULE_PATH,
                              "OSKEL HALVORSK",
                              "Level",
                              12.0,
                              9, // "2Buss - THD Rich": Comp. Off, Level 4.5 dB, Drive 26.2 dB
-                             {{"Comp. Status", 0.0, 0.0}, {"Level", 28.5 / 48.0, 0.05 / 48.0},
+                             {{"Comp. Status", 0.0, 0.0},
+                              {"Level", 28.5 / 48.0, 0.05 / 48.0},
                               {"Drive", 26.2 / 40.0, 0.05 / 40.0}}}),
     [](const testing::TestParamInfo<Product>& info) { return std::string(info.param.name).substr(6); });
 

@@ -18,8 +18,8 @@ class RhovelMappingTest : public RhovelFixture
 {
 protected:
     // The five target slots of a section against the model's design.
-    static void expectSection(RhovelEffect* effect, int32 slot, Model::SectionType type, double rate,
-                              double frequency, double q, double gain)
+    static void expectSection(RhovelEffect* effect, int32 slot, Model::SectionType type, double rate, double frequency,
+                              double q, double gain)
     {
         const std::vector<double> expected = Model::designSection(type, rate, frequency, q, gain);
         for (int32 k = 0; k < 5; ++k)
@@ -120,15 +120,14 @@ TEST_F(RhovelMappingTest, TapeSpeedScalesRatesHissAndSelectsTheEqualiser)
         model.set('TpSp', s.speed);
         for (double wowSpeed : {0.0, 0.5, 1.0}) {
             set(effect, 'WwSp', wowSpeed);
-            EXPECT_NEAR(effect->getTarget(RhovelEffect::kWowFreq),
-                        s.e * 3.63 * std::pow(3.0, (wowSpeed - 0.5) * 2.0), 1e-12);
+            EXPECT_NEAR(effect->getTarget(RhovelEffect::kWowFreq), s.e * 3.63 * std::pow(3.0, (wowSpeed - 0.5) * 2.0),
+                        1e-12);
         }
         set(effect, 'FlSp', 1.0);
         EXPECT_NEAR(effect->getTarget(RhovelEffect::kFlutterFreq1), s.e * 4.0 * 21.17, 1e-12);
         EXPECT_NEAR(effect->getTarget(RhovelEffect::kFlutterFreq2), s.e * 4.0 * 13.57, 1e-12);
         // The hiss shelf at the base rate, the equaliser at the oversampled one.
-        expectSection(effect, RhovelEffect::kHiss, Model::kHighShelf1, 44100.0, s.e * 10350.0, 1.0,
-                      3.9810717055349722);
+        expectSection(effect, RhovelEffect::kHiss, Model::kHighShelf1, 44100.0, s.e * 10350.0, 1.0, 3.9810717055349722);
         expectSection(effect, RhovelEffect::kTapeEq + 25, Model::kLowPass, 4 * 44100.0, s.e * 25500.0,
                       s.e == 1.0 ? 0.8 : 0.75, 1.0);
         expectTapeSpeedSections(effect, model);

@@ -28,8 +28,7 @@ std::string units(RhovelEffect* effect, ParamID id)
 }
 
 class RhovelParameterTest : public RhovelFixture
-{
-};
+{};
 
 TEST_F(RhovelParameterTest, RegistersFifteenParametersAfterTheFamilyOnesInStateOrder)
 {

@@ -15,8 +15,7 @@ const double sqrtTwo = 1.4142135623730951;
 
 // The cut-frequency tapers: eleven points at normalised k / 10.
 const double lowCutTaper[11] = {10, 15.849, 25.119, 39.811, 63.096, 100, 158.489, 251.189, 398.107, 630.957, 1000};
-const double highCutTaper[11] = {35,    24.5279, 17.1892, 12.0461, 8.4419, 5.9161,
-                                 4.146, 2.9055,  2.0362,  1.4269,  1};
+const double highCutTaper[11] = {35, 24.5279, 17.1892, 12.0461, 8.4419, 5.9161, 4.146, 2.9055, 2.0362, 1.4269, 1};
 
 // The tape equaliser, row 0 "Slow" and row 1 "Fast": type, Hz, Q, dB.
 struct EqEntry
@@ -129,40 +128,40 @@ std::vector<double> RhovelReferenceModel::designSection(SectionType type, double
     const double alpha = s / (2 * q);
     double B0 = 0, B1 = 0, B2 = 0, A0 = 1, A1 = 0, A2 = 0;
     switch (type) {
-        case kHighShelf1:
-            B0 = K * (1 + c) + s;
-            B1 = s - K * (1 + c);
-            A0 = 1 + c + s;
-            A1 = s - 1 - c;
-            if (gain < 1) {
-                std::swap(B0, A0);
-                std::swap(B1, A1);
-            }
-            break;
-        case kLowPass:
-            B0 = gain * (1 - c) / 2;
-            B1 = gain * (1 - c);
-            B2 = gain * (1 - c) / 2;
-            A0 = 1 + alpha;
-            A1 = -2 * c;
-            A2 = 1 - alpha;
-            break;
-        case kHighPass:
-            B0 = gain * (1 + c) / 2;
-            B1 = gain * -(1 + c);
-            B2 = gain * (1 + c) / 2;
-            A0 = 1 + alpha;
-            A1 = -2 * c;
-            A2 = 1 - alpha;
-            break;
-        case kPeak:
-            B0 = 1 + alpha * A;
-            B1 = -2 * c;
-            B2 = 1 - alpha * A;
-            A0 = 1 + alpha / A;
-            A1 = -2 * c;
-            A2 = 1 - alpha / A;
-            break;
+    case kHighShelf1:
+        B0 = K * (1 + c) + s;
+        B1 = s - K * (1 + c);
+        A0 = 1 + c + s;
+        A1 = s - 1 - c;
+        if (gain < 1) {
+            std::swap(B0, A0);
+            std::swap(B1, A1);
+        }
+        break;
+    case kLowPass:
+        B0 = gain * (1 - c) / 2;
+        B1 = gain * (1 - c);
+        B2 = gain * (1 - c) / 2;
+        A0 = 1 + alpha;
+        A1 = -2 * c;
+        A2 = 1 - alpha;
+        break;
+    case kHighPass:
+        B0 = gain * (1 + c) / 2;
+        B1 = gain * -(1 + c);
+        B2 = gain * (1 + c) / 2;
+        A0 = 1 + alpha;
+        A1 = -2 * c;
+        A2 = 1 - alpha;
+        break;
+    case kPeak:
+        B0 = 1 + alpha * A;
+        B1 = -2 * c;
+        B2 = 1 - alpha * A;
+        A0 = 1 + alpha / A;
+        A1 = -2 * c;
+        A2 = 1 - alpha / A;
+        break;
     }
     return {B0 / A0, B1 / A0, A1 / A0, B2 / A0, A2 / A0};
 }
@@ -170,15 +169,15 @@ std::vector<double> RhovelReferenceModel::designSection(SectionType type, double
 double RhovelReferenceModel::plain(ParamID id, double n)
 {
     switch (id) {
-        case 'WwSp':
-        case 'FlSp': return -100 + n * 200;
-        case 'Nois': return -120 + n * 60;
-        case 'LoCt': return taper(lowCutTaper, n);
-        case 'HiCt': return taper(highCutTaper, n);
-        case 'LoCQ':
-        case 'HiCQ': return sqrtHalf + n * (sqrtTwo - sqrtHalf);
-        case 'Levl': return -18 + n * 36;
-        default: return n * 100;
+    case 'WwSp':
+    case 'FlSp': return -100 + n * 200;
+    case 'Nois': return -120 + n * 60;
+    case 'LoCt': return taper(lowCutTaper, n);
+    case 'HiCt': return taper(highCutTaper, n);
+    case 'LoCQ':
+    case 'HiCQ': return sqrtHalf + n * (sqrtTwo - sqrtHalf);
+    case 'Levl': return -18 + n * 36;
+    default: return n * 100;
     }
 }
 
@@ -189,24 +188,20 @@ void RhovelReferenceModel::History::write(double x)
 }
 
 RhovelReferenceModel::ChannelState::ChannelState(size_t decimationLength, size_t modulationLength)
-    : decimation(decimationLength), modulation(modulationLength)
-{
-}
+: decimation(decimationLength), modulation(modulationLength)
+{}
 
 RhovelReferenceModel::RhovelReferenceModel(double sampleRate, int32 count, int32 noiseSeed)
-    : fs(sampleRate),
-      factor(sampleRate < 50000 ? 4 : sampleRate < 100000 ? 2 : 1),
-      fo(factor * sampleRate),
-      numChannels(count),
-      noise(static_cast<uint32>(noiseSeed)),
-      values {{'Powr', 1.0}, {'WowP', 0.0}, {'WwSp', 0.5}, {'Fltt', 0.0}, {'FlSp', 0.5},
-              {'Dirt', 0.2}, {'AgeP', 0.1}, {'Nois', 0.0}, {'LoCt', 0.0}, {'LoCQ', 0.5},
-              {'HiCt', 0.0}, {'HiCQ', 0.5}, {'MixP', 1.0}, {'Levl', 0.5}, {'TpSp', 1.0}},
-      smoothTarget(kSlotCount, 0.0),
-      smoothCurrent(kSlotCount, 0.0),
-      smoothCoef(1 - std::exp(-20 / sampleRate)),
-      modulationLength(factor * sampleRate * 0.004),
-      ageCoef(1 - std::exp(-2703.968796944735 / fo))
+: fs(sampleRate), factor(sampleRate < 50000    ? 4
+                         : sampleRate < 100000 ? 2
+                                               : 1),
+  fo(factor * sampleRate), numChannels(count),
+  noise(static_cast<uint32>(noiseSeed)), values {{'Powr', 1.0}, {'WowP', 0.0}, {'WwSp', 0.5}, {'Fltt', 0.0},
+                                                 {'FlSp', 0.5}, {'Dirt', 0.2}, {'AgeP', 0.1}, {'Nois', 0.0},
+                                                 {'LoCt', 0.0}, {'LoCQ', 0.5}, {'HiCt', 0.0}, {'HiCQ', 0.5},
+                                                 {'MixP', 1.0}, {'Levl', 0.5}, {'TpSp', 1.0}},
+  smoothTarget(kSlotCount, 0.0), smoothCurrent(kSlotCount, 0.0), smoothCoef(1 - std::exp(-20 / sampleRate)),
+  modulationLength(factor * sampleRate * 0.004), ageCoef(1 - std::exp(-2703.968796944735 / fo))
 {
     for (int p = 0; p < factor; ++p)
         for (int k = 0; k <= 32; ++k)

@@ -158,7 +158,7 @@ TYPED_TEST_P(ProductBehaviourTest, OversamplingFactorFollowsTheRate)
     {
         double sampleRate;
         Steinberg::int32 factor;
-    } cases[] = {{44100.0, 4}, {48000.0, 4}, {49999.9, 4}, {50000.0, 2}, {88200.0, 2},
+    } cases[] = {{44100.0, 4}, {48000.0, 4}, {49999.9, 4},  {50000.0, 2},  {88200.0, 2},
                  {96000.0, 2}, {99999.0, 2}, {100000.0, 1}, {176400.0, 1}, {192000.0, 1}};
     auto* effect = this->makeEffect();
     for (const auto& c : cases) {
@@ -229,8 +229,8 @@ TYPED_TEST_P(ProductBehaviourTest, PowerAndMasterBypassGlideToTheDryPathAndBack)
         for (size_t n = 0; n < size_t(kBlock); ++n) {
             power *= 1.0 - c;
             for (size_t ch = 0; ch < 2; ++ch) {
-                const double dry = n < size_t(kDelay) ? head[ch][head[ch].size() - size_t(kDelay) + n]
-                                                      : tail[ch][n - size_t(kDelay)];
+                const double dry =
+                    n < size_t(kDelay) ? head[ch][head[ch].size() - size_t(kDelay) + n] : tail[ch][n - size_t(kDelay)];
                 const double expected = dry + (wet[ch][n] - dry) * power;
                 ASSERT_NEAR(gliding[ch][n], expected, 1e-12 * std::max(1.0, std::fabs(expected)))
                     << "channel " << ch << " sample " << n;

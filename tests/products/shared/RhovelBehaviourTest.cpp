@@ -12,8 +12,13 @@ struct RhovelProduct
     // Audible tape noise, drive, age, modulation and both cuts.
     static void colour(Effect* effect)
     {
-        for (auto [id, value] : {std::pair<Steinberg::Vst::ParamID, double> {'WowP', 0.6}, {'Fltt', 0.5},
-                                 {'Dirt', 0.7}, {'AgeP', 0.6}, {'Nois', 0.8}, {'LoCt', 0.3}, {'HiCt', 0.4},
+        for (auto [id, value] : {std::pair<Steinberg::Vst::ParamID, double> {'WowP', 0.6},
+                                 {'Fltt', 0.5},
+                                 {'Dirt', 0.7},
+                                 {'AgeP', 0.6},
+                                 {'Nois', 0.8},
+                                 {'LoCt', 0.3},
+                                 {'HiCt', 0.4},
                                  {'Levl', 0.6}})
             effect->setParamNormalized(id, value);
     }

@@ -142,8 +142,8 @@ double cellDifference(const ResourceImage& image, const Cell& a, const Cell& b)
         for (int x = 0; x < first.width; ++x) {
             const ResourceImage::Pixel p = image.at(first.left + x, first.top + y);
             const ResourceImage::Pixel q = image.at(second.left + x, second.top + y);
-            sum += std::fabs(p.red * p.alpha - q.red * q.alpha) + std::fabs(p.green * p.alpha - q.green * q.alpha)
-                   + std::fabs(p.blue * p.alpha - q.blue * q.alpha) + std::fabs(p.alpha - q.alpha);
+            sum += std::fabs(p.red * p.alpha - q.red * q.alpha) + std::fabs(p.green * p.alpha - q.green * q.alpha) +
+                   std::fabs(p.blue * p.alpha - q.blue * q.alpha) + std::fabs(p.alpha - q.alpha);
         }
     }
     return sum / (static_cast<double>(first.width) * first.height);

@@ -51,8 +51,8 @@ ResourceImage::ResourceImage(const char* name)
                 const double alpha = (argb >> 24) / 255.0;
                 // Cairo keeps premultiplied colours.
                 const double scale = alpha > 0.0 ? 1.0 / (255.0 * alpha) : 0.0;
-                pixels.push_back({((argb >> 16) & 0xff) * scale, ((argb >> 8) & 0xff) * scale, (argb & 0xff) * scale,
-                                  alpha});
+                pixels.push_back(
+                    {((argb >> 16) & 0xff) * scale, ((argb >> 8) & 0xff) * scale, (argb & 0xff) * scale, alpha});
             }
         }
     }

@@ -10,8 +10,7 @@ namespace TarnTest {
 namespace {
 
 class VantorMappingTest : public VantorFixture
-{
-};
+{};
 
 // The level calibration in the emphasis numerator, and the meter level that reads 0 dB.
 constexpr double kLevelScale = 8.70142984443495;

@@ -12,8 +12,7 @@ namespace TarnTest {
 namespace {
 
 class VantorMeterTest : public VantorFixture
-{
-};
+{};
 
 // The meter level that reads 0 dB on the VU scale.
 constexpr double kVuZeroLevel = 0.7071067811865476;

@@ -81,7 +81,7 @@ struct ModelCase
 // The largest differences between the product and the model over one run.
 struct Differences
 {
-    double output {0.0};      // in units of the allowed difference of each sample
+    double output {0.0}; // in units of the allowed difference of each sample
     double gainReduction {0.0};
     double vuLevel {0.0};
     double needle {0.0};
@@ -109,7 +109,8 @@ void applyPresetToModel(const TarnLib::OskelPatch* preset, VantorReferenceModel&
     // The first chunk of the state: identifiers and 32-bit float values, big-endian, from byte 16.
     const uint8* bytes = preset->state();
     auto word = [bytes](int32 at) {
-        return uint32(bytes[at]) << 24 | uint32(bytes[at + 1]) << 16 | uint32(bytes[at + 2]) << 8 | uint32(bytes[at + 3]);
+        return uint32(bytes[at]) << 24 | uint32(bytes[at + 1]) << 16 | uint32(bytes[at + 2]) << 8 |
+               uint32(bytes[at + 3]);
     };
     for (int32 k = 0; k < 19; ++k) {
         const ParamID id = word(16 + 8 * k);
@@ -233,17 +234,37 @@ const double kSampleRates[] = {44100.0, 48000.0, 88200.0, 96000.0, 192000.0};
 const ModelCase kSettings[] = {
     {"Default", {}, false, {}},
     {"Driven and shaped",
-     {{'Dens', 0.8}, {'Emph', 0.2}, {'Inpt', 0.75}, {'Torq', 0.7}, {'Outp', 0.6}, {'Attk', 0.3}, {'Rels', 0.2},
-      {'ScSh', 0.3}, {'ScFq', 0.35}, {'Link', 0.4}, {'DrWt', 0.7}, {'Metr', 0.0}},
+     {{'Dens', 0.8},
+      {'Emph', 0.2},
+      {'Inpt', 0.75},
+      {'Torq', 0.7},
+      {'Outp', 0.6},
+      {'Attk', 0.3},
+      {'Rels', 0.2},
+      {'ScSh', 0.3},
+      {'ScFq', 0.35},
+      {'Link', 0.4},
+      {'DrWt', 0.7},
+      {'Metr', 0.0}},
      false,
      {}},
     {"High emphasis, high-pass shape, automatic release, unlinked",
-     {{'Dens', 0.05}, {'Emph', 0.9}, {'Inpt', 0.9}, {'Torq', 1.0}, {'Outp', 0.3}, {'Attk', 0.1}, {'Rels', 1.0},
-      {'ScSh', 0.85}, {'ScFq', 0.8}, {'Link', 0.0}, {'Metr', 1.0}},
+     {{'Dens', 0.05},
+      {'Emph', 0.9},
+      {'Inpt', 0.9},
+      {'Torq', 1.0},
+      {'Outp', 0.3},
+      {'Attk', 0.1},
+      {'Rels', 1.0},
+      {'ScSh', 0.85},
+      {'ScFq', 0.8},
+      {'Link', 0.0},
+      {'Metr', 1.0}},
      false,
      {}},
     {"Automatic attack", {{'Attk', 1.0}, {'Rels', 0.7}, {'Inpt', 0.6}, {'Emph', 0.0}, {'Dens', 1.0}}, false, {}},
-    {"Monitoring the side chain", {{'Lstn', 1.0}, {'ScSh', 0.1}, {'ScFq', 0.2}, {'Inpt', 0.5}, {'DrWt', 0.3}},
+    {"Monitoring the side chain",
+     {{'Lstn', 1.0}, {'ScSh', 0.1}, {'ScFq', 0.2}, {'Inpt', 0.5}, {'DrWt', 0.3}},
      false,
      {}},
     {"External key", {{'ExSc', 1.0}, {'Inpt', 0.7}, {'Torq', 0.5}, {'Metr', 1.0}}, true, {}},

@@ -55,8 +55,7 @@ std::string textOf(VantorEffect* effect, ParamID id, ParamValue value)
 }
 
 class VantorParametersTest : public VantorFixture
-{
-};
+{};
 
 TEST_F(VantorParametersTest, RegistersEveryParameterInStateOrder)
 {
@@ -108,44 +107,25 @@ TEST_F(VantorParametersTest, ValueTexts)
         ParamValue value;
         const char* text;
     } cases[] = {
-        {'Emph', 0.0, "Low"},
-        {'Emph', 0.25, "-50.0 %"},
-        {'Emph', 0.499, "-0.2 %"},
-        {'Emph', 0.5, "Off"},
-        {'Emph', 0.505, "Off"},
-        {'Emph', 0.51, "Off"},
-        {'Emph', 0.52, "4.0 %"},
-        {'Emph', 1.0, "High"},
-        {'ScSh', 0.0, "Low Pass"},
-        {'ScSh', 0.505, "Flat (Off)"},
-        {'ScSh', 0.75, "6.0 dB"},
-        {'ScSh', 1.0, "High Pass"},
-        {'Link', 0.0, "Unlinked"},
-        {'Link', 0.5, "50.0 %"},
-        {'Link', 1.0, "Linked"},
-        {'Attk', 0.0, "0.5 ms"},
-        {'Attk', 0.999, "149.3 ms"},
-        {'Attk', 1.0, "Auto"},
-        {'Rels', 0.0, "50.0 ms"},
-        {'Rels', 0.6249, "999.6 ms"},
-        {'Rels', 0.625, "1.0 s"},
-        {'Rels', (4.0 + 499.95 / 500.0) / 8.0, "1.0 s"},
-        {'Rels', 0.75, "2.0 s"},
-        {'Rels', 1.0, "Auto"},
-        {'ScFq', 0.0, "80.0 Hz"},
-        {'ScFq', justBelowKiloHertz, "1.0 kHz"},
-        {'ScFq', 1.0, "12.0 kHz"},
-        {'DrWt', 0.0, "Dry"},
-        {'DrWt', 0.5, "50.0 %"},
-        {'DrWt', 1.0, "Wet"},
-        {'Dens', 1.0, "100.0"},
-        {'Inpt', 1.0, "54.0"},
-        {'Outp', 0.0, "-24.0"},
-        {'Torq', 0.5, "50.0"},
-        {'Powr', 0.0, "Off"},
-        {'Lstn', 1.0, "Sidechain"},
-        {'Metr', 0.0, "Input"},
-        {'Metr', 1.0, "Output"},
+        {'Emph', 0.0, "Low"},        {'Emph', 0.25, "-50.0 %"},
+        {'Emph', 0.499, "-0.2 %"},   {'Emph', 0.5, "Off"},
+        {'Emph', 0.505, "Off"},      {'Emph', 0.51, "Off"},
+        {'Emph', 0.52, "4.0 %"},     {'Emph', 1.0, "High"},
+        {'ScSh', 0.0, "Low Pass"},   {'ScSh', 0.505, "Flat (Off)"},
+        {'ScSh', 0.75, "6.0 dB"},    {'ScSh', 1.0, "High Pass"},
+        {'Link', 0.0, "Unlinked"},   {'Link', 0.5, "50.0 %"},
+        {'Link', 1.0, "Linked"},     {'Attk', 0.0, "0.5 ms"},
+        {'Attk', 0.999, "149.3 ms"}, {'Attk', 1.0, "Auto"},
+        {'Rels', 0.0, "50.0 ms"},    {'Rels', 0.6249, "999.6 ms"},
+        {'Rels', 0.625, "1.0 s"},    {'Rels', (4.0 + 499.95 / 500.0) / 8.0, "1.0 s"},
+        {'Rels', 0.75, "2.0 s"},     {'Rels', 1.0, "Auto"},
+        {'ScFq', 0.0, "80.0 Hz"},    {'ScFq', justBelowKiloHertz, "1.0 kHz"},
+        {'ScFq', 1.0, "12.0 kHz"},   {'DrWt', 0.0, "Dry"},
+        {'DrWt', 0.5, "50.0 %"},     {'DrWt', 1.0, "Wet"},
+        {'Dens', 1.0, "100.0"},      {'Inpt', 1.0, "54.0"},
+        {'Outp', 0.0, "-24.0"},      {'Torq', 0.5, "50.0"},
+        {'Powr', 0.0, "Off"},        {'Lstn', 1.0, "Sidechain"},
+        {'Metr', 0.0, "Input"},      {'Metr', 1.0, "Output"},
         {'ExSc', 1.0, "On"},
     };
     for (const auto& c : cases)

@@ -24,8 +24,8 @@ TEST(VantorPictures, ButtonsAndLampsShowTheirStatesApart)
     TarnTest::expectCellsDiffer("power.png", {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
     TarnTest::expectCellsDiffer("ext_button.png", {{Cell {0, 1, 0, 2}, Cell {0, 1, 1, 2}}});
     TarnTest::expectCellsDiffer("listen_lamp.png", {{Cell {0, 2, 0, 2}, Cell {0, 2, 1, 2}},
-                                                   {Cell {1, 2, 0, 2}, Cell {1, 2, 1, 2}},
-                                                   {Cell {0, 2, 1, 2}, Cell {1, 2, 1, 2}}});
+                                                    {Cell {1, 2, 0, 2}, Cell {1, 2, 1, 2}},
+                                                    {Cell {0, 2, 1, 2}, Cell {1, 2, 1, 2}}});
 }
 
 } // namespace

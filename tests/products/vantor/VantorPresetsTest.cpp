@@ -160,8 +160,7 @@ IPtr<MemoryStream> streamOf(const OskelPatch* patch)
 }
 
 class VantorPresetsTest : public VantorFixture
-{
-};
+{};
 
 TEST_F(VantorPresetsTest, SeventyRecordsInProgramOrder)
 {

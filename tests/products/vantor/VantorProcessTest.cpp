@@ -142,8 +142,7 @@ TEST_F(VantorProcessTest, MixZeroGivesTheDelayedDrySignalWhileMetering)
 
 // With "External SC" On and a flat shape, monitoring gives the key through the oversampling chain.
 class VantorMonitorTest : public VantorProcessTest, public ::testing::WithParamInterface<double>
-{
-};
+{};
 
 TEST_P(VantorMonitorTest, SidechainMonitorOutputsTheShapedKey)
 {

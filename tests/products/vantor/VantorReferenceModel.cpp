@@ -72,12 +72,9 @@ int stepsOf(ParamID id)
     case 'MByp':
     case 'Powr':
     case 'Lstn':
-    case 'ExSc':
-        return 1;
-    case 'Metr':
-        return 2;
-    default:
-        return 0;
+    case 'ExSc': return 1;
+    case 'Metr': return 2;
+    default: return 0;
     }
 }
 
@@ -236,7 +233,7 @@ void pushNewest(std::vector<double>& history, double x)
 } // namespace
 
 VantorReferenceModel::VantorReferenceModel(double fs, int count, bool vst2)
-    : sampleRate(fs), numChannels(count), underVst2(vst2)
+: sampleRate(fs), numChannels(count), underVst2(vst2)
 {
     values = {{'MByp', 0.0}, {'Powr', 1.0}, {'Dens', 0.25}, {'Emph', 0.5}, {'Inpt', 0.0}, {'Torq', 0.2},
               {'Outp', 0.5}, {'Attk', 0.5}, {'Rels', 0.5},  {'ScSh', 0.5}, {'ScFq', 0.5}, {'Link', 1.0},
@@ -274,18 +271,12 @@ double VantorReferenceModel::plainOf(ParamID id) const
 {
     const double n = normalizedOf(id);
     switch (id) {
-    case 'Inpt':
-        return rangeToPlain(0, 54, n);
-    case 'Outp':
-        return rangeToPlain(-24, 24, n);
-    case 'Attk':
-        return taperToPlain(attackTimeTaper, n);
-    case 'Rels':
-        return taperToPlain(releaseTimeTaper, n);
-    case 'ScFq':
-        return taperToPlain(sidechainFreqTaper, n);
-    default:
-        return n;
+    case 'Inpt': return rangeToPlain(0, 54, n);
+    case 'Outp': return rangeToPlain(-24, 24, n);
+    case 'Attk': return taperToPlain(attackTimeTaper, n);
+    case 'Rels': return taperToPlain(releaseTimeTaper, n);
+    case 'ScFq': return taperToPlain(sidechainFreqTaper, n);
+    default: return n;
     }
 }
 
@@ -369,8 +360,7 @@ void VantorReferenceModel::deriveDetector()
 void VantorReferenceModel::findOperatingPoint()
 {
     auto g = [](double v) {
-        return (supply - lookup(TarnLib::kPlateCurve, 0.5 - v * plateScale)) * cathodeResistance / plateResistance -
-               v;
+        return (supply - lookup(TarnLib::kPlateCurve, 0.5 - v * plateScale)) * cathodeResistance / plateResistance - v;
     };
     double va = -epsilon;
     double vb = epsilon;
@@ -487,8 +477,8 @@ double VantorReferenceModel::process(const double* const* inputs, const double* 
                 const double e = runFirstOrder(&current[kEmphasisSection], v, ch.emphasis);
                 ch.grid = ch.grid + (e * current[kDensity] - ch.grid) * gridCoefficient;
                 const double plate = lookup(TarnLib::kPlateCurve, (ch.grid - ch.cathode) * plateScale + 0.5);
-                ch.cathode =
-                    ch.cathode + ((supply - plate) * cathodeResistance / plateResistance - ch.cathode) * cathodeCoefficient;
+                ch.cathode = ch.cathode +
+                             ((supply - plate) * cathodeResistance / plateResistance - ch.cathode) * cathodeCoefficient;
                 double a = plate - restPlate;
                 a = runFirstOrder(couplingFilter, a, ch.coupling);
                 a = a * (1 / current[kDensity]);
@@ -519,8 +509,8 @@ double VantorReferenceModel::process(const double* const* inputs, const double* 
                 const double level = env[c] + (mean - env[c]) * current[kLink];
                 const double L = std::log(std::max(level, std::exp(logFloor)));
                 const double* k = L >= knee ? curveAboveKnee : curveBelowKnee;
-                const double G =
-                    std::exp((k[4] * L * L * L * L + k[3] * L * L * L + k[2] * L * L + k[1] * L + k[0]) * current[kTorque]);
+                const double G = std::exp((k[4] * L * L * L * L + k[3] * L * L * L + k[2] * L * L + k[1] * L + k[0]) *
+                                          current[kTorque]);
                 if (G <= minGain)
                     minGain = G;
                 o[p][c] = G * program[c] + (side[c] - G * program[c]) * current[kListen];

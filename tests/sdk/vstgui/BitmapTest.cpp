@@ -52,8 +52,8 @@ TEST(CBitmapTest, TheScaleFactorDividesThePixelSize)
 
 TEST(CBitmapTest, BytesThatAreNoPngGiveNoImage)
 {
-    const std::vector<unsigned char> junk = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                             21, 22, 23, 24, 25};
+    const std::vector<unsigned char> junk = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                             14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
     EXPECT_FALSE(IPlatformBitmap::createFromMemory(junk.data(), static_cast<uint32>(junk.size())));
     EXPECT_FALSE(IPlatformBitmap::createFromMemory(resourcePng().data(), 10));
     EXPECT_FALSE(IPlatformBitmap::createFromMemory(nullptr, 100));
@@ -109,8 +109,8 @@ TEST(CAnimKnobTest, DrawsTheImageOfTheValue)
         float value;
         bool inverse;
         uint8 grey;
-    } cases[] = {{0.f, false, 0}, {1.f, false, 100}, {0.5f, false, 50}, {0.399f, false, 30}, {0.401f, false, 40},
-                 {0.f, true, 100}, {1.f, true, 0}};
+    } cases[] = {{0.f, false, 0},     {1.f, false, 100}, {0.5f, false, 50}, {0.399f, false, 30},
+                 {0.401f, false, 40}, {0.f, true, 100},  {1.f, true, 0}};
     for (const auto& c : cases) {
         knob->setInverseBitmap(c.inverse);
         knob->setValue(c.value);
@@ -136,7 +136,8 @@ TEST(CMovieBitmapTest, ShowsTheNearestImageFromItsOffset)
 TEST(CDrawContextTest, BitmapsAtScaleTwoFillTheirLogicalSizeAtEveryZoom)
 {
     // Left half red, right half blue, 8 x 4 pixels at scale 2: 4 x 2 logical.
-    const auto bitmap = makeBitmap(makePng(8, 4, [](uint32 x, uint32) { return x < 4 ? kRedCColor : kBlueCColor; }), 2.);
+    const auto bitmap =
+        makeBitmap(makePng(8, 4, [](uint32 x, uint32) { return x < 4 ? kRedCColor : kBlueCColor; }), 2.);
     TestFrame frame(CRect(0, 0, 4, 2));
     auto* view = new CView(CRect(0, 0, 4, 2));
     view->setBackground(bitmap);
@@ -171,10 +172,10 @@ TEST(CDrawContextTest, SmoothScalingDownAveragesFineDetailAtEveryZoom)
 {
     // One-pixel black and white stripes over a flat colour, at scale 2 as the product artwork.
     const CColor flat(200, 100, 50, 255);
-    const auto bitmap = makeBitmap(makePng(40, 8, [&](uint32 x, uint32 y) {
-                                       return y >= 4 ? flat : x % 2 ? kWhiteCColor : kBlackCColor;
-                                   }),
-                                   2.);
+    const auto bitmap = makeBitmap(
+        makePng(40, 8, [&](uint32 x, uint32 y) { return y >= 4  ? flat
+                                                        : x % 2 ? kWhiteCColor
+                                                                : kBlackCColor; }), 2.);
     TestFrame frame(CRect(0, 0, 20, 4));
     auto* view = new CView(CRect(0, 0, 20, 4));
     view->setBackground(bitmap);

@@ -24,13 +24,14 @@ const CColor kStateColors[] = {kRedCColor, kGreenCColor, kBlueCColor, kYellowCCo
 // A filmstrip of `states` images of 20 x 20 pixels in the state colours, top to bottom.
 SharedPointer<CBitmap> stateStrip(uint32 states)
 {
-    return VSTGUITest::makeBitmap(VSTGUITest::makePng(20, 20 * states, [](uint32, uint32 y) { return kStateColors[y / 20]; }));
+    return VSTGUITest::makeBitmap(
+        VSTGUITest::makePng(20, 20 * states, [](uint32, uint32 y) { return kStateColors[y / 20]; }));
 }
 
 bool near(const CColor& a, const CColor& b)
 {
-    return std::abs(a.red - b.red) <= 16 && std::abs(a.green - b.green) <= 16 && std::abs(a.blue - b.blue) <= 16
-        && std::abs(a.alpha - b.alpha) <= 16;
+    return std::abs(a.red - b.red) <= 16 && std::abs(a.green - b.green) <= 16 && std::abs(a.blue - b.blue) <= 16 &&
+           std::abs(a.alpha - b.alpha) <= 16;
 }
 
 // How many pixels of the area show the colour.
@@ -99,7 +100,8 @@ TEST(ControlDrawTest, EveryControlShowsItsValue)
          CPoint(2, 2), kGreenCColor, true},
         {"text label", [&] { return textColours(new CTextLabel(CRect(0, 0, 80, 24), "Label", nullptr, kNoFrame)); },
          CPoint(2, 2), kGreenCColor, true},
-        {"text edit", [&] { return textColours(new CTextEdit(CRect(0, 0, 80, 24), nullptr, 1, "42", nullptr, kNoFrame)); },
+        {"text edit",
+         [&] { return textColours(new CTextEdit(CRect(0, 0, 80, 24), nullptr, 1, "42", nullptr, kNoFrame)); },
          CPoint(2, 2), kGreenCColor, true},
         {"option menu",
          [&] {
@@ -118,8 +120,8 @@ TEST(ControlDrawTest, EveryControlShowsItsValue)
         frame->addView(view);
         const COffscreenImage image = COffscreenImage::render(frame.get());
         const CColor shown = image.getPixel(static_cast<uint32>(c.probe.x), static_cast<uint32>(c.probe.y));
-        EXPECT_TRUE(near(shown, c.expected)) << "red " << int(shown.red) << " green " << int(shown.green) << " blue "
-                                             << int(shown.blue);
+        EXPECT_TRUE(near(shown, c.expected))
+            << "red " << int(shown.red) << " green " << int(shown.green) << " blue " << int(shown.blue);
         // Nothing is drawn outside the control.
         EXPECT_EQ(kBlackCColor, image.getPixel(79, 39));
         if (c.showsText)

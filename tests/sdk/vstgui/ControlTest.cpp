@@ -177,10 +177,8 @@ TEST_F(KnobFixture, DefaultValueModifierClickResetsAsOneGesture)
         bool resets;
     };
     const Case cases[] = {
-        {kControl, kLButton | kControl, true},
-        {kControl, kLButton | kControl | kShift, false},
-        {kAlt, kLButton | kAlt, true},
-        {kAlt, kLButton | kControl, false},
+        {kControl, kLButton | kControl, true},  {kControl, kLButton | kControl | kShift, false},
+        {kAlt, kLButton | kAlt, true},          {kAlt, kLButton | kControl, false},
         {kControl, kRButton | kControl, false},
     };
     frame.editor.knobMode = kLinearMode;

@@ -58,8 +58,8 @@ TEST(COptionMenuTest, MultipleCheckBitTogglesTheChosenEntrysMark)
         int32 style;
         bool toggles;
     };
-    const Case cases[] = {{0, false}, {COptionMenu::kCheckStyle, false}, {1 << 10, true},
-                          {COptionMenu::kMultipleCheckStyle, true}};
+    const Case cases[] = {
+        {0, false}, {COptionMenu::kCheckStyle, false}, {1 << 10, true}, {COptionMenu::kMultipleCheckStyle, true}};
     for (const Case& c : cases) {
         auto menu = makeMenu(c.style);
         menu->setValue(2.f);

@@ -45,7 +45,8 @@ Bytes zlibStored(const Bytes& raw)
         out.push_back(static_cast<unsigned char>(length >> 8));
         out.push_back(static_cast<unsigned char>(~length & 0xFF));
         out.push_back(static_cast<unsigned char>((~length >> 8) & 0xFF));
-        out.insert(out.end(), raw.begin() + static_cast<long>(position), raw.begin() + static_cast<long>(position + length));
+        out.insert(out.end(), raw.begin() + static_cast<long>(position),
+                   raw.begin() + static_cast<long>(position + length));
         position += length;
     } while (position < raw.size());
     VSTGUI::uint32 a = 1, b = 0;
@@ -84,7 +85,8 @@ Bytes makePng(VSTGUI::uint32 width, VSTGUI::uint32 height,
 VSTGUI::SharedPointer<VSTGUI::CBitmap> makeBitmap(const std::vector<unsigned char>& png, double scale)
 {
     auto bitmap = VSTGUI::makeOwned<VSTGUI::CBitmap>();
-    bitmap->setPlatformBitmap(VSTGUI::IPlatformBitmap::createFromMemory(png.data(), static_cast<VSTGUI::uint32>(png.size())));
+    bitmap->setPlatformBitmap(
+        VSTGUI::IPlatformBitmap::createFromMemory(png.data(), static_cast<VSTGUI::uint32>(png.size())));
     if (bitmap->getPlatformBitmap())
         bitmap->getPlatformBitmap()->setScaleFactor(scale);
     return bitmap;

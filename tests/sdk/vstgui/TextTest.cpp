@@ -12,10 +12,7 @@ namespace {
 class TextListener : public IControlListener
 {
 public:
-    void valueChanged(CControl* control) override
-    {
-        texts.push_back(dynamic_cast<CTextLabel*>(control)->getText());
-    }
+    void valueChanged(CControl* control) override { texts.push_back(dynamic_cast<CTextLabel*>(control)->getText()); }
     std::vector<std::string> texts;
 };
 
@@ -68,7 +65,7 @@ TEST(CTextEditTest, EscapeKeepsTheTextAndLosingFocusTakesIt)
     EXPECT_TRUE(listener.texts.empty());
 
     frame.click(20, 20);
-    frame.key(0xE9); // a character beyond ASCII
+    frame.key(0xE9);      // a character beyond ASCII
     frame.click(150, 50); // elsewhere: the focus goes and the text is taken
     EXPECT_EQ("keep\xC3\xA9", edit->getText());
     EXPECT_FALSE(edit->bWasReturnPressed);

@@ -235,7 +235,8 @@ TEST(X11FrameTest, OpensInTheHostWindowDrawsAndTakesAClick)
                             PlatformType::kX11EmbedWindowID, &config));
     EXPECT_EQ(1u, runLoop.handlers.size());
     EXPECT_EQ(1u, runLoop.timers.size());
-    const auto child = static_cast<Window>(reinterpret_cast<std::uintptr_t>(frame->getPlatformFrame()->getPlatformRepresentation()));
+    const auto child =
+        static_cast<Window>(reinterpret_cast<std::uintptr_t>(frame->getPlatformFrame()->getPlatformRepresentation()));
     ASSERT_NE(0u, child);
 
     int tries = 0;

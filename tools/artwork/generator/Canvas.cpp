@@ -10,8 +10,8 @@ Image picture(const std::string& name, int pixelWidth, int pixelHeight, const Pa
 Image filmstrip(const std::string& name, int pixelWidth, int framePixelHeight, int frames, const PaintFrame& paint)
 {
     const double last = frames > 1 ? frames - 1 : 1;
-    return {name, pixelWidth, framePixelHeight, 1, frames,
-            [paint, last](cairo_t* cr, int, int row) { paint(cr, row / last); }};
+    return {name, pixelWidth, framePixelHeight,
+            1,    frames,     [paint, last](cairo_t* cr, int, int row) { paint(cr, row / last); }};
 }
 
 Image cells(const std::string& name, int cellPixelWidth, int cellPixelHeight, int columns, int rows,

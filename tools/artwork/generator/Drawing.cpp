@@ -255,8 +255,8 @@ void drawSheen(cairo_t* cr, const Point& centre, double radius, double strength)
 // A thin ring around a disc: bright towards the light, dark away from it.
 void drawRimLight(cairo_t* cr, const Point& centre, double radius, double width, double strength)
 {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(centre.x - radius, centre.y - radius, centre.x + radius,
-                                                           centre.y + radius);
+    cairo_pattern_t* pattern =
+        cairo_pattern_create_linear(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
     cairo_pattern_add_color_stop_rgba(pattern, 0.0, 1, 1, 1, strength);
     cairo_pattern_add_color_stop_rgba(pattern, 0.5, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(pattern, 0.5, 0, 0, 0, 0.0);
@@ -435,8 +435,7 @@ void drawStepNames(cairo_t* cr, const Point& centre, double radius, double start
     }
 }
 
-void drawSectionHeading(cairo_t* cr, const std::string& text, const Point& anchor, double width,
-                        const TextStyle& style)
+void drawSectionHeading(cairo_t* cr, const std::string& text, const Point& anchor, double width, const TextStyle& style)
 {
     drawText(cr, text, anchor, style, Align::centre);
     const double gap = textWidth(cr, text, style) / 2.0 + style.size * 0.8;
@@ -473,7 +472,8 @@ void drawLamp(cairo_t* cr, const Point& centre, double radius, const Colour& glo
     if (!lit)
         return;
     // The glow spills onto the bezel.
-    cairo_pattern_t* halo = cairo_pattern_create_radial(centre.x, centre.y, radius * 0.9, centre.x, centre.y, radius * 1.9);
+    cairo_pattern_t* halo =
+        cairo_pattern_create_radial(centre.x, centre.y, radius * 0.9, centre.x, centre.y, radius * 1.9);
     cairo_pattern_add_color_stop_rgba(halo, 0.0, glow.red, glow.green, glow.blue, 0.45);
     cairo_pattern_add_color_stop_rgba(halo, 1.0, glow.red, glow.green, glow.blue, 0.0);
     cairo_set_source(cr, halo);
@@ -560,9 +560,9 @@ void drawRecess(cairo_t* cr, const Rect& rect, double corner, const Colour& colo
     cairo_clip(cr);
     for (int i = 1; i <= 6; ++i) {
         const double grow = i * 0.6;
-        roundedRectangle(cr, {rect.left - 2.0 + grow * 0.2, rect.top - 2.0 + grow * 0.4, rect.right + 4.0,
-                              rect.bottom + 4.0},
-                         corner);
+        roundedRectangle(
+            cr, {rect.left - 2.0 + grow * 0.2, rect.top - 2.0 + grow * 0.4, rect.right + 4.0, rect.bottom + 4.0},
+            corner);
         cairo_set_line_width(cr, grow * 1.5);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.07);
         cairo_stroke(cr);

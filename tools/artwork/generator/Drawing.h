@@ -51,7 +51,12 @@ double valueAngle(double startAngle, double rangeAngle, double value);
 
 // ---- Text -------------------------------------------------------------------------------------
 
-enum class Align { left, centre, right };
+enum class Align
+{
+    left,
+    centre,
+    right
+};
 
 struct TextStyle
 {
@@ -87,7 +92,12 @@ void fillLit(cairo_t* cr, const Rect& bounds, const Colour& colour, double contr
 
 // ---- Knobs --------------------------------------------------------------------------------------
 
-enum class Pointer { line, dot, none };
+enum class Pointer
+{
+    line,
+    dot,
+    none
+};
 
 struct KnobLook
 {

@@ -52,10 +52,9 @@ const Colour kDimInk = rgb(0xa9b0b3);
 const Colour kRed = rgb(0xff3b2a);
 
 const PanelLook kPanel {rgb(0x39464e), 0.04, rgb(0x9a9c9c)};
-const KnobLook kStandardKnob {rgb(0x1b1c1e), rgb(0xf4f1e8), Pointer::line, 32, 0.38, rgb(0xb0b2b4), 0.12,
-                              rgb(0x2e3033)};
-const KnobLook kPlainKnob {rgb(0x1b1c1e), rgb(0xf4f1e8), Pointer::none, 32, 0.38, rgb(0xb0b2b4), 0.12,
-                           rgb(0x2e3033)};
+const KnobLook kStandardKnob {rgb(0x1b1c1e), rgb(0xf4f1e8), Pointer::line, 32,
+                              0.38,          rgb(0xb0b2b4), 0.12,          rgb(0x2e3033)};
+const KnobLook kPlainKnob {rgb(0x1b1c1e), rgb(0xf4f1e8), Pointer::none, 32, 0.38, rgb(0xb0b2b4), 0.12, rgb(0x2e3033)};
 const KnobLook kBigKnob {rgb(0x1b1c1e), rgb(0xf4f1e8), Pointer::line, 40, 0.4, rgb(0xb0b2b4), 0.12, rgb(0x2e3033)};
 const KnobLook kTrim {rgb(0x8d9094), rgb(0x121212), Pointer::line, 16, 0.0, {}, 0.0, {}};
 
@@ -74,19 +73,67 @@ std::vector<KnobMarking> knobMarkings()
     const std::vector<ScaleLabel> shelf {{0, "-10"}, {0.5, "0"}, {1, "+10"}};
     const std::vector<ScaleLabel> threshold {{0, "0"}, {0.2, "2"}, {0.4, "4"}, {0.6, "6"}, {0.8, "8"}, {1, "10"}};
     return {
-        {kDrive, kStandardStart, kStandardRange, 8, 2, kStandardScale, 46.0,
-         {{0, "0"}, {0.25, "10"}, {0.5, "20"}, {0.75, "30"}, {1, "40"}}, "DRIVE", {0.0, 58.0}},
+        {kDrive,
+         kStandardStart,
+         kStandardRange,
+         8,
+         2,
+         kStandardScale,
+         46.0,
+         {{0, "0"}, {0.25, "10"}, {0.5, "20"}, {0.75, "30"}, {1, "40"}},
+         "DRIVE",
+         {0.0, 58.0}},
         {kLowShelf, kStandardStart, kStandardRange, 10, 5, kStandardScale, 46.0, shelf, "LOW SHELF", {0.0, 58.0}},
         {kHighShelf, kStandardStart, kStandardRange, 10, 5, kStandardScale, 46.0, shelf, "HIGH SHELF", {0.0, 58.0}},
-        {kAcThreshold, kStandardStart, kStandardRange, 10, 2, kStandardScale, 46.0, threshold, "AC THRESHOLD",
+        {kAcThreshold,
+         kStandardStart,
+         kStandardRange,
+         10,
+         2,
+         kStandardScale,
+         46.0,
+         threshold,
+         "AC THRESHOLD",
          {0.0, 68.0}},
-        {kDcThreshold, kStandardStart, kStandardRange, 10, 2, kStandardScale, 46.0, threshold, "DC THRESHOLD",
+        {kDcThreshold,
+         kStandardStart,
+         kStandardRange,
+         10,
+         2,
+         kStandardScale,
+         46.0,
+         threshold,
+         "DC THRESHOLD",
          {0.0, 68.0}},
-        {kMakeup, kStandardStart, kStandardRange, 8, 2, kStandardScale, 46.0,
-         {{0, "0"}, {0.25, "6"}, {0.5, "12"}, {0.75, "18"}, {1, "24"}}, "MAKEUP GAIN", {0.0, 58.0}},
-        {kLevel, kStandardStart, kStandardRange, 8, 2, kBigScale, 53.0,
-         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}}, "LEVEL", {0.0, 64.0}},
-        {kMix, kStandardStart, kStandardRange, 10, 5, kBigScale, 53.0, {{0, "Dry"}, {0.5, "50"}, {1, "Wet"}}, "MIX",
+        {kMakeup,
+         kStandardStart,
+         kStandardRange,
+         8,
+         2,
+         kStandardScale,
+         46.0,
+         {{0, "0"}, {0.25, "6"}, {0.5, "12"}, {0.75, "18"}, {1, "24"}},
+         "MAKEUP GAIN",
+         {0.0, 58.0}},
+        {kLevel,
+         kStandardStart,
+         kStandardRange,
+         8,
+         2,
+         kBigScale,
+         53.0,
+         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}},
+         "LEVEL",
+         {0.0, 64.0}},
+        {kMix,
+         kStandardStart,
+         kStandardRange,
+         10,
+         5,
+         kBigScale,
+         53.0,
+         {{0, "Dry"}, {0.5, "50"}, {1, "Wet"}},
+         "MIX",
          {0.0, 64.0}},
         {kTravel, kTrimStart, kTrimRange, 4, 2, kTrimScale, 22.0, {{0, "0"}, {1, "100"}}, "TRAVEL", {0.0, 30.0}},
     };
@@ -134,8 +181,8 @@ void drawBackground(cairo_t* cr)
     drawSectionHeading(cr, "OUTPUT", {720.0, 334.0}, 300.0, heading);
     drawSteps(cr, kMeterScrew, kScrewStart, kScrewRange, 11.5, {"Input", "GR", "Output"}, "METER MODE", 251.0);
     drawSteps(cr, kTiming, kPointerStart, kPointerRange, 40.0, {"Slow", "Medium", "Fast"}, "TIMING", 322.0);
-    drawSteps(cr, kStatus, kPointerStart, kPointerRange, 40.0, {"Comp. Off", "Comp. On", "SC Filter"},
-              "COMP. STATUS", 322.0);
+    drawSteps(cr, kStatus, kPointerStart, kPointerRange, 40.0, {"Comp. Off", "Comp. On", "SC Filter"}, "COMP. STATUS",
+              322.0);
     drawSteps(cr, kPower, kPowerStart, kPowerRange, 52.0, {"OFF", "ON"}, "POWER", 392.0);
     drawProductName(cr, "HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", {970.0, 70.0}, Align::centre, 240.0, kInk, kDimInk);
     drawDistributorBadge(cr, kAboutClick, kDimInk);
@@ -241,7 +288,8 @@ void pointerOutline(cairo_t* cr, const Point& centre, double radius, double angl
 void drawPointerKnob(cairo_t* cr, const Point& centre, double radius, double angle)
 {
     const Rect bounds {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
-    drawShapeShadow(cr, [&](cairo_t* c) { pointerOutline(c, centre, radius, angle); }, radius * 0.12, 0.6);
+    drawShapeShadow(
+        cr, [&](cairo_t* c) { pointerOutline(c, centre, radius, angle); }, radius * 0.12, 0.6);
     pointerOutline(cr, centre, radius, angle);
     fillLit(cr, bounds, rgb(0x1f2022), 0.22);
     pointerOutline(cr, centre, radius, angle);
@@ -270,8 +318,7 @@ void drawPowerLight(cairo_t* cr, bool on)
     drawText(cr, "POWER", {110.0, 30.0}, {11.0, on ? kInk : kDimInk, true, 2.5}, Align::centre);
 }
 
-Image pointerFilmstrip(const std::string& name, int framePixels, int frames, double start, double range,
-                       double radius)
+Image pointerFilmstrip(const std::string& name, int framePixels, int frames, double start, double range, double radius)
 {
     const double size = framePixels / kScale;
     return filmstrip(name, framePixels, framePixels, frames, [=](cairo_t* cr, double value) {
@@ -283,23 +330,25 @@ Image pointerFilmstrip(const std::string& name, int framePixels, int frames, dou
 
 std::vector<Image> halvorskImages()
 {
-    return editorImages(kArea, drawBackground, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR", {
-        filmstrip("vu_needle.png", 258, 145, 101, drawNeedleFrame),
-        picture("needle_cover.png", 46, 20, drawCover),
-        filmstrip("meter_screw.png", 78, 78, 3,
-                  [](cairo_t* cr, double value) {
-                      drawScrew(cr, {19.5, 19.5}, 11.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
-                  }),
-        filmstrip("drive_disc.png", 160, 100, 101, drawDiscFrame),
-        picture("bullseye.png", 272, 272, drawBullseye),
-        knobFilmstrip("knob_no_dot.png", 216, 95, kStandardStart, kStandardRange, kPlainKnob, kStandardRadius),
-        knobFilmstrip("knob_small.png", 216, 95, kStandardStart, kStandardRange, kStandardKnob, kStandardRadius),
-        knobFilmstrip("knob_big.png", 252, 95, kStandardStart, kStandardRange, kBigKnob, kBigRadius),
-        pointerFilmstrip("pointer3.png", 216, 3, kPointerStart, kPointerRange, 40.0),
-        pointerFilmstrip("pointer_big.png", 300, 2, kPowerStart, kPowerRange, 50.0),
-        knobFilmstrip("trim.png", 72, 101, kTrimStart, kTrimRange, kTrim, kTrimRadius),
-        cells("power_light.png", 340, 120, 1, 2, [](cairo_t* cr, int, int row) { drawPowerLight(cr, row == 1); }),
-    });
+    return editorImages(
+        kArea, drawBackground, "OSKEL HALVORSK", "VARIABLE-MU VALVE COMPRESSOR",
+        {
+            filmstrip("vu_needle.png", 258, 145, 101, drawNeedleFrame),
+            picture("needle_cover.png", 46, 20, drawCover),
+            filmstrip("meter_screw.png", 78, 78, 3,
+                      [](cairo_t* cr, double value) {
+                          drawScrew(cr, {19.5, 19.5}, 11.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
+                      }),
+            filmstrip("drive_disc.png", 160, 100, 101, drawDiscFrame),
+            picture("bullseye.png", 272, 272, drawBullseye),
+            knobFilmstrip("knob_no_dot.png", 216, 95, kStandardStart, kStandardRange, kPlainKnob, kStandardRadius),
+            knobFilmstrip("knob_small.png", 216, 95, kStandardStart, kStandardRange, kStandardKnob, kStandardRadius),
+            knobFilmstrip("knob_big.png", 252, 95, kStandardStart, kStandardRange, kBigKnob, kBigRadius),
+            pointerFilmstrip("pointer3.png", 216, 3, kPointerStart, kPointerRange, 40.0),
+            pointerFilmstrip("pointer_big.png", 300, 2, kPowerStart, kPowerRange, 50.0),
+            knobFilmstrip("trim.png", 72, 101, kTrimStart, kTrimRange, kTrim, kTrimRadius),
+            cells("power_light.png", 340, 120, 1, 2, [](cairo_t* cr, int, int row) { drawPowerLight(cr, row == 1); }),
+        });
 }
 
 } // namespace Artwork

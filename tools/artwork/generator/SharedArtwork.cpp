@@ -129,5 +129,4 @@ void drawVuFace(cairo_t* cr, const Rect& face, const Point& pivot, double startA
     }
 }
 
-
 } // namespace Artwork

@@ -58,24 +58,96 @@ std::vector<KnobMarking> knobMarkings()
     const Point belowMedium {0.0, 37.0};
     const Point aboveLarge {0.0, -57.0};
     return {
-        {kInput, kLargeStart, kLargeRange, 18, 3, kLargeScale, 47.0, {{0, "0"}, {1.0 / 3, "18"}, {2.0 / 3, "36"}, {1, "54"}},
-         "INPUT", aboveLarge},
-        {kTorque, kLargeStart, kLargeRange, 20, 5, kLargeScale, 47.0, {{0, "0"}, {0.5, "50"}, {1, "100"}},
-         "TORQUE", aboveLarge},
-        {kOutput, kLargeStart, kLargeRange, 24, 6, kLargeScale, 47.0,
-         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}}, "OUTPUT", aboveLarge},
-        {kAttack, kSmallStart, kSmallRange, 8, 2, kMediumScale, 35.0, {{0, "0.5"}, {0.5, "10"}, {1, "Auto"}},
-         "ATTACK TIME", belowMedium},
-        {kRelease, kSmallStart, kSmallRange, 8, 2, kMediumScale, 35.0, {{0, "50"}, {0.5, "500"}, {1, "Auto"}},
-         "RELEASE TIME", belowMedium},
-        {kShape, kSmallStart, kSmallRange, 12, 6, kMediumScale, 35.0, {{0, "LP"}, {0.5, "Flat"}, {1, "HP"}},
-         "SHAPE", belowMedium},
-        {kFrequency, kSmallStart, kSmallRange, 8, 2, kMediumScale, 35.0, {{0, "80"}, {0.5, "1k"}, {1, "12k"}},
-         "FREQUENCY", belowMedium},
-        {kDensity, kSmallStart, kSmallRange, 10, 5, kMediumScale, 35.0, {{0, "0"}, {0.5, "50"}, {1, "100"}},
-         "DENSITY", belowMedium},
-        {kEmphasis, kSmallStart, kSmallRange, 10, 5, kMediumScale, 35.0, {{0, "Low"}, {0.5, "Off"}, {1, "High"}},
-         "EMPHASIS", belowMedium},
+        {kInput,
+         kLargeStart,
+         kLargeRange,
+         18,
+         3,
+         kLargeScale,
+         47.0,
+         {{0, "0"}, {1.0 / 3, "18"}, {2.0 / 3, "36"}, {1, "54"}},
+         "INPUT",
+         aboveLarge},
+        {kTorque,
+         kLargeStart,
+         kLargeRange,
+         20,
+         5,
+         kLargeScale,
+         47.0,
+         {{0, "0"}, {0.5, "50"}, {1, "100"}},
+         "TORQUE",
+         aboveLarge},
+        {kOutput,
+         kLargeStart,
+         kLargeRange,
+         24,
+         6,
+         kLargeScale,
+         47.0,
+         {{0, "-24"}, {0.25, "-12"}, {0.5, "0"}, {0.75, "+12"}, {1, "+24"}},
+         "OUTPUT",
+         aboveLarge},
+        {kAttack,
+         kSmallStart,
+         kSmallRange,
+         8,
+         2,
+         kMediumScale,
+         35.0,
+         {{0, "0.5"}, {0.5, "10"}, {1, "Auto"}},
+         "ATTACK TIME",
+         belowMedium},
+        {kRelease,
+         kSmallStart,
+         kSmallRange,
+         8,
+         2,
+         kMediumScale,
+         35.0,
+         {{0, "50"}, {0.5, "500"}, {1, "Auto"}},
+         "RELEASE TIME",
+         belowMedium},
+        {kShape,
+         kSmallStart,
+         kSmallRange,
+         12,
+         6,
+         kMediumScale,
+         35.0,
+         {{0, "LP"}, {0.5, "Flat"}, {1, "HP"}},
+         "SHAPE",
+         belowMedium},
+        {kFrequency,
+         kSmallStart,
+         kSmallRange,
+         8,
+         2,
+         kMediumScale,
+         35.0,
+         {{0, "80"}, {0.5, "1k"}, {1, "12k"}},
+         "FREQUENCY",
+         belowMedium},
+        {kDensity,
+         kSmallStart,
+         kSmallRange,
+         10,
+         5,
+         kMediumScale,
+         35.0,
+         {{0, "0"}, {0.5, "50"}, {1, "100"}},
+         "DENSITY",
+         belowMedium},
+        {kEmphasis,
+         kSmallStart,
+         kSmallRange,
+         10,
+         5,
+         kMediumScale,
+         35.0,
+         {{0, "Low"}, {0.5, "Off"}, {1, "High"}},
+         "EMPHASIS",
+         belowMedium},
         {kMix, kSmallStart, kSmallRange, 10, 5, kSmallScale, 24.0, {{0, "Dry"}, {1, "Wet"}}, "MIX", {0.0, -27.0}},
     };
 }
@@ -117,7 +189,8 @@ void drawVuMeter(cairo_t* cr)
 void drawMeterModeSteps(cairo_t* cr)
 {
     const Point centre = kMeterScrew.centre();
-    drawStepNames(cr, centre, 10.5, kScrewStart, kScrewRange, {"Input", "Reduction", "Output"}, {5.8, kInk, false, 0.0});
+    drawStepNames(cr, centre, 10.5, kScrewStart, kScrewRange, {"Input", "Reduction", "Output"},
+                  {5.8, kInk, false, 0.0});
     drawText(cr, "METER MODE", {centre.x, 192.0}, {6.0, kDimInk, true, 0.8}, Align::centre);
 }
 
@@ -179,7 +252,8 @@ void drawPowerState(cairo_t* cr, bool on)
     const double tipY = on ? 54.0 : 124.0;
     // The bat tapers from the nut to a rounded tip.
     const Rect bat {nut.x - 4.0, std::min(nut.y, tipY) - 4.0, nut.x + 4.0, std::max(nut.y, tipY) + 4.0};
-    drawShapeShadow(cr, [&](cairo_t* c) { roundedRectangle(c, bat, 4.0); }, 3.0, 0.55);
+    drawShapeShadow(
+        cr, [&](cairo_t* c) { roundedRectangle(c, bat, 4.0); }, 3.0, 0.55);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_pattern_t* chrome = cairo_pattern_create_linear(nut.x - 5, 0, nut.x + 5, 0);
     cairo_pattern_add_color_stop_rgb(chrome, 0.0, 0.55, 0.56, 0.58);
@@ -239,20 +313,22 @@ void drawExtState(cairo_t* cr, bool on)
 
 std::vector<Image> vantorImages()
 {
-    return editorImages(kArea, drawBackground, "OSKEL VANTOR", "COMPRESSOR", {
-        cells("power.png", 100, 270, 1, 2, [](cairo_t* cr, int, int row) { drawPowerState(cr, row == 1); }),
-        cells("listen_lamp.png", 92, 110, 2, 2, drawListenCell),
-        knobFilmstrip("knob_large.png", 226, 101, kLargeStart, kLargeRange, kLargeKnob, kLargeRadius),
-        knobFilmstrip("knob_medium.png", 156, 83, kSmallStart, kSmallRange, kMediumKnob, kMediumRadius),
-        knobFilmstrip("knob_small.png", 90, 81, kSmallStart, kSmallRange, kSmallKnob, kSmallRadius),
-        picture("detector_label.png", 114, 106, drawDetectorLabel),
-        filmstrip("vu_screw.png", 46, 46, 3,
-                  [](cairo_t* cr, double value) {
-                      drawScrew(cr, {11.5, 11.5}, 9.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
-                  }),
-        filmstrip("vu_needle.png", 206, 78, 101, drawNeedleFrame),
-        cells("ext_button.png", 48, 48, 1, 2, [](cairo_t* cr, int, int row) { drawExtState(cr, row == 1); }),
-    });
+    return editorImages(
+        kArea, drawBackground, "OSKEL VANTOR", "COMPRESSOR",
+        {
+            cells("power.png", 100, 270, 1, 2, [](cairo_t* cr, int, int row) { drawPowerState(cr, row == 1); }),
+            cells("listen_lamp.png", 92, 110, 2, 2, drawListenCell),
+            knobFilmstrip("knob_large.png", 226, 101, kLargeStart, kLargeRange, kLargeKnob, kLargeRadius),
+            knobFilmstrip("knob_medium.png", 156, 83, kSmallStart, kSmallRange, kMediumKnob, kMediumRadius),
+            knobFilmstrip("knob_small.png", 90, 81, kSmallStart, kSmallRange, kSmallKnob, kSmallRadius),
+            picture("detector_label.png", 114, 106, drawDetectorLabel),
+            filmstrip("vu_screw.png", 46, 46, 3,
+                      [](cairo_t* cr, double value) {
+                          drawScrew(cr, {11.5, 11.5}, 9.0, valueAngle(kScrewStart, kScrewRange, value), rgb(0xb0b2b4));
+                      }),
+            filmstrip("vu_needle.png", 206, 78, 101, drawNeedleFrame),
+            cells("ext_button.png", 48, 48, 1, 2, [](cairo_t* cr, int, int row) { drawExtState(cr, row == 1); }),
+        });
 }
 
 } // namespace Artwork

@@ -33,17 +33,20 @@ CairoBitmap::~CairoBitmap()
 
 cairo_surface_t* CairoBitmap::resampledRegion(int x0, int y0, int x1, int y1, int width, int height)
 {
-    return resampled.get(x0, y0, x1, y1, width, height, [this](int left, int top, int right, int bottom, int w, int h) {
-        cairo_surface_flush(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        uint8_t* origin = cairo_image_surface_get_data(surface) + top * stride + left * 4;
-        Surface target {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)};
-        AreaResampler::resample({origin, stride, right - left, bottom - top},
-                                {cairo_image_surface_get_data(target.get()),
-                                 cairo_image_surface_get_stride(target.get()), w, h});
-        cairo_surface_mark_dirty(target.get());
-        return target;
-    }).get();
+    return resampled
+        .get(x0, y0, x1, y1, width, height,
+             [this](int left, int top, int right, int bottom, int w, int h) {
+                 cairo_surface_flush(surface);
+                 const int stride = cairo_image_surface_get_stride(surface);
+                 uint8_t* origin = cairo_image_surface_get_data(surface) + top * stride + left * 4;
+                 Surface target {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)};
+                 AreaResampler::resample(
+                     {origin, stride, right - left, bottom - top},
+                     {cairo_image_surface_get_data(target.get()), cairo_image_surface_get_stride(target.get()), w, h});
+                 cairo_surface_mark_dirty(target.get());
+                 return target;
+             })
+        .get();
 }
 
 CPoint CairoBitmap::getSize() const

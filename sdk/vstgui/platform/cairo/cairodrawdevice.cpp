@@ -51,8 +51,7 @@ void CairoDrawDevice::end()
 
 void CairoDrawDevice::setSourceColor(const CColor& color, float globalAlpha)
 {
-    cairo_set_source_rgba(cr, color.red / 255., color.green / 255., color.blue / 255.,
-                          color.normAlpha() * globalAlpha);
+    cairo_set_source_rgba(cr, color.red / 255., color.green / 255., color.blue / 255., color.normAlpha() * globalAlpha);
 }
 
 void CairoDrawDevice::addPath(const CGraphicsPath& path)
@@ -61,18 +60,12 @@ void CairoDrawDevice::addPath(const CGraphicsPath& path)
     for (const CGraphicsPath::Element& element : path.getElements()) {
         const CPoint* p = element.points;
         switch (element.type) {
-        case CGraphicsPath::Element::kBeginSubpath:
-            cairo_move_to(cr, p[0].x, p[0].y);
-            break;
-        case CGraphicsPath::Element::kLine:
-            cairo_line_to(cr, p[0].x, p[0].y);
-            break;
+        case CGraphicsPath::Element::kBeginSubpath: cairo_move_to(cr, p[0].x, p[0].y); break;
+        case CGraphicsPath::Element::kLine: cairo_line_to(cr, p[0].x, p[0].y); break;
         case CGraphicsPath::Element::kBezierCurve:
             cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
             break;
-        case CGraphicsPath::Element::kCloseSubpath:
-            cairo_close_path(cr);
-            break;
+        case CGraphicsPath::Element::kCloseSubpath: cairo_close_path(cr); break;
         }
     }
 }
@@ -129,9 +122,8 @@ void CairoDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, con
     if (resample) {
         width = resampledSize.x;
         height = resampledSize.y;
-        region = cairo_surface_reference(cairoBitmap->resampledRegion(int(pixels.left), int(pixels.top),
-                                                                      int(pixels.right), int(pixels.bottom),
-                                                                      int(width), int(height)));
+        region = cairo_surface_reference(cairoBitmap->resampledRegion(
+            int(pixels.left), int(pixels.top), int(pixels.right), int(pixels.bottom), int(width), int(height)));
     } else {
         region = cairo_surface_create_for_rectangle(cairoBitmap->getSurface(), pixels.left, pixels.top, sourceWidth,
                                                     sourceHeight);

@@ -25,11 +25,9 @@ CColor CairoImage::getPixel(uint32 x, uint32 y)
     const uint32 alpha = argb >> 24;
     if (alpha == 0)
         return CColor(0, 0, 0, 0);
-    auto unpremultiply = [alpha](uint32 channel) {
-        return static_cast<uint8>((channel * 255 + alpha / 2) / alpha);
-    };
-    return CColor(unpremultiply((argb >> 16) & 0xff), unpremultiply((argb >> 8) & 0xff),
-                  unpremultiply(argb & 0xff), static_cast<uint8>(alpha));
+    auto unpremultiply = [alpha](uint32 channel) { return static_cast<uint8>((channel * 255 + alpha / 2) / alpha); };
+    return CColor(unpremultiply((argb >> 16) & 0xff), unpremultiply((argb >> 8) & 0xff), unpremultiply(argb & 0xff),
+                  static_cast<uint8>(alpha));
 }
 
 bool CairoImage::writePng(UTF8StringPtr path)

@@ -32,24 +32,18 @@ D2D1_MATRIX_3X2_F matrixOf(const CGraphicsTransform& t)
 D2D1_CAP_STYLE capOf(CLineStyle::LineCap cap)
 {
     switch (cap) {
-    case CLineStyle::kLineCapRound:
-        return D2D1_CAP_STYLE_ROUND;
-    case CLineStyle::kLineCapSquare:
-        return D2D1_CAP_STYLE_SQUARE;
-    default:
-        return D2D1_CAP_STYLE_FLAT;
+    case CLineStyle::kLineCapRound: return D2D1_CAP_STYLE_ROUND;
+    case CLineStyle::kLineCapSquare: return D2D1_CAP_STYLE_SQUARE;
+    default: return D2D1_CAP_STYLE_FLAT;
     }
 }
 
 D2D1_LINE_JOIN joinOf(CLineStyle::LineJoin join)
 {
     switch (join) {
-    case CLineStyle::kLineJoinRound:
-        return D2D1_LINE_JOIN_ROUND;
-    case CLineStyle::kLineJoinBevel:
-        return D2D1_LINE_JOIN_BEVEL;
-    default:
-        return D2D1_LINE_JOIN_MITER;
+    case CLineStyle::kLineJoinRound: return D2D1_LINE_JOIN_ROUND;
+    case CLineStyle::kLineJoinBevel: return D2D1_LINE_JOIN_BEVEL;
+    default: return D2D1_LINE_JOIN_MITER;
     }
 }
 
@@ -60,8 +54,8 @@ ComPtr<IWICBitmapSource> clippedRegionOf(WicBitmap& bitmap, const CRect& pixels)
     ComPtr<IWICBitmapClipper> clipper;
     const WICRect region {static_cast<INT>(pixels.left), static_cast<INT>(pixels.top),
                           static_cast<INT>(pixels.getWidth()), static_cast<INT>(pixels.getHeight())};
-    if (!factory || FAILED(factory->CreateBitmapClipper(&clipper))
-        || FAILED(clipper->Initialize(bitmap.getSource(), &region)))
+    if (!factory || FAILED(factory->CreateBitmapClipper(&clipper)) ||
+        FAILED(clipper->Initialize(bitmap.getSource(), &region)))
         return {};
     return clipper;
 }
@@ -114,8 +108,8 @@ void Direct2DDrawDevice::end()
 
 ID2D1SolidColorBrush* Direct2DDrawDevice::brushOf(const CColor& color, float globalAlpha)
 {
-    const D2D1_COLOR_F value = D2D1::ColorF(color.red / 255.f, color.green / 255.f, color.blue / 255.f,
-                                            color.normAlpha() * globalAlpha);
+    const D2D1_COLOR_F value =
+        D2D1::ColorF(color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.normAlpha() * globalAlpha);
     if (brush)
         brush->SetColor(value);
     else
@@ -175,10 +169,9 @@ ComPtr<ID2D1StrokeStyle> Direct2DDrawDevice::strokeStyleOf(const CLineStyle& sty
     for (CCoord length : style.getDashLengths())
         dashes.push_back(static_cast<FLOAT>(length));
     const D2D1_CAP_STYLE cap = capOf(style.getLineCap());
-    const D2D1_STROKE_STYLE_PROPERTIES properties =
-        D2D1::StrokeStyleProperties(cap, cap, cap, joinOf(style.getLineJoin()), 10.f,
-                                    dashes.empty() ? D2D1_DASH_STYLE_SOLID : D2D1_DASH_STYLE_CUSTOM,
-                                    static_cast<FLOAT>(style.getDashPhase()));
+    const D2D1_STROKE_STYLE_PROPERTIES properties = D2D1::StrokeStyleProperties(
+        cap, cap, cap, joinOf(style.getLineJoin()), 10.f,
+        dashes.empty() ? D2D1_DASH_STYLE_SOLID : D2D1_DASH_STYLE_CUSTOM, static_cast<FLOAT>(style.getDashPhase()));
     ComPtr<ID2D1StrokeStyle> strokeStyle;
     Direct2DFactories::direct2D()->CreateStrokeStyle(properties, dashes.empty() ? nullptr : dashes.data(),
                                                      static_cast<UINT32>(dashes.size()), &strokeStyle);
@@ -231,10 +224,9 @@ void Direct2DDrawDevice::drawBitmap(IPlatformBitmap& bitmap, const CRect& dest, 
     target->SetTransform(matrixOf(state.transform));
     target->PushAxisAlignedClip(rectOf(dest.left, dest.top, dest.right, dest.bottom), D2D1_ANTIALIAS_MODE_ALIASED);
     const CRect& landing = source.landing;
-    target->DrawBitmap(regionBitmap.Get(), rectOf(landing.left, landing.top, landing.right, landing.bottom),
-                       alpha * state.globalAlpha,
-                       smooth ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR
-                              : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR);
+    target->DrawBitmap(
+        regionBitmap.Get(), rectOf(landing.left, landing.top, landing.right, landing.bottom), alpha * state.globalAlpha,
+        smooth ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR);
     target->PopAxisAlignedClip();
     end();
 }

@@ -57,10 +57,9 @@ ComPtr<IDWriteTextFormat> formatOf(const CFontDesc& font)
 {
     IDWriteFactory* factory = Direct2DFactories::directWrite();
     ComPtr<IDWriteTextFormat> format;
-    if (!factory
-        || FAILED(factory->CreateTextFormat(
-            DirectWriteText::familyOf(font.getName()).c_str(), nullptr,
-            weightOf(font), styleOf(font), DWRITE_FONT_STRETCH_NORMAL, static_cast<FLOAT>(font.getSize()), L"", &format)))
+    if (!factory || FAILED(factory->CreateTextFormat(DirectWriteText::familyOf(font.getName()).c_str(), nullptr,
+                                                     weightOf(font), styleOf(font), DWRITE_FONT_STRETCH_NORMAL,
+                                                     static_cast<FLOAT>(font.getSize()), L"", &format)))
         return {};
     format->SetWordWrapping(DWRITE_WORD_WRAPPING_NO_WRAP);
     return format;
@@ -75,10 +74,10 @@ TextMetrics verticalMetricsOf(const CFontDesc& font)
     ComPtr<IDWriteFont> face;
     UINT32 index = 0;
     BOOL exists = FALSE;
-    if (!factory || FAILED(factory->GetSystemFontCollection(&fonts))
-        || FAILED(fonts->FindFamilyName(DirectWriteText::familyOf(font.getName()).c_str(), &index, &exists)) || !exists
-        || FAILED(fonts->GetFontFamily(index, &family))
-        || FAILED(family->GetFirstMatchingFont(weightOf(font), DWRITE_FONT_STRETCH_NORMAL, styleOf(font), &face)))
+    if (!factory || FAILED(factory->GetSystemFontCollection(&fonts)) ||
+        FAILED(fonts->FindFamilyName(DirectWriteText::familyOf(font.getName()).c_str(), &index, &exists)) || !exists ||
+        FAILED(fonts->GetFontFamily(index, &family)) ||
+        FAILED(family->GetFirstMatchingFont(weightOf(font), DWRITE_FONT_STRETCH_NORMAL, styleOf(font), &face)))
         return {};
     DWRITE_FONT_METRICS metrics {};
     face->GetMetrics(&metrics);
@@ -102,10 +101,9 @@ ComPtr<IDWriteTextLayout> DirectWriteText::layoutOf(const CFontDesc& font, UTF8S
     const ComPtr<IDWriteTextFormat> format = formatOf(font);
     const std::wstring characters = DirectWriteText::wideOf(text ? text : "");
     ComPtr<IDWriteTextLayout> layout;
-    if (!format
-        || FAILED(Direct2DFactories::directWrite()->CreateTextLayout(characters.c_str(),
-                                                                     static_cast<UINT32>(characters.size()),
-                                                                     format.Get(), 1.e6f, 1.e6f, &layout)))
+    if (!format ||
+        FAILED(Direct2DFactories::directWrite()->CreateTextLayout(
+            characters.c_str(), static_cast<UINT32>(characters.size()), format.Get(), 1.e6f, 1.e6f, &layout)))
         return {};
     return layout;
 }

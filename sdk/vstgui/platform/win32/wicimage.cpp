@@ -47,8 +47,8 @@ const std::vector<CColor>& WicImage::readPixels()
     ComPtr<IWICBitmapLock> lock;
     UINT stride = 0, size = 0;
     BYTE* data = nullptr;
-    if (FAILED(bitmap->Lock(&all, WICBitmapLockRead, &lock)) || FAILED(lock->GetStride(&stride))
-        || FAILED(lock->GetDataPointer(&size, &data)))
+    if (FAILED(bitmap->Lock(&all, WICBitmapLockRead, &lock)) || FAILED(lock->GetStride(&stride)) ||
+        FAILED(lock->GetDataPointer(&size, &data)))
         return pixels;
     pixels.reserve(size_t(width) * height);
     for (uint32 y = 0; y < height; ++y) {
@@ -88,15 +88,15 @@ bool WicImage::writePng(UTF8StringPtr path)
     ComPtr<IWICBitmapEncoder> encoder;
     ComPtr<IWICBitmapFrameEncode> frame;
     WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
-    return SUCCEEDED(factory->CreateStream(&stream))
-        && SUCCEEDED(stream->InitializeFromFilename(widePath.c_str(), GENERIC_WRITE))
-        && SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder))
-        && SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache))
-        && SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr))
-        && SUCCEEDED(frame->SetSize(width, height)) && SUCCEEDED(frame->SetPixelFormat(&format))
-        && IsEqualGUID(format, GUID_WICPixelFormat32bppBGRA)
-        && SUCCEEDED(frame->WritePixels(height, width * 4, static_cast<UINT>(rows.size()), rows.data()))
-        && SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+    return SUCCEEDED(factory->CreateStream(&stream)) &&
+           SUCCEEDED(stream->InitializeFromFilename(widePath.c_str(), GENERIC_WRITE)) &&
+           SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
+           SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
+           SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
+           SUCCEEDED(frame->SetSize(width, height)) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
+           IsEqualGUID(format, GUID_WICPixelFormat32bppBGRA) &&
+           SUCCEEDED(frame->WritePixels(height, width * 4, static_cast<UINT>(rows.size()), rows.data())) &&
+           SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
 }
 
 SharedPointer<IPlatformImage> IPlatformImage::create(uint32 width, uint32 height)
@@ -110,8 +110,8 @@ SharedPointer<IPlatformImage> IPlatformImage::create(uint32 width, uint32 height
     const D2D1_RENDER_TARGET_PROPERTIES properties = D2D1::RenderTargetProperties(
         D2D1_RENDER_TARGET_TYPE_DEFAULT, D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED),
         96.f, 96.f);
-    if (FAILED(factory->CreateBitmap(width, height, GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &bitmap))
-        || FAILED(direct2D->CreateWicBitmapRenderTarget(bitmap.Get(), properties, &target)))
+    if (FAILED(factory->CreateBitmap(width, height, GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &bitmap)) ||
+        FAILED(direct2D->CreateWicBitmapRenderTarget(bitmap.Get(), properties, &target)))
         return {};
     return owned<IPlatformImage>(new WicImage(std::move(bitmap), std::move(target)));
 }

@@ -54,14 +54,11 @@ int32 buttonOf(UINT message)
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-        return kLButton;
+    case WM_LBUTTONUP: return kLButton;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
-    case WM_MBUTTONUP:
-        return kMButton;
-    default:
-        return kRButton;
+    case WM_MBUTTONUP: return kMButton;
+    default: return kRButton;
     }
 }
 
@@ -127,8 +124,8 @@ Win32PlatformFrame::Win32PlatformFrame(CFrame* frame, HWND parent) : frame(frame
     ++openWindows;
     const CRect size = frame->getViewSize();
     window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                             static_cast<int>(std::lround(size.getWidth())), static_cast<int>(std::lround(size.getHeight())),
-                             parent, nullptr, instance, this);
+                             static_cast<int>(std::lround(size.getWidth())),
+                             static_cast<int>(std::lround(size.getHeight())), parent, nullptr, instance, this);
 }
 
 Win32PlatformFrame::~Win32PlatformFrame()
@@ -165,11 +162,8 @@ LRESULT CALLBACK Win32PlatformFrame::windowProc(HWND window, UINT message, WPARA
 LRESULT Win32PlatformFrame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
@@ -178,37 +172,25 @@ LRESULT Win32PlatformFrame::handleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_RBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MBUTTONUP:
-    case WM_RBUTTONUP:
-        mouseButton(message, wParam, lParam);
-        return 0;
+    case WM_RBUTTONUP: mouseButton(message, wParam, lParam); return 0;
     case WM_MOUSEMOVE: {
         CPoint where = framePoint(lParam);
         frame->platformOnMouseMoved(where, buttonsOf(wParam));
         return 0;
     }
     case WM_MOUSEWHEEL:
-    case WM_MOUSEHWHEEL:
-        mouseWheel(message, wParam, lParam);
-        return 0;
+    case WM_MOUSEHWHEEL: mouseWheel(message, wParam, lParam); return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_CHAR:
-        key(message, wParam);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS;
-    case WM_DPICHANGED:
-        dotsPerInchChanged(LOWORD(wParam));
-        return 0;
-    case WM_DPICHANGED_AFTERPARENT:
-        dotsPerInchChanged(windowDotsPerInch(window));
-        return 0;
+    case WM_CHAR: key(message, wParam); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
+    case WM_DPICHANGED: dotsPerInchChanged(LOWORD(wParam)); return 0;
+    case WM_DPICHANGED_AFTERPARENT: dotsPerInchChanged(windowDotsPerInch(window)); return 0;
     case WM_SIZE:
         if (renderTarget)
             renderTarget->Resize(D2D1::SizeU(LOWORD(lParam), HIWORD(lParam)));
         return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -281,9 +263,9 @@ bool Win32PlatformFrame::ensureRenderTarget()
     ID2D1Factory* factory = Direct2DFactories::direct2D();
     RECT client {};
     GetClientRect(window, &client);
-    const D2D1_RENDER_TARGET_PROPERTIES properties = D2D1::RenderTargetProperties(
-        D2D1_RENDER_TARGET_TYPE_DEFAULT, D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE), 96.f,
-        96.f);
+    const D2D1_RENDER_TARGET_PROPERTIES properties =
+        D2D1::RenderTargetProperties(D2D1_RENDER_TARGET_TYPE_DEFAULT,
+                                     D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE), 96.f, 96.f);
     const D2D1_HWND_RENDER_TARGET_PROPERTIES windowProperties = D2D1::HwndRenderTargetProperties(
         window, D2D1::SizeU(static_cast<UINT32>(client.right), static_cast<UINT32>(client.bottom)));
     if (!factory || FAILED(factory->CreateHwndRenderTarget(properties, windowProperties, &renderTarget)))

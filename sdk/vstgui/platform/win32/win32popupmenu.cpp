@@ -49,9 +49,9 @@ bool Win32PopupMenu::show(HWND owner, int screenX, int screenY)
     HMENU menu = build(root);
     if (!menu)
         return false;
-    const auto command = static_cast<UINT_PTR>(TrackPopupMenu(
-        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTBUTTON, screenX, screenY, 0, owner,
-        nullptr));
+    const auto command = static_cast<UINT_PTR>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTBUTTON, screenX,
+                       screenY, 0, owner, nullptr));
     // Destroying the top menu destroys the submenus attached to it.
     DestroyMenu(menu);
     const size_t level = command ? (command - 1) >> 16 : levels.size();

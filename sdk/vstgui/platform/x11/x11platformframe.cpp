@@ -41,14 +41,10 @@ int32 buttonStateOf(unsigned int state)
 int32 buttonOf(unsigned int button)
 {
     switch (button) {
-    case Button1:
-        return kLButton;
-    case Button2:
-        return kMButton;
-    case Button3:
-        return kRButton;
-    default:
-        return 0;
+    case Button1: return kLButton;
+    case Button2: return kMButton;
+    case Button3: return kRButton;
+    default: return 0;
     }
 }
 
@@ -98,8 +94,8 @@ X11PlatformFrame::X11PlatformFrame(CFrame* frame, Window parent, Steinberg::Linu
     const auto height = static_cast<unsigned int>(std::max(1., std::round(size.getHeight())));
     window = XCreateSimpleWindow(display, parent, 0, 0, width, height, 0, 0, 0);
     XSelectInput(display, window,
-                 ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask
-                     | KeyReleaseMask | StructureNotifyMask);
+                 ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                     KeyReleaseMask | StructureNotifyMask);
     windowSurface = cairo_xlib_surface_create(display, window, DefaultVisual(display, DefaultScreen(display)),
                                               static_cast<int>(width), static_cast<int>(height));
     createBuffer();
@@ -239,20 +235,15 @@ void X11PlatformFrame::handleEvent(XEvent& event)
                         .offset(frame->getViewSize().getTopLeft()));
         break;
     case ButtonPress:
-    case ButtonRelease:
-        handleButton(event.xbutton, event.type == ButtonPress);
-        break;
+    case ButtonRelease: handleButton(event.xbutton, event.type == ButtonPress); break;
     case MotionNotify: {
         CPoint where = framePoint(event.xmotion.x, event.xmotion.y);
         frame->platformOnMouseMoved(where, buttonStateOf(event.xmotion.state));
         break;
     }
     case KeyPress:
-    case KeyRelease:
-        handleKey(event.xkey, event.type == KeyPress);
-        break;
-    default:
-        break;
+    case KeyRelease: handleKey(event.xkey, event.type == KeyPress); break;
+    default: break;
     }
 }
 
@@ -318,9 +309,8 @@ void X11PlatformFrame::redraw()
         const CRect windowRect = frame->getViewSize();
         CGraphicsTransform base;
         base.translate(-windowRect.left, -windowRect.top);
-        CDrawContext context(device, CRect(0, 0, cairo_image_surface_get_width(buffer),
-                                           cairo_image_surface_get_height(buffer)),
-                             base);
+        CDrawContext context(
+            device, CRect(0, 0, cairo_image_surface_get_width(buffer), cairo_image_surface_get_height(buffer)), base);
         context.setClipRect(CRect(area).offset(windowRect.getTopLeft()));
         CRect update = area;
         frame->platformDrawRect(&context, update.offset(windowRect.getTopLeft()));
@@ -344,8 +334,9 @@ SharedPointer<IPlatformFrame> IPlatformFrame::create(CFrame* frame, void* parent
     if (type != PlatformType::kX11EmbedWindowID || !parent || !frame)
         return {};
     auto* x11Config = dynamic_cast<X11FrameConfig*>(config);
-    auto platformFrame = VSTGUI::owned(new X11PlatformFrame(frame, static_cast<Window>(reinterpret_cast<std::uintptr_t>(parent)),
-                                                    x11Config ? x11Config->runLoop : nullptr));
+    auto platformFrame =
+        VSTGUI::owned(new X11PlatformFrame(frame, static_cast<Window>(reinterpret_cast<std::uintptr_t>(parent)),
+                                           x11Config ? x11Config->runLoop : nullptr));
     if (!platformFrame->isOpen())
         return {};
     return platformFrame;

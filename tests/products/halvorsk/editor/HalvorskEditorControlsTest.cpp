@@ -116,16 +116,11 @@ TEST_F(HalvorskEditorControlsTest, DoubleClickResetsWithinTheGroupsRadius)
         // The value at 180 degrees: (180 - start) / range of the group, or the nearer end.
         double leftValue;
     } rows[] = {
-        {'Driv', 1, 44, 0.6, 0.0, 50. / 280.},
-        {'LoEQ', 0, 44, 0.9, 0.5, 50. / 280.},
-        {'HiEQ', 0, 44, 0.9, 0.5, 50. / 280.},
-        {'ACTh', 0, 44, 0.6, 0.0, 50. / 280.},
-        {'DCTh', 0, 44, 0.9, 0.5, 50. / 280.},
-        {'MkUp', 0, 44, 0.6, 0.0, 50. / 280.},
-        {'Tmng', 0, 38, 1.0, 0.5, 0.0},
-        {'CpMd', 0, 38, 1.0, 0.5, 0.0},
-        {'Trim', 0, 57, 0.9, 0.5, 50. / 280.},
-        {'DrWt', 0, 57, 0.6, 1.0, 50. / 280.},
+        {'Driv', 1, 44, 0.6, 0.0, 50. / 280.}, {'LoEQ', 0, 44, 0.9, 0.5, 50. / 280.},
+        {'HiEQ', 0, 44, 0.9, 0.5, 50. / 280.}, {'ACTh', 0, 44, 0.6, 0.0, 50. / 280.},
+        {'DCTh', 0, 44, 0.9, 0.5, 50. / 280.}, {'MkUp', 0, 44, 0.6, 0.0, 50. / 280.},
+        {'Tmng', 0, 38, 1.0, 0.5, 0.0},        {'CpMd', 0, 38, 1.0, 0.5, 0.0},
+        {'Trim', 0, 57, 0.9, 0.5, 50. / 280.}, {'DrWt', 0, 57, 0.6, 1.0, 50. / 280.},
         {'Powr', 0, 62, 0.0, 1.0, 0.0},
     };
     TarnLib::HalvorskView* view = openEditor();
@@ -173,10 +168,9 @@ TEST_F(HalvorskEditorControlsTest, WheelStepsByGroup)
         size_t index;
         float step;
     } rows[] = {
-        {'Metr', 0, 0.125f}, {'Tmng', 0, 0.125f}, {'CpMd', 0, 0.125f}, {'Powr', 0, 0.25f},
-        {'Driv', 0, 0.03f},  {'Driv', 1, 0.03f},  {'LoEQ', 0, 0.03f},  {'HiEQ', 0, 0.03f},
-        {'ACTh', 0, 0.03f},  {'DCTh', 0, 0.03f},  {'MkUp', 0, 0.03f},  {'Trvl', 0, 0.03f},
-        {'Trim', 0, 0.03f},  {'DrWt', 0, 0.03f},
+        {'Metr', 0, 0.125f}, {'Tmng', 0, 0.125f}, {'CpMd', 0, 0.125f}, {'Powr', 0, 0.25f}, {'Driv', 0, 0.03f},
+        {'Driv', 1, 0.03f},  {'LoEQ', 0, 0.03f},  {'HiEQ', 0, 0.03f},  {'ACTh', 0, 0.03f}, {'DCTh', 0, 0.03f},
+        {'MkUp', 0, 0.03f},  {'Trvl', 0, 0.03f},  {'Trim', 0, 0.03f},  {'DrWt', 0, 0.03f},
     };
     TarnLib::HalvorskView* view = openEditor();
     for (const auto& row : rows) {
@@ -199,7 +193,7 @@ TEST_F(HalvorskEditorControlsTest, FineAdjustSlowsByTheGroupsZoomFactor)
         size_t index;
         float zoom;
     } rows[] = {
-        {'Metr', 0, 1.5f}, {'Driv', 0, 3.f}, {'Driv', 1, 3.f}, {'LoEQ', 0, 3.f}, {'HiEQ', 0, 3.f},
+        {'Metr', 0, 1.5f}, {'Driv', 0, 3.f}, {'Driv', 1, 3.f}, {'LoEQ', 0, 3.f},  {'HiEQ', 0, 3.f},
         {'ACTh', 0, 3.f},  {'DCTh', 0, 3.f}, {'MkUp', 0, 3.f}, {'Tmng', 0, 1.5f}, {'CpMd', 0, 1.5f},
         {'Trvl', 0, 3.f},  {'Trim', 0, 3.f}, {'DrWt', 0, 3.f}, {'Powr', 0, 1.5f},
     };

@@ -47,7 +47,13 @@ TEST_F(HalvorskEditorLayoutTest, EditorIsBackgroundAndTwoToolbarsWide)
 
 // What one child of the product area is: its bitmap, kind, tag, rectangle, mouse-sensitive area, highlight
 // rectangle (empty: none) and the filmstrip's frame count (0: a single picture).
-enum class Kind { kNeedle, kPicture, kKnob, kLight };
+enum class Kind
+{
+    kNeedle,
+    kPicture,
+    kKnob,
+    kLight
+};
 struct ChildRow
 {
     const char* bitmap;
@@ -152,9 +158,9 @@ TEST_F(HalvorskEditorLayoutTest, KnobsTurnThroughTheirGroupsAngles)
         float start;
         float range;
     } rows[] = {
-        {2, 4.1887903f, 1.0471976f},   {3, 2.3561945f, 4.712389f},    {5, 2.2689281f, 4.8869219f},
-        {6, 2.2689281f, 4.8869219f},   {10, 2.2689281f, 4.8869219f},  {11, 4.1015239f, 0.78539819f},
-        {12, 4.1015239f, 0.78539819f}, {13, 2.0943952f, 5.2359877f},  {14, 2.2689281f, 4.8869219f},
+        {2, 4.1887903f, 1.0471976f},   {3, 2.3561945f, 4.712389f},   {5, 2.2689281f, 4.8869219f},
+        {6, 2.2689281f, 4.8869219f},   {10, 2.2689281f, 4.8869219f}, {11, 4.1015239f, 0.78539819f},
+        {12, 4.1015239f, 0.78539819f}, {13, 2.0943952f, 5.2359877f}, {14, 2.2689281f, 4.8869219f},
         {15, 2.2689281f, 4.8869219f},  {16, 4.712389f, 0.34906584f},
     };
     TarnLib::HalvorskView* view = openEditor();

@@ -40,7 +40,8 @@ protected:
 
     VSTGUITest::TestFrame frame {CRect(0, 0, 100, 100)};
     RecordingContainer* panel {new RecordingContainer(CRect(0, 0, 100, 100))};
-    RhovelTapeAnimation* animation {new RhovelTapeAnimation(CRect(20, 10, 25, 13), nullptr, -1, smallFilmstrip().get())};
+    RhovelTapeAnimation* animation {
+        new RhovelTapeAnimation(CRect(20, 10, 25, 13), nullptr, -1, smallFilmstrip().get())};
 };
 
 // Frame k of 71 starts at 3 k; the column offset moves the source to the right.

@@ -95,7 +95,8 @@ TEST_F(RhovelViewTest, KnobsAndTrimsSitOnTheirPlacesAndFollowTheirParameters)
         EXPECT_FLOAT_EQ(knob->getRangeAngle(), 5.2359877f);
         EXPECT_FLOAT_EQ(knob->getWheelInc(), 0.03f);
         EXPECT_FLOAT_EQ(knob->getZoomFactor(), 3.0f);
-        EXPECT_FLOAT_EQ(knob->getDefaultValue(), static_cast<float>(effect->getParameterObject(row.tag)->getInfo().defaultNormalizedValue));
+        EXPECT_FLOAT_EQ(knob->getDefaultValue(),
+                        static_cast<float>(effect->getParameterObject(row.tag)->getInfo().defaultNormalizedValue));
         effect->setParamNormalized(row.tag, 0.625);
         EXPECT_FLOAT_EQ(knob->getValueNormalized(), 0.625f);
     }
@@ -111,13 +112,13 @@ TEST_F(RhovelViewTest, DoubleClickResetsWithinTheRadiusAndSetsTheClickedAngleBey
         double distance;
         double expected;
     } cases[] = {
-        {'WowP', 40, 0.0},  // default
-        {'WowP', 60, 0.5},  // clicked angle
-        {'AgeP', 70, 0.1},  // default within 75
-        {'AgeP', 80, 0.5},  // clicked angle
-        {'Dirt', 30, 0.2},  // small knob: always the default
-        {'LoCQ', 12, 0.5},  // trim: always the default (0.5 for both Q)
-        {'MixP', 40, 1.0},  // medium knob: always the default
+        {'WowP', 40, 0.0}, // default
+        {'WowP', 60, 0.5}, // clicked angle
+        {'AgeP', 70, 0.1}, // default within 75
+        {'AgeP', 80, 0.5}, // clicked angle
+        {'Dirt', 30, 0.2}, // small knob: always the default
+        {'LoCQ', 12, 0.5}, // trim: always the default (0.5 for both Q)
+        {'MixP', 40, 1.0}, // medium knob: always the default
     };
     RhovelEffect* effect = makeEffect();
     RhovelView* view = openEditor(effect);
@@ -173,12 +174,12 @@ TEST_F(RhovelViewTest, EveryKnobAndTrimHasItsCallout)
         const char* prefix;
         CRect rect;
     } rows[] = {
-        {'WwSp', "Speed", {83, 63, 173, 79}}, {'WowP', "Depth", {83, 163, 173, 179}},
+        {'WwSp', "Speed", {83, 63, 173, 79}},   {'WowP', "Depth", {83, 163, 173, 179}},
         {'FlSp', "Speed", {83, 201, 173, 217}}, {'Fltt', "Depth", {83, 301, 173, 317}},
-        {'Dirt', "", {249, 127, 309, 143}}, {'AgeP', "", {249, 227, 309, 243}},
-        {'HiCQ', "Res.", {385, 63, 475, 79}}, {'HiCt', "Freq.", {385, 163, 475, 179}},
+        {'Dirt', "", {249, 127, 309, 143}},     {'AgeP', "", {249, 227, 309, 243}},
+        {'HiCQ', "Res.", {385, 63, 475, 79}},   {'HiCt', "Freq.", {385, 163, 475, 179}},
         {'LoCQ', "Res.", {385, 201, 475, 217}}, {'LoCt', "Freq.", {385, 301, 475, 317}},
-        {'Nois', "", {249, 291, 309, 307}}, {'MixP', "", {48, 468, 108, 484}},
+        {'Nois', "", {249, 291, 309, 307}},     {'MixP', "", {48, 468, 108, 484}},
         {'Levl', "", {148, 468, 208, 484}},
     };
     RhovelView* view = openEditor(makeEffect());
@@ -265,7 +266,7 @@ TEST_F(RhovelViewTest, DisplayPreferencesApplyToTheOpenEditor)
     std::vector<CKnobBase*> knobs;
     productArea(view)->getChildViewsOfType<CKnobBase>(knobs);
     ASSERT_EQ(knobs.size(), 13u);
-    for (const auto& [index, range] : {std::pair<float, float>{1.f, 120.f}, {0.f, 200.f}}) {
+    for (const auto& [index, range] : {std::pair<float, float> {1.f, 120.f}, {0.f, 200.f}}) {
         view->getSensitivityMenu()->setValue(index);
         for (CKnobBase* knob : knobs)
             EXPECT_FLOAT_EQ(knob->getKnobRange(), range);

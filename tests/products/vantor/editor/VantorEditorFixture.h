@@ -41,7 +41,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    RecordingUtils& utils() { return RecordingUtils::instance(); }
+    RecordingUtils& utils()
+    {
+        return RecordingUtils::instance();
+    }
 
     RecordingComponentHandler handler;
 

@@ -42,7 +42,8 @@ TEST_F(VantorEditorPreferencesTest, PreferencesMenuHoldsSizeQualityAndSensitivit
     EXPECT_EQ(button->getEntry(1)->getSubmenu(), view->getQualityMenu());
     EXPECT_TRUE(button->getEntry(2)->isSeparator());
     EXPECT_EQ(button->getEntry(3)->getSubmenu(), view->getSensitivityMenu());
-    EXPECT_EQ(titlesOf(view->getSizeMenu()), (std::vector<std::string> {"Normal (100%)", "Medium (110%)", "Big (125%)"}));
+    EXPECT_EQ(titlesOf(view->getSizeMenu()),
+              (std::vector<std::string> {"Normal (100%)", "Medium (110%)", "Big (125%)"}));
     EXPECT_EQ(titlesOf(view->getQualityMenu()), (std::vector<std::string> {"Default", "High"}));
     EXPECT_EQ(titlesOf(view->getSensitivityMenu()), (std::vector<std::string> {"Default", "Higher"}));
     EXPECT_EQ(button->getFontColor(), CColor(255, 255, 255, 0));

@@ -124,7 +124,8 @@ std::vector<uint32> lampPixels(TarnLib::TarnView* view)
     for (uint32 y = 24 + 24; y < 24 + 79; ++y) {
         for (uint32 x = 637; x < 683; ++x) {
             const CColor color = image.getPixel(x, y);
-            pixels.push_back(uint32(color.red) << 24 | uint32(color.green) << 16 | uint32(color.blue) << 8 | color.alpha);
+            pixels.push_back(uint32(color.red) << 24 | uint32(color.green) << 16 | uint32(color.blue) << 8 |
+                             color.alpha);
         }
     }
     return pixels;
@@ -171,8 +172,8 @@ TEST_F(VantorEditorRulesTest, MonitorClickFlashesItsCalloutWithoutUndoState)
     click(view, centreOf(lamp));
     EXPECT_EQ(effect->getParamNormalized('Lstn'), 1.0);
     EXPECT_EQ(handler.getCalls(), (std::vector<Call> {{Kind::kBeginEdit, 'Lstn', 0.0, 0},
-                                                       {Kind::kPerformEdit, 'Lstn', 1.0, 0},
-                                                       {Kind::kEndEdit, 'Lstn', 0.0, 0}}));
+                                                      {Kind::kPerformEdit, 'Lstn', 1.0, 0},
+                                                      {Kind::kEndEdit, 'Lstn', 0.0, 0}}));
     EXPECT_EQ(effect->getUndoCount(), undoStates);
     EXPECT_TRUE(callout->isVisible());
     // The bound callout then follows the parameter: its text, a blank and its (empty) units.
@@ -229,7 +230,7 @@ TEST_F(VantorEditorRulesTest, DoubleClickResetsEveryKnobWhereverItLands)
     {
         int32 tag;
         double defaultValue;
-    } knobs[] = {{'Inpt', 0.0}, {'Torq', 0.2}, {'Outp', 0.5}, {'Attk', 0.5}, {'Rels', 0.5}, {'ScSh', 0.5},
+    } knobs[] = {{'Inpt', 0.0}, {'Torq', 0.2},  {'Outp', 0.5}, {'Attk', 0.5}, {'Rels', 0.5}, {'ScSh', 0.5},
                  {'ScFq', 0.5}, {'Dens', 0.25}, {'Emph', 0.5}, {'Link', 1.0}, {'DrWt', 1.0}, {'Metr', 0.5}};
     TarnLib::VantorEffect* effect = makeEffect();
     TarnLib::VantorView* view = openEditor(effect);
