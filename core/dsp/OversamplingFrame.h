@@ -6,6 +6,8 @@
 
 #include "pluginterfaces/base/ftypes.h"
 
+#include <algorithm>
+
 namespace TarnLib {
 
 // The oversampling around a product's stages: the dry-path delay, interpolation of each channel
@@ -35,6 +37,12 @@ public:
 
     // Silences every history and the dry path.
     void clear();
+
+    // Without a frame (before the first set-up) there are no histories to run a block through:
+    // the block's signal is left as it is.
+    template <typename Sample>
+    static void passUnchanged(Sample** inputs, Sample** outputs, Steinberg::int32 channels,
+                              Steinberg::int32 numSamples);
 
     Steinberg::int32 getFactor() const { return factor; }
 
@@ -95,5 +103,15 @@ private:
     double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
     double* wet;       // per processed channel kBlockLength decimated values
 };
+
+template <typename Sample>
+void OversamplingFrame::passUnchanged(Sample** inputs, Sample** outputs, Steinberg::int32 channels,
+                                      Steinberg::int32 numSamples)
+{
+    for (Steinberg::int32 ch = 0; ch < channels; ++ch) {
+        if (inputs[ch] != outputs[ch])
+            std::copy(inputs[ch], inputs[ch] + numSamples, outputs[ch]);
+    }
+}
 
 } // namespace TarnLib

@@ -312,6 +312,10 @@ void HalvorskEffect::processBlock(ProcessData& data, Sample** inputs, Sample** o
     int32 C = 0;
     if (data.numInputs > 0 && data.numOutputs > 0)
         C = std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, kMaxChannels});
+    if (!frame) {
+        OversamplingFrame::passUnchanged(inputs, outputs, C, numSamples);
+        return;
+    }
     double g = 1.0;
     if (target[kPower] == 1.0 || current[kPower] > kPowerOffThreshold)
         g = processPath(inputs, outputs, C, numSamples);

@@ -271,12 +271,8 @@ void RhovelEffect::processBlock(ProcessData& data, Sample** inputs, Sample** out
         transportRunning = (data.processContext->state & (ProcessContext::kPlaying | ProcessContext::kRecording)) != 0;
     const int32 channels =
         std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, static_cast<int32>(kMaxChannels)});
-    // Without a set-up there are no histories to run through: leave the signal as it is.
     if (!frame) {
-        for (int32 ch = 0; ch < channels; ++ch) {
-            if (inputs[ch] != outputs[ch])
-                std::copy(inputs[ch], inputs[ch] + numSamples, outputs[ch]);
-        }
+        OversamplingFrame::passUnchanged(inputs, outputs, channels, numSamples);
         return;
     }
     if (smoothTarget[kPower] != 1.0 && smoothCurrent[kPower] <= kPowerOffThreshold)

@@ -458,6 +458,10 @@ void VantorEffect::processBlock(ProcessData& data, Sample** inputsAndKeys, Sampl
 {
     // The state arrays hold two channels; the bus arrangements never offer more.
     const int32 numChannels = std::min({data.inputs[0].numChannels, data.outputs[0].numChannels, kMaxChannels});
+    if (!frame) {
+        OversamplingFrame::passUnchanged(inputsAndKeys, outputs, numChannels, numSamples);
+        return;
+    }
     double minGain = 1.0;
     if (runsPassThrough())
         passThrough(inputsAndKeys, outputs, numChannels, numSamples);

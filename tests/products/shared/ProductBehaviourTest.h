@@ -309,6 +309,28 @@ TYPED_TEST_P(ProductBehaviourTest, SilenceFlagsSkipTheProduct)
     }
 }
 
+// A host that activates and processes without any set-up (against the VST3 order) hears the
+// block as it came, in both sample sizes; once set up, the effect processes (its dry path starts
+// with the delay's silence).
+TYPED_TEST_P(ProductBehaviourTest, ProcessingBeforeAnySetUpLeavesTheSignalAsItIs)
+{
+    using namespace Steinberg::Vst;
+    for (const Steinberg::int32 sampleSize : {kSample32, kSample64}) {
+        auto* effect = this->makeEffect();
+        ASSERT_EQ(effect->setActive(true), Steinberg::kResultOk);
+        const Channels input = this->signal(2, kBlock, 8);
+        const Channels output = this->run(effect, input, sampleSize);
+        for (size_t c = 0; c < 2; ++c)
+            for (size_t n = 0; n < size_t(kBlock); ++n)
+                ASSERT_EQ(output[c][n], input[c][n]) << sampleSize << " " << c << " " << n;
+        ASSERT_EQ(effect->setActive(false), Steinberg::kResultOk);
+        this->start(effect, 48000.0, sampleSize);
+        const Channels later = this->run(effect, input, sampleSize);
+        for (size_t n = 0; n < size_t(kDelay); ++n)
+            ASSERT_NE(later[0][n], input[0][n]) << sampleSize << " " << n;
+    }
+}
+
 // A second initialize fails in the SDK base and creates none of the product's parameters again.
 TYPED_TEST_P(ProductBehaviourTest, FailingInitializeCreatesNothing)
 {
@@ -324,6 +346,6 @@ TYPED_TEST_P(ProductBehaviourTest, FailingInitializeCreatesNothing)
 REGISTER_TYPED_TEST_SUITE_P(ProductBehaviourTest, FloatAndDoubleAgreeToSinglePrecision,
                             OversamplingFactorFollowsTheRate, PowerOffGivesTheInputDelayedBy32Samples,
                             PowerAndMasterBypassGlideToTheDryPathAndBack, SilenceFlagsSkipTheProduct,
-                            FailingInitializeCreatesNothing);
+                            ProcessingBeforeAnySetUpLeavesTheSignalAsItIs, FailingInitializeCreatesNothing);
 
 } // namespace TarnTest
