@@ -37,7 +37,9 @@ test_linux() {
 
 # The Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test_sanitized() {
-    configure_and_build "$build/sanitize" -DOSKEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Line tables are enough for the reports' stack traces and keep the build small on disk.
+    configure_and_build "$build/sanitize" -DOSKEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$root/tests/support/lsan-suppressions.txt" \
         ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
@@ -50,8 +52,6 @@ test_fuzz() {
 }
 
 test_windows() {
-    # One prefix for all test processes, made before they start in parallel.
-    "$build/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
     ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 }
 

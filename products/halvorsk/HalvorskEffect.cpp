@@ -115,17 +115,17 @@ void HalvorskEffect::mapParameter(ParamID id)
     switch (id) {
     case kMasterBypassId:
     case kPowerId: mapPower(); break;
-    case kDriveId: target[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
+    case kDriveId: smoothTarget[kDrive] = std::pow(10.0, 0.05 * plainValue(kDriveId) - 0.8); break;
     case kTravelId: mapTravel(); break;
-    case kAcThresholdId: target[kSideChainScale] = getParamNormalized(kAcThresholdId); break;
-    case kDcThresholdId: target[kSideChainOffset] = 30.0 - 30.0 * getParamNormalized(kDcThresholdId); break;
+    case kAcThresholdId: smoothTarget[kSideChainScale] = getParamNormalized(kAcThresholdId); break;
+    case kDcThresholdId: smoothTarget[kSideChainOffset] = 30.0 - 30.0 * getParamNormalized(kDcThresholdId); break;
     case kCompStatusId:
     case kMakeupId: mapCompressor(); break;
     case kLowShelfId: mapLowShelf(); break;
     case kHighShelfId: mapHighShelf(); break;
     case kTimingId: mapTiming(); break;
-    case kLevelId: target[kLevel] = std::pow(10.0, 0.05 * plainValue(kLevelId)) * outputBaseGain; break;
-    case kMixId: target[kMix] = getParamNormalized(kMixId); break;
+    case kLevelId: smoothTarget[kLevel] = std::pow(10.0, 0.05 * plainValue(kLevelId)) * outputBaseGain; break;
+    case kMixId: smoothTarget[kMix] = getParamNormalized(kMixId); break;
     case kMeterModeId: meterMode = entryIndex(getParamNormalized(kMeterModeId), 3); break;
     default: break;
     }
@@ -133,7 +133,7 @@ void HalvorskEffect::mapParameter(ParamID id)
 
 void HalvorskEffect::mapPower()
 {
-    target[kPower] = !isBypassed() && getParamNormalized(kPowerId) >= 0.5 ? 1.0 : 0.0;
+    smoothTarget[kPower] = !isBypassed() && getParamNormalized(kPowerId) >= 0.5 ? 1.0 : 0.0;
 }
 
 // The low-pass runs from 25300 Hz at "Now" to 3500 Hz at "Then" (Q from sqrt 0.7 to sqrt 0.5), the
@@ -141,9 +141,9 @@ void HalvorskEffect::mapPower()
 void HalvorskEffect::mapTravel()
 {
     const double n = getParamNormalized(kTravelId);
-    designBiquad(&target[kTravelLowPass], LowPass, oversampledRate(), 25300.0 - 21800.0 * n,
+    designBiquad(&smoothTarget[kTravelLowPass], LowPass, oversampledRate(), 25300.0 - 21800.0 * n,
                  0.8366600265340756 - 0.129553245347528 * n, 1.0, -1.0);
-    target[kTravelGain] = std::pow(10.0, 0.30000000000000004 * n);
+    smoothTarget[kTravelGain] = std::pow(10.0, 0.30000000000000004 * n);
     valveSmoothing =
         1.0 - std::exp(-1.0 / (factor * getSampleRate() * (7.286399999999999e-06 * n + 3.4154999999999997e-06)));
 }
@@ -154,9 +154,9 @@ void HalvorskEffect::mapCompressor()
 {
     const Steinberg::int32 mode = entryIndex(getParamNormalized(kCompStatusId), 3);
     const double makeupDb = plainValue(kMakeupId);
-    target[kMakeup] = mode == 0 ? 1.0 : std::pow(10.0, 0.05 * makeupDb);
+    smoothTarget[kMakeup] = mode == 0 ? 1.0 : std::pow(10.0, 0.05 * makeupDb);
     const double frequency = mode == 2 ? 84.88263631567753 : 8.488263631567753;
-    designBiquad(&target[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0, -1.0);
+    designBiquad(&smoothTarget[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0, -1.0);
 }
 
 double HalvorskEffect::lowShelfPosition(ParamValue n)
@@ -186,7 +186,7 @@ void HalvorskEffect::mapLowShelf()
                              2000000.0 * (20000.0 * cb * R2 + ca * R1 + cc * R2) + 2.209e-06 * R2 * R3 +
                              4.418 * (R3 + R2),
                          9.416504651162791e-10 * R1 * R2 + 0.0018833009302325582 * (R1 + R2)};
-    bilinearTransform(&target[kNetworkB], oversampledRate(), kNetworkPrewarp, N, D);
+    bilinearTransform(&smoothTarget[kNetworkB], oversampledRate(), kNetworkPrewarp, N, D);
 }
 
 // The high-shelf pot divides one resistance of the passive network on the A half.
@@ -198,7 +198,7 @@ void HalvorskEffect::mapHighShelf()
     const double N[3] = {0.0, 0.00046, 5.520000000000001e-13 * Rh1};
     const double D[3] = {1.0, 2.3e-10 * Rh2 + 0.0028599999999999997 + 1.2e-09 * Rh1,
                          2.76e-19 * Rh1 * Rh2 + 5.520000000000001e-13 * (Rh1 + Rh2)};
-    bilinearTransform(&target[kNetworkA], oversampledRate(), kNetworkPrewarp, N, D);
+    bilinearTransform(&smoothTarget[kNetworkA], oversampledRate(), kNetworkPrewarp, N, D);
 }
 
 void HalvorskEffect::mapTiming()
@@ -217,8 +217,8 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
     if (result != kResultOk)
         return result;
     const double fs = getSampleRate();
-    smoothingCoefficient = TarnLib::smoothingCoefficient(fs);
-    smoothedValueCount = kSmoothedCount;
+    smoothCoef = TarnLib::smoothingCoefficient(fs);
+    smoothCount = kSmoothedCount;
     factor = oversamplingFactorFor(fs);
     replaceBuffers();
     designFixedFilters();
@@ -246,7 +246,7 @@ tresult PLUGIN_API HalvorskEffect::setActive(TBool state)
     const tresult result = OskelEffect::setActive(state);
     if (result != kResultOk)
         return result;
-    std::copy(target, target + smoothedValueCount, current);
+    std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
     if (frame)
         frame->clear();
     resetState();
@@ -317,7 +317,7 @@ void HalvorskEffect::processBlock(ProcessData& data, Sample** inputs, Sample** o
         return;
     }
     double g = 1.0;
-    if (target[kPower] == 1.0 || current[kPower] > kPowerOffThreshold)
+    if (smoothTarget[kPower] == 1.0 || smoothCurrent[kPower] > kPowerOffThreshold)
         g = processPath(inputs, outputs, C, numSamples);
     else
         for (int32 n = 0; n < numSamples; ++n)
@@ -371,7 +371,7 @@ double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 sta
 template <typename Sample>
 void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, int32 n)
 {
-    smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
+    smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
     for (int32 ch = 0; ch < C; ++ch)
         outputs[ch][n] = static_cast<Sample>(frame->delayDry(ch, inputs[ch][n]));
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
@@ -391,13 +391,13 @@ void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 template <int32 C, int32 L>
 HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
 {
-    smoothTowards(current, target, smoothedValueCount, smoothingCoefficient);
+    smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
 
-    const double drive = current[kDrive] * current[kTravelGain];
-    const double power = current[kPower];
-    const double mix = current[kMix];
-    const double makeup = current[kMakeup];
-    const double wetGain = current[kLevel] / drive;
+    const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
+    const double power = smoothCurrent[kPower];
+    const double mix = smoothCurrent[kMix];
+    const double makeup = smoothCurrent[kMakeup];
+    const double wetGain = smoothCurrent[kLevel] / drive;
     const double meanScale = 1.0 / (drive * C);
 
     double g = 1.0;
@@ -424,23 +424,23 @@ HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
         }
 
         // Side chain: charges the control voltage from the mean plate signals.
-        const double eA = sumA * current[kSideChainScale] - current[kSideChainOffset];
-        const double eB = sumB * current[kSideChainScale] - current[kSideChainOffset];
-        const double fA = processFirstOrder(&current[kSideChainFilter], eA, sideChainStateA);
-        const double fB = processFirstOrder(&current[kSideChainFilter], eB, sideChainStateB);
-        const double dA = std::max(controlVoltage - (fA + current[kSideChainOffset]), -0.2);
-        const double dB = std::max(controlVoltage - (fB + current[kSideChainOffset]), -0.2);
+        const double eA = sumA * smoothCurrent[kSideChainScale] - smoothCurrent[kSideChainOffset];
+        const double eB = sumB * smoothCurrent[kSideChainScale] - smoothCurrent[kSideChainOffset];
+        const double fA = processFirstOrder(&smoothCurrent[kSideChainFilter], eA, sideChainStateA);
+        const double fB = processFirstOrder(&smoothCurrent[kSideChainFilter], eB, sideChainStateB);
+        const double dA = std::max(controlVoltage - (fA + smoothCurrent[kSideChainOffset]), -0.2);
+        const double dB = std::max(controlVoltage - (fB + smoothCurrent[kSideChainOffset]), -0.2);
         const double kA = dA >= 0.2 ? -dA : -1.25 * ((dA + 0.2) * (dA + 0.2));
         const double kB = dB >= 0.2 ? -dB : -1.25 * ((dB + 0.2) * (dB + 0.2));
         controlVoltage = controlVoltage + (kA + kB) * attackCoefficient - controlVoltage * releaseCoefficient;
 
         // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
         for (int32 ch = 0; ch < C; ++ch) {
-            const double QA = processBiquad(&current[kNetworkA], plateA[ch], networkStateA[ch]);
-            const double QB = processBiquad(&current[kNetworkB], plateB[ch], networkStateB[ch]);
+            const double QA = processBiquad(&smoothCurrent[kNetworkA], plateA[ch], networkStateA[ch]);
+            const double QB = processBiquad(&smoothCurrent[kNetworkB], plateB[ch], networkStateB[ch]);
             double o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
             o = processFirstOrder(outputHighPass, o, outputHighPassState[ch]);
-            frame->store(ch, n, p, processBiquad(&current[kTravelLowPass], o, travelState[ch]));
+            frame->store(ch, n, p, processBiquad(&smoothCurrent[kTravelLowPass], o, travelState[ch]));
         }
     }
     return {power, mix, wetGain, g};

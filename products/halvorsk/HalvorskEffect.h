@@ -89,10 +89,10 @@ public:
 
     // Read access to the DSP state, for the meters and for tests.
     Steinberg::int32 getOversamplingFactor() const { return factor; }
-    double getTarget(Steinberg::int32 index) const { return target[index]; }
-    double getCurrent(Steinberg::int32 index) const { return current[index]; }
-    Steinberg::int32 getSmoothedValueCount() const { return smoothedValueCount; }
-    double getSmoothingCoefficient() const { return smoothingCoefficient; }
+    double getTarget(Steinberg::int32 index) const { return smoothTarget[index]; }
+    double getCurrent(Steinberg::int32 index) const { return smoothCurrent[index]; }
+    Steinberg::int32 getSmoothedValueCount() const { return smoothCount; }
+    double getSmoothingCoefficient() const { return smoothCoef; }
     double getValveSmoothing() const { return valveSmoothing; }
     double getAttackCoefficient() const { return attackCoefficient; }
     double getReleaseCoefficient() const { return releaseCoefficient; }
@@ -185,10 +185,10 @@ private:
     double vuCoefficient {0.0};
     double meterScale {0.0};
     double vuLevel {0.0};
-    Steinberg::int32 smoothedValueCount {0};
-    double smoothingCoefficient {0.0};
-    double current[kSmoothedCount] {};
-    double target[kSmoothedCount] {};
+    Steinberg::int32 smoothCount {0};
+    double smoothCoef {0.0};
+    double smoothCurrent[kSmoothedCount] {};
+    double smoothTarget[kSmoothedCount] {};
 };
 
 } // namespace TarnLib

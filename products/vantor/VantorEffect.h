@@ -16,7 +16,7 @@ class VantorEffect : public OskelEffect
 {
 public:
     // Slots of the smoothed values; the three sections take five slots each (b0, b1, a1, b2, a2).
-    enum SmoothedSlot : Steinberg::int32
+    enum Smoothed : Steinberg::int32
     {
         kPower = 0,
         kSidechainDrive = 1,
