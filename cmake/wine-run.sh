@@ -4,10 +4,12 @@
 # draws with Direct2D, which needs an X display (run it under xvfb-run): it gets a prefix of its
 # own, wineprefix-<name>, with wine's X11 driver, and that prefix's wine processes end with it,
 # so that none outlives the display. The drawing prefixes are hard-linked copies of the headless
-# one with registries of their own, so that each costs a few megabytes instead of hundreds.
+# one with fresh registries of their own, so that each costs a few megabytes instead of hundreds.
 set -euo pipefail
 build_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 base_prefix="$build_dir/wineprefix"
+# The registry as the base prefix was made, before any test wrote its settings into it.
+fresh_registry="$build_dir/wineprefix-registry"
 export WINEDEBUG=-all
 # No debugger on a crash (it would wait for a user), no desktop integration, no .NET or HTML.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
@@ -32,6 +34,9 @@ make_base_prefix() (
     WINEPREFIX="$staging" "$wine" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
         /v Debugger /f >/dev/null 2>&1 || true
     set_graphics_driver "$staging" null
+    rm -rf "$fresh_registry"
+    mkdir -p "$fresh_registry"
+    cp -p "$staging"/*.reg "$fresh_registry/"
     mv "$staging" "$base_prefix"
 )
 
@@ -39,11 +44,8 @@ make_drawing_prefix() {
     local staging="$1.new"
     rm -rf "$staging"
     cp -al "$base_prefix" "$staging"
-    local registry
-    for registry in "$staging"/*.reg; do
-        rm "$registry"
-        cp -p "$base_prefix/$(basename "$registry")" "$registry"
-    done
+    rm "$staging"/*.reg
+    cp -p "$fresh_registry"/*.reg "$staging/"
     set_graphics_driver "$staging" x11
     mv "$staging" "$1"
 }
