@@ -1,8 +1,12 @@
-# Adds every direct subfolder of the current source folder that has a CMakeLists.txt,
-# in name order, so that folders of one subsystem can be added without editing their parent.
+# Adds every direct subfolder of the current source folder that has a CMakeLists.txt, in name
+# order but for the folders named as arguments (added before by the caller), so that folders of
+# one subsystem can be added without editing their parent.
 function(oskel_add_subfolders)
     file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT children)
+    if(ARGN)
+        list(REMOVE_ITEM children ${ARGN})
+    endif()
     foreach(child ${children})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
             add_subdirectory(${child})
@@ -94,4 +98,20 @@ function(oskel_generate_source target script input name)
         COMMENT "Generating ${name}"
         VERBATIM)
     target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# The prefix of a product's class and file names: its key with a capital first letter
+# ("vantor" gives "Vantor").
+function(oskel_product_class_prefix key result)
+    string(SUBSTRING ${key} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${key} 1 -1 rest)
+    set(${result} ${first}${rest} PARENT_SCOPE)
+endfunction()
+
+# The products' keys, in the order their folders were added (products/ adds them before tests/
+# and tools/, which read them).
+function(oskel_products result)
+    get_property(products GLOBAL PROPERTY OSKEL_PRODUCTS)
+    set(${result} ${products} PARENT_SCOPE)
 endfunction()

@@ -2,6 +2,7 @@
 #include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/support/ProductModule.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/vstpresetfile.h"
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<uint8>;
-
-struct Product
-{
-    const char* modulePath;
-    const char* name;
-    size_t presets;
-};
 
 // The folder the module's first start-up writes the factory presets into.
 fs::path presetFolder(const char* product)
@@ -81,7 +75,7 @@ void expectParametersOfChunk(TestEffect& effect, const uint8* state, size_t size
     }
 }
 
-class FactoryPresetFilesTest : public testing::TestWithParam<Product>
+class FactoryPresetFilesTest : public testing::TestWithParam<ProductModule>
 {};
 
 // Loads every exported preset as Ardour does (component state to the component and to the
@@ -89,8 +83,8 @@ class FactoryPresetFilesTest : public testing::TestWithParam<Product>
 // and through the SDK's PresetFile::loadPreset; both must succeed and give the preset's values.
 TEST_P(FactoryPresetFilesTest, EveryExportedPresetLoadsAsHostsLoadIt)
 {
-    const Product& product = GetParam();
-    TestModule module(product.modulePath);
+    const ProductModule& product = GetParam();
+    TestModule module(product.path);
     ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     TestFactory factory(module.getFactory());
     TUID classId {};
@@ -141,9 +135,6 @@ TEST_P(FactoryPresetFilesTest, EveryExportedPresetLoadsAsHostsLoadIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, FactoryPresetFilesTest,
-                         testing::Values(Product {VANTOR_MODULE_PATH, "OSKEL VANTOR", 70},
-                                         Product {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 65},
-                                         Product {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", 95}));
+INSTANTIATE_TEST_SUITE_P(Products, FactoryPresetFilesTest, testing::ValuesIn(productModules()));
 
 } // namespace
