@@ -17,12 +17,17 @@ endfunction()
 # One GoogleTest executable registered with CTest. Under the Windows cross build CTest runs it
 # through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR; a test that DRAWS runs there
 # inside its own headless X server (xvfb-run), since wine's Direct2D needs a display. With X11 it
-# runs on Linux on a headless X server of its own (xvfb-run -a).
+# runs on Linux on a headless X server of its own (xvfb-run -a). A test of a built MODULE target
+# finds its file as MODULE_PATH and is built after it.
 set_property(GLOBAL PROPERTY OSKEL_DRAWING_TESTS 0)
 function(oskel_add_test name)
-    cmake_parse_arguments(T "DRAWS;X11" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DRAWS;X11" "MODULE" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} oskel_gtest_main)
+    if(T_MODULE)
+        target_compile_definitions(${name} PRIVATE MODULE_PATH="$<TARGET_FILE:${T_MODULE}>")
+        add_dependencies(${name} ${T_MODULE})
+    endif()
     set(environment "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}")
     if(T_DRAWS AND WIN32 AND CMAKE_CROSSCOMPILING)
         # Each drawing test starts its search for a free display number elsewhere, so that

@@ -3,6 +3,7 @@
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
 #include "tests/products/support/ProductModule.h"
+#include "tests/support/BigEndian.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/vstpresetfile.h"
@@ -39,11 +40,6 @@ Bytes fileBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-uint32 bigEndian32(const uint8* bytes)
-{
-    return uint32(bytes[0]) << 24 | uint32(bytes[1]) << 16 | uint32(bytes[2]) << 8 | bytes[3];
 }
 
 Bytes stateOf(TestEffect& effect)
