@@ -11,6 +11,12 @@ namespace TarnTest {
 
 struct ProductModule
 {
+    // A parameter (by its identifier) and a normalised value for it.
+    struct Setting
+    {
+        unsigned id;
+        double value;
+    };
     // A parameter (by its VST2 name) and the value a factory program gives it.
     struct ProgramValue
     {
@@ -23,6 +29,13 @@ struct ProductModule
     const char* subCategories;
     const char* version;
     size_t presets;
+    // The audio input buses (a side chain is the second) and the size of a saved state.
+    int inputBuses;
+    long long stateSize;
+    // Settings under which a loud sine is audibly processed, and whether that shows as gain
+    // reduction on the 'MtGR' output point.
+    std::vector<Setting> loudSettings;
+    bool reducesGain;
     // The editor's size at user scale 1.0.
     int editorWidth;
     int editorHeight;
