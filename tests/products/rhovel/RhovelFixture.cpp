@@ -46,14 +46,7 @@ Channels RhovelFixture::run(RhovelEffect* effect, const Channels& input, int32 s
     AudioBlock block(sampleSize, numSamples, {channels}, {channels});
     for (int32 c = 0; c < channels; ++c)
         block.setInputChannel(0, c, input[size_t(c)]);
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = sampleSize;
-    data.numSamples = numSamples;
-    data.numInputs = 1;
-    data.numOutputs = 1;
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    ProcessData data = block.processData(numSamples);
     data.processContext = context;
     EXPECT_EQ(effect->process(data), kResultOk);
     Channels output;

@@ -65,17 +65,10 @@ protected:
         ASSERT_EQ(effect->setBusArrangements(&mono, 1, &mono, 1), Steinberg::kResultOk);
     }
 
-    // One block through the effect's process call: the main input and output bus only.
+    // One block through the effect's process call.
     static void processBlock(Effect* effect, AudioBlock& block, Steinberg::int32 numSamples)
     {
-        Steinberg::Vst::ProcessData data;
-        data.processMode = Steinberg::Vst::kRealtime;
-        data.symbolicSampleSize = block.getSampleSize();
-        data.numSamples = numSamples;
-        data.numInputs = 1;
-        data.numOutputs = 1;
-        data.inputs = block.getInputs();
-        data.outputs = block.getOutputs();
+        Steinberg::Vst::ProcessData data = block.processData(numSamples);
         ASSERT_EQ(effect->process(data), Steinberg::kResultOk);
     }
 

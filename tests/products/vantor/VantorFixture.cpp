@@ -38,14 +38,7 @@ void VantorFixture::start(TarnLib::VantorEffect* effect, double sampleRate, int3
 void VantorFixture::process(TarnLib::VantorEffect* effect, AudioBlock& block, int32 numSamples,
                             TestParameterChanges* outputChanges)
 {
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = block.getSampleSize();
-    data.numSamples = numSamples;
-    data.numInputs = block.countInputs();
-    data.numOutputs = block.countOutputs();
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    ProcessData data = block.processData(numSamples);
     if (outputChanges) {
         outputChanges->clear();
         data.outputParameterChanges = outputChanges;
