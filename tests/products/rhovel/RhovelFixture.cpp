@@ -17,19 +17,12 @@ namespace TarnTest {
 
 void RhovelFixture::TearDown()
 {
-    for (RhovelEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 RhovelEffect* RhovelFixture::makeEffect()
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    auto* effect = new RhovelEffect(TarnLib::kFactoryPresets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(static_cast<IHostApplication*>(contexts.back().get())), kResultOk);
-    return effect;
+    return effects.add(new RhovelEffect(TarnLib::kFactoryPresets));
 }
 
 void RhovelFixture::start(RhovelEffect* effect, double sampleRate, int32 sampleSize)

@@ -12,20 +12,12 @@ namespace TarnTest {
 
 void VantorFixture::TearDown()
 {
-    for (TarnLib::VantorEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 TarnLib::VantorEffect* VantorFixture::makeEffect(Wrapper wrapper)
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    contexts.back()->setWrapper(wrapper);
-    auto* effect = new TarnLib::VantorEffect(TarnLib::kFactoryPresets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
-    return effect;
+    return effects.add(new TarnLib::VantorEffect(TarnLib::kFactoryPresets), wrapper);
 }
 
 void VantorFixture::start(TarnLib::VantorEffect* effect, double sampleRate, int32 sampleSize)
