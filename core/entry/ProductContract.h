@@ -39,10 +39,11 @@ struct OskelPatch;
 //     product table (ArtworkMain.cpp) with its declaration in ProductArtwork.h, one source line
 //     in the generator's CMakeLists.txt.
 //  3. One row in the typed product test list (tests/products/support/ProductModule.cpp): what the
-//     module tests expect of the product; a test fails while a registered product has no row.
+//     module tests expect of the product (class, presets, buses, state size, editor size, a
+//     program); a test fails while a registered product has no row.
 //  4. Its traits for the shared behaviour tests, tests/products/shared/<Key>BehaviourTest.cpp
 //     (settings that colour the sound, the oversampling accessor), and its own tests under
-//     tests/products/<key>/.
+//     tests/products/<key>/, made by oskel_add_product_tests (tests/products/CMakeLists.txt).
 
 // The distributor's AAX manufacturer identifier, the same for every product.
 extern const Steinberg::int32 kAaxManufacturerId;
