@@ -1,8 +1,12 @@
-# Adds every direct subfolder of the current source folder that has a CMakeLists.txt,
-# in name order, so that folders of one subsystem can be added without editing their parent.
+# Adds every direct subfolder of the current source folder that has a CMakeLists.txt, in name
+# order but for the folders named as arguments (added before by the caller), so that folders of
+# one subsystem can be added without editing their parent.
 function(oskel_add_subfolders)
     file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT children)
+    if(ARGN)
+        list(REMOVE_ITEM children ${ARGN})
+    endif()
     foreach(child ${children})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
             add_subdirectory(${child})
@@ -13,12 +17,17 @@ endfunction()
 # One GoogleTest executable registered with CTest. Under the Windows cross build CTest runs it
 # through the wine wrapper given as CMAKE_CROSSCOMPILING_EMULATOR; a test that DRAWS runs there
 # inside its own headless X server (xvfb-run), since wine's Direct2D needs a display. With X11 it
-# runs on Linux on a headless X server of its own (xvfb-run -a).
+# runs on Linux on a headless X server of its own (xvfb-run -a). A test of a built MODULE target
+# finds its file as MODULE_PATH and is built after it.
 set_property(GLOBAL PROPERTY OSKEL_DRAWING_TESTS 0)
 function(oskel_add_test name)
-    cmake_parse_arguments(T "DRAWS;X11" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DRAWS;X11" "MODULE" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} oskel_gtest_main)
+    if(T_MODULE)
+        target_compile_definitions(${name} PRIVATE MODULE_PATH="$<TARGET_FILE:${T_MODULE}>")
+        add_dependencies(${name} ${T_MODULE})
+    endif()
     set(environment "OSKEL_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}")
     if(T_DRAWS AND WIN32 AND CMAKE_CROSSCOMPILING)
         # Each drawing test starts its search for a free display number elsewhere, so that
@@ -94,4 +103,20 @@ function(oskel_generate_source target script input name)
         COMMENT "Generating ${name}"
         VERBATIM)
     target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# The prefix of a product's class and file names: its key with a capital first letter
+# ("vantor" gives "Vantor").
+function(oskel_product_class_prefix key result)
+    string(SUBSTRING ${key} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${key} 1 -1 rest)
+    set(${result} ${first}${rest} PARENT_SCOPE)
+endfunction()
+
+# The products' keys, in the order their folders were added (products/ adds them before tests/
+# and tools/, which read them).
+function(oskel_products result)
+    get_property(products GLOBAL PROPERTY OSKEL_PRODUCTS)
+    set(${result} ${products} PARENT_SCOPE)
 endfunction()

@@ -19,13 +19,31 @@ struct OskelPatch;
 
 // What the shared code needs of a product. A deliverable links the shared libraries with one
 // product folder under products/, which defines every name below:
-//  - its constants file (products/<name>/<Name>Constants.cpp) the identity, the side chain, the
+//  - its constants file (products/<key>/<Key>Constants.cpp) the identity, the side chain, the
 //    meters, the creation function and the web addresses;
-//  - its preset table (products/<name>/presets/<Name>Presets.csv, turned into source at build
+//  - its preset table (products/<key>/presets/<Key>Presets.csv, turned into source at build
 //    time) the factory programs;
 //  - its view source the view factory.
 // The family-wide names (kVendorName and kAaxManufacturerId) are defined once by
 // core/entry/VendorName.cpp.
+//
+// Adding a product <key> ("vantor", its files named <Key>..., "Vantor..."):
+//  1. products/<key>/ with the constants file above, the effect (parameters, mapping and DSP),
+//     the view and its factory, presets/<Key>Presets.csv and, where the product has curves,
+//     curves/<Key>CurveRows.csv with its generator tools/curves/generate_<key>_curves.py;
+//     its CMakeLists.txt calls oskel_add_product (products/CMakeLists.txt) with the sources.
+//     That registers the product: the module, the shared behaviour tests, the module tests'
+//     build, the fuzzers and the editor benchmark enumerate the registered products, and the
+//     fuzz scripts the folders under products/.
+//  2. Its editor images: tools/artwork/generator/<Key>Artwork.cpp, one row in the generator's
+//     product table (ArtworkMain.cpp) with its declaration in ProductArtwork.h, one source line
+//     in the generator's CMakeLists.txt.
+//  3. One row in the typed product test list (tests/products/support/ProductModule.cpp): what the
+//     module tests expect of the product (class, presets, buses, state size, editor size, a
+//     program); a test fails while a registered product has no row.
+//  4. Its traits for the shared behaviour tests, tests/products/shared/<Key>BehaviourTest.cpp
+//     (settings that colour the sound, the oversampling accessor), and its own tests under
+//     tests/products/<key>/, made by oskel_add_product_tests (tests/products/CMakeLists.txt).
 
 // The distributor's AAX manufacturer identifier, the same for every product.
 extern const Steinberg::int32 kAaxManufacturerId;

@@ -54,6 +54,15 @@ OskelView::OskelView(Vst::EditController* controller) : TarnView(controller) {}
 OskelView::~OskelView()
 {
     toolbarViews.clear();
+    sensitivityMenu = nullptr;
+    sizeMenu = nullptr;
+    qualityMenu = nullptr;
+}
+
+void PLUGIN_API OskelView::close()
+{
+    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()});
+    TarnView::close();
 }
 
 void OskelView::setBaseRect(const ViewRect& rect)
@@ -217,16 +226,18 @@ SharedPointer<TarnPreferenceMenu> OskelView::createPreferenceMenu(const char* ke
     return menu;
 }
 
-COptionMenu* OskelView::createPreferencesButton(TarnPreferenceMenu* size, TarnPreferenceMenu* quality,
-                                                TarnPreferenceMenu* sensitivity)
+COptionMenu* OskelView::createPreferencesButton()
 {
+    sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
+    qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
+    sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
     auto* menu = new COptionMenu(CRect(0, 300, 24, 324), nullptr, -1, makeScaledBitmap("menu.png", kBitmapScale),
                                  makeScaledBitmap("menu_clicked.png", kBitmapScale), 0);
     menu->setFontColor(kNoText);
-    menu->addEntry(size, "GUI Size");
-    menu->addEntry(quality, "GUI Quality");
+    menu->addEntry(sizeMenu, "GUI Size");
+    menu->addEntry(qualityMenu, "GUI Quality");
     menu->addSeparator();
-    menu->addEntry(sensitivity, "Mouse Sensitivity");
+    menu->addEntry(sensitivityMenu, "Mouse Sensitivity");
     return menu;
 }
 

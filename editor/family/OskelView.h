@@ -21,6 +21,10 @@ public:
     explicit OskelView(Steinberg::Vst::EditController* controller);
     ~OskelView() override;
 
+    //---VSTGUIEditor
+    // Stops the preference menus' polling, then closes the frame.
+    void PLUGIN_API close() SMTG_OVERRIDE;
+
     //---TarnView
     // The panel's rectangle; both toolbar strips are added below it.
     void setBaseRect(const Steinberg::ViewRect& rect) SMTG_OVERRIDE;
@@ -42,6 +46,11 @@ public:
     // Toolbar buttons act on press, the help menu on its chosen entry; parameters go to TarnView.
     void valueChanged(VSTGUI::CControl* control) SMTG_OVERRIDE;
 
+    // The size, quality and sensitivity submenus of the settings button; null before it is made.
+    TarnPreferenceMenu* getSizeMenu() const { return sizeMenu; }
+    TarnPreferenceMenu* getQualityMenu() const { return qualityMenu; }
+    TarnPreferenceMenu* getSensitivityMenu() const { return sensitivityMenu; }
+
     OBJ_METHODS(OskelView, TarnView)
 
 protected:
@@ -53,10 +62,9 @@ protected:
     VSTGUI::SharedPointer<TarnPreferenceMenu> createPreferenceMenu(const char* keySuffix, VSTGUI::int32 tag,
                                                                    std::initializer_list<const char*> entries,
                                                                    VSTGUI::int32 defaultIndex);
-    // The family toolbar's settings button with the size, quality and sensitivity submenus; it
+    // The family toolbar's settings button with new size, quality and sensitivity submenus; it
     // draws no text itself. A product may append its own entries.
-    VSTGUI::COptionMenu* createPreferencesButton(TarnPreferenceMenu* size, TarnPreferenceMenu* quality,
-                                                 TarnPreferenceMenu* sensitivity);
+    VSTGUI::COptionMenu* createPreferencesButton();
     // Applies a choice of the size ('UiSz'), quality ('UiQl') or sensitivity ('MsSn') submenu;
     // false for every other control.
     bool applyViewPreference(VSTGUI::CControl* control);
@@ -83,6 +91,9 @@ private:
 
     VSTGUI::int32 powerTag {-1};
     std::vector<VSTGUI::CView*> toolbarViews;
+    VSTGUI::SharedPointer<TarnPreferenceMenu> sizeMenu;
+    VSTGUI::SharedPointer<TarnPreferenceMenu> qualityMenu;
+    VSTGUI::SharedPointer<TarnPreferenceMenu> sensitivityMenu;
 };
 
 } // namespace TarnLib

@@ -127,16 +127,7 @@ HalvorskView::HalvorskView(Vst::EditController* controller) : OskelView(controll
 
 HalvorskView::~HalvorskView()
 {
-    sensitivityMenu = nullptr;
-    sizeMenu = nullptr;
-    qualityMenu = nullptr;
     background = nullptr;
-}
-
-void PLUGIN_API HalvorskView::close()
-{
-    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()});
-    OskelView::close();
 }
 
 //---building
@@ -146,7 +137,7 @@ void HalvorskView::createControls()
     if (!frame)
         return;
     frame->addView(createProductArea());
-    addToolbarView(createPreferencesMenu());
+    addToolbarView(createPreferencesButton());
     setPowerTag('Powr');
 }
 
@@ -182,15 +173,6 @@ void HalvorskView::addCallouts(CViewContainer* area)
     for (const CalloutRow& row : kCallouts) {
         area->addView(createCallout(row.tag, row.rect, kCalloutBackColor));
     }
-}
-
-// The settings button with the size, quality and sensitivity submenus.
-CView* HalvorskView::createPreferencesMenu()
-{
-    sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
-    qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
-    sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
-    return createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
 }
 
 //---preferences

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/controls/TarnBitmap.h"
-#include "editor/controls/TarnPreferenceMenu.h"
 #include "editor/family/OskelView.h"
 
 namespace TarnLib {
@@ -18,19 +17,11 @@ public:
     explicit HalvorskView(Steinberg::Vst::EditController* controller);
     ~HalvorskView() override;
 
-    //---VSTGUIEditor
-    // Stops the preference menus' polling, then closes the frame.
-    void PLUGIN_API close() SMTG_OVERRIDE;
-
     //---TarnView
     void createControls() SMTG_OVERRIDE;
 
     //---IControlListener: the three preference menus; every other tag goes to the family.
     void valueChanged(VSTGUI::CControl* control) SMTG_OVERRIDE;
-
-    TarnPreferenceMenu* getSizeMenu() const { return sizeMenu; }
-    TarnPreferenceMenu* getQualityMenu() const { return qualityMenu; }
-    TarnPreferenceMenu* getSensitivityMenu() const { return sensitivityMenu; }
 
     OBJ_METHODS(HalvorskView, OskelView)
 
@@ -38,12 +29,8 @@ private:
     VSTGUI::CViewContainer* createProductArea();
     void addControls(VSTGUI::CViewContainer* area);
     void addCallouts(VSTGUI::CViewContainer* area);
-    VSTGUI::CView* createPreferencesMenu();
 
     VSTGUI::SharedPointer<TarnBitmap> background;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> qualityMenu;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> sizeMenu;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> sensitivityMenu;
 };
 
 } // namespace TarnLib

@@ -106,15 +106,12 @@ RhovelView::~RhovelView()
 {
     tapeAnimation = nullptr;
     tapeAnimationMenu = nullptr;
-    sensitivityMenu = nullptr;
-    sizeMenu = nullptr;
-    qualityMenu = nullptr;
     background = nullptr;
 }
 
 void PLUGIN_API RhovelView::close()
 {
-    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get(), tapeAnimationMenu.get()});
+    stopPolling({tapeAnimationMenu.get()});
     OskelView::close();
 }
 
@@ -181,12 +178,9 @@ void RhovelView::addCallouts(CViewContainer* area)
 // The settings button with the size, quality, sensitivity and tape-animation submenus.
 CView* RhovelView::createPreferencesMenu()
 {
-    sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
-    qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
-    sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
+    COptionMenu* menu = createPreferencesButton();
     tapeAnimationMenu =
         createPreferenceMenu(" tape animation", 'TpAn', {"Off", "Always On", "Sync with DAW"}, kAnimationAlwaysOn);
-    COptionMenu* menu = createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
     menu->addSeparator();
     menu->addEntry(tapeAnimationMenu, "Tape Animation");
     return menu;

@@ -29,7 +29,7 @@ public:
     explicit RhovelView(Steinberg::Vst::EditController* controller);
     ~RhovelView() override;
 
-    //---VSTGUIEditor: the preference menus stop polling, then the frame closes.
+    //---VSTGUIEditor: the tape-animation menu stops polling, then the family view closes.
     void PLUGIN_API close() SMTG_OVERRIDE;
 
     //---TarnView
@@ -43,9 +43,6 @@ public:
     // The cassette's turning phase, 0 <= phase < 1; it lives as long as the view.
     double getTapePhase() const { return tapePhase; }
     RhovelTapeAnimation* getTapeAnimation() const { return tapeAnimation; }
-    TarnPreferenceMenu* getSizeMenu() const { return sizeMenu; }
-    TarnPreferenceMenu* getQualityMenu() const { return qualityMenu; }
-    TarnPreferenceMenu* getSensitivityMenu() const { return sensitivityMenu; }
     TarnPreferenceMenu* getTapeAnimationMenu() const { return tapeAnimationMenu; }
 
     OBJ_METHODS(RhovelView, OskelView)
@@ -61,9 +58,6 @@ private:
     void animateTape();
 
     VSTGUI::SharedPointer<TarnBitmap> background;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> qualityMenu;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> sizeMenu;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> sensitivityMenu;
     VSTGUI::SharedPointer<TarnPreferenceMenu> tapeAnimationMenu;
     VSTGUI::SharedPointer<RhovelTapeAnimation> tapeAnimation;
     double tapePhase {0.0};

@@ -48,4 +48,16 @@ void writeNamedRange(const Vst::RangeParameter& parameter, Vst::ParamValue norma
     appendText(string, names.units);
 }
 
+void writeScaled(Vst::String128 string, Vst::ParamValue normalized, Vst::ParamValue plain, int32 precision,
+                 const ScaledUnits& units)
+{
+    if (units.top && normalized == 1.0) {
+        setText(string, units.top);
+        return;
+    }
+    const bool thousands = plain >= 999.9;
+    printValue(string, thousands ? plain * 0.001 : plain, precision);
+    appendText(string, thousands ? units.thousandfold : units.unit);
+}
+
 } // namespace VantorValueText

@@ -27,4 +27,17 @@ struct NamedValues
 void writeNamedRange(const Steinberg::Vst::RangeParameter& parameter, Steinberg::Vst::ParamValue normalized,
                      Steinberg::Vst::String128 string, const NamedValues& names);
 
+// The units of a parameter whose values read in a unit and, from 999.9 on, in the thousandfold
+// unit; where `top` is given, the top value (n = 1) reads as that word.
+struct ScaledUnits
+{
+    const char* unit;
+    const char* thousandfold;
+    const char* top;
+};
+
+// The text of the plain value `plain` at `normalized` with `precision` decimals in `units`.
+void writeScaled(Steinberg::Vst::String128 string, Steinberg::Vst::ParamValue normalized,
+                 Steinberg::Vst::ParamValue plain, Steinberg::int32 precision, const ScaledUnits& units);
+
 } // namespace VantorValueText

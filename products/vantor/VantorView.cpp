@@ -126,20 +126,11 @@ VantorView::VantorView(Vst::EditController* controller) : OskelView(controller)
 VantorView::~VantorView()
 {
     extScButton = nullptr;
-    sensitivityMenu = nullptr;
-    sizeMenu = nullptr;
-    qualityMenu = nullptr;
     listenCallout = nullptr;
     listenLamp = nullptr;
     linkKnob = nullptr;
     detectorLabel = nullptr;
     background = nullptr;
-}
-
-void PLUGIN_API VantorView::close()
-{
-    stopPolling({qualityMenu.get(), sizeMenu.get(), sensitivityMenu.get()});
-    OskelView::close();
 }
 
 //---building
@@ -154,7 +145,7 @@ void VantorView::createControls()
     addToolbarView(extScButton);
     addAboutPicture(area, kAboutClickRect);
     frame->addView(area);
-    addToolbarView(createPreferencesMenu());
+    addToolbarView(createPreferencesButton());
     setPowerTag('Powr');
 }
 
@@ -206,15 +197,6 @@ void VantorView::addCallouts(CViewContainer* area)
         if (row.tag == 'Lstn')
             listenCallout = callout;
     }
-}
-
-// The settings button with the size, quality and sensitivity submenus.
-CView* VantorView::createPreferencesMenu()
-{
-    sizeMenu = createPreferenceMenu(" ui size", 'UiSz', {"Normal (100%)", "Medium (110%)", "Big (125%)"}, 0);
-    qualityMenu = createPreferenceMenu(" ui quality", 'UiQl', {"Default", "High"}, 1);
-    sensitivityMenu = createPreferenceMenu(" mouse sensitivity", 'MsSn', {"Default", "Higher"}, -1);
-    return createPreferencesButton(sizeMenu, qualityMenu, sensitivityMenu);
 }
 
 //---idle rules

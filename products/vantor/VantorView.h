@@ -4,7 +4,6 @@
 #include "editor/controls/TarnBitmap.h"
 #include "editor/controls/TarnCallout.h"
 #include "editor/controls/TarnOnOffButton.h"
-#include "editor/controls/TarnPreferenceMenu.h"
 #include "editor/family/OskelView.h"
 #include "sdk/vstgui/conoffbutton.h"
 
@@ -22,10 +21,6 @@ public:
     explicit VantorView(Steinberg::Vst::EditController* controller);
     ~VantorView() override;
 
-    //---VSTGUIEditor
-    // Stops the preference menus' polling, then closes the frame.
-    void PLUGIN_API close() SMTG_OVERRIDE;
-
     //---TarnView
     void createControls() SMTG_OVERRIDE;
     // Lamp column, sidechain button and stereo-link controls, then the base's idle refresh.
@@ -38,17 +33,12 @@ public:
     //---IControlListener: the three preferences and the Monitor callout; the rest to the family.
     void valueChanged(VSTGUI::CControl* control) SMTG_OVERRIDE;
 
-    TarnPreferenceMenu* getSizeMenu() const { return sizeMenu; }
-    TarnPreferenceMenu* getQualityMenu() const { return qualityMenu; }
-    TarnPreferenceMenu* getSensitivityMenu() const { return sensitivityMenu; }
-
     OBJ_METHODS(VantorView, OskelView)
 
 private:
     VSTGUI::CViewContainer* createProductArea();
     void addKnobs(VSTGUI::CViewContainer* area);
     void addCallouts(VSTGUI::CViewContainer* area);
-    VSTGUI::CView* createPreferencesMenu();
 
     void showMonitorCallout(VSTGUI::CControl* control);
 
@@ -61,9 +51,6 @@ private:
     VSTGUI::SharedPointer<TarnAnimKnob> linkKnob;
     VSTGUI::SharedPointer<TarnOnOffButton> listenLamp;
     VSTGUI::SharedPointer<TarnCallout> listenCallout;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> qualityMenu;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> sizeMenu;
-    VSTGUI::SharedPointer<TarnPreferenceMenu> sensitivityMenu;
     VSTGUI::SharedPointer<VSTGUI::COnOffButton> extScButton;
 };
 

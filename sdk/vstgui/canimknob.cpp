@@ -21,12 +21,6 @@ CAnimKnob::CAnimKnob(const CRect& size, IControlListener* listener, int32 tag, i
     setNumSubPixmaps(subPixmaps);
 }
 
-void CAnimKnob::autoComputeHeightOfOneImage()
-{
-    if (getDrawBackground() && subPixmaps > 0)
-        heightOfOneImage = getDrawBackground()->getHeight() / subPixmaps;
-}
-
 void CAnimKnob::setBackground(CBitmap* background)
 {
     CKnobBase::setBackground(background);

@@ -24,7 +24,6 @@ public:
     }
     bool getInverseBitmap() const { return inverseBitmap; }
 
-    void autoComputeHeightOfOneImage() override;
     void setBackground(CBitmap* background) override;
     void draw(CDrawContext* context) override;
     CBaseObject* newCopy() const override { return new CAnimKnob(*this); }

@@ -11,9 +11,7 @@ CHorizontalSwitch::CHorizontalSwitch(const CRect& size, IControlListener* listen
                                      const CPoint& offset)
 : CControl(size, listener, tag, background), offset(offset)
 {
-    heightOfOneImage = size.getHeight();
-    if (background && heightOfOneImage > 0)
-        subPixmaps = static_cast<int32>(background->getHeight() / heightOfOneImage);
+    fitSubPixmaps(size.getHeight(), background);
 }
 
 CHorizontalSwitch::CHorizontalSwitch(const CRect& size, IControlListener* listener, int32 tag, int32 subPixmaps,
@@ -22,12 +20,6 @@ CHorizontalSwitch::CHorizontalSwitch(const CRect& size, IControlListener* listen
 {
     setNumSubPixmaps(subPixmaps);
     setHeightOfOneImage(heightOfOneImage);
-}
-
-void CHorizontalSwitch::autoComputeHeightOfOneImage()
-{
-    if (getDrawBackground() && subPixmaps > 0)
-        heightOfOneImage = getDrawBackground()->getHeight() / subPixmaps;
 }
 
 int32 CHorizontalSwitch::currentPosition() const

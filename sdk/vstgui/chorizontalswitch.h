@@ -18,7 +18,6 @@ public:
                       CCoord heightOfOneImage, int32 iMaxPositions, CBitmap* background,
                       const CPoint& offset = CPoint(0, 0));
 
-    void autoComputeHeightOfOneImage() override;
     void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;

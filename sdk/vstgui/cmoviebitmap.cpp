@@ -8,9 +8,7 @@ CMovieBitmap::CMovieBitmap(const CRect& size, IControlListener* listener, int32 
                            const CPoint& offset)
 : CControl(size, listener, tag, background), offset(offset)
 {
-    heightOfOneImage = size.getHeight();
-    if (background && heightOfOneImage > 0)
-        subPixmaps = static_cast<int32>(background->getHeight() / heightOfOneImage);
+    fitSubPixmaps(size.getHeight(), background);
 }
 
 CMovieBitmap::CMovieBitmap(const CRect& size, IControlListener* listener, int32 tag, int32 subPixmaps,
@@ -19,12 +17,6 @@ CMovieBitmap::CMovieBitmap(const CRect& size, IControlListener* listener, int32 
 {
     setNumSubPixmaps(subPixmaps);
     setHeightOfOneImage(heightOfOneImage);
-}
-
-void CMovieBitmap::autoComputeHeightOfOneImage()
-{
-    if (getDrawBackground() && subPixmaps > 0)
-        heightOfOneImage = getDrawBackground()->getHeight() / subPixmaps;
 }
 
 void CMovieBitmap::draw(CDrawContext* context)

@@ -23,7 +23,6 @@ public:
     }
     const CPoint& getBackgroundOffset() const { return offset; }
 
-    void autoComputeHeightOfOneImage() override;
     void draw(CDrawContext* context) override;
     CBaseObject* newCopy() const override { return new CMovieBitmap(*this); }
 

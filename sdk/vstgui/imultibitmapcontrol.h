@@ -14,10 +14,13 @@ public:
     virtual CCoord getHeightOfOneImage() const { return heightOfOneImage; }
     virtual void setNumSubPixmaps(int32 count) { subPixmaps = count; }
     virtual int32 getNumSubPixmaps() const { return subPixmaps; }
-    // Derives the image height from the bitmap height and the number of sub-images.
-    virtual void autoComputeHeightOfOneImage() = 0;
+    // Derives the image height from the bitmap height of the control and the number of sub-images.
+    virtual void autoComputeHeightOfOneImage();
 
 protected:
+    // Sub-images `height` high, as many as `bitmap` holds.
+    void fitSubPixmaps(CCoord height, CBitmap* bitmap);
+
     CCoord heightOfOneImage {0};
     int32 subPixmaps {0};
 };

@@ -18,7 +18,6 @@ import subprocess
 import sys
 import tempfile
 
-PRODUCTS = {'vantor': 'Vantor', 'rhovel': 'Rhovel', 'halvorsk': 'Halvorsk'}
 # Call numbers of the fuzzers' decoders.
 VST2_CHUNK = 0
 PROCESS_STATE = 0
@@ -58,8 +57,15 @@ def process_state_seed(state):
     return state + length_bytes(len(state)) + bytes([PROCESS_STATE])
 
 
+def products(source_dir):
+    """Every product folder below products/: its key and the prefix of its file names."""
+    folder = os.path.join(source_dir, 'products')
+    return [(key, key.capitalize()) for key in sorted(os.listdir(folder))
+            if os.path.isdir(os.path.join(folder, key))]
+
+
 def product_seeds(source_dir, corpus_dir):
-    for product, title in PRODUCTS.items():
+    for product, title in products(source_dir):
         for name, state in preset_states(source_dir, product, title):
             write(os.path.join(corpus_dir, 'state_fuzzer_' + product), name, state)
             write(os.path.join(corpus_dir, 'vst2_fuzzer_' + product), 'bank-' + name, vst2_chunk_seed(state, False))

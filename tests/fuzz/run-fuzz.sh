@@ -38,9 +38,10 @@ python3 "$source_dir/tests/fuzz/make-seeds.py" "$source_dir" "$work/corpus"
 # One fuzzer: new inputs go into its own corpus, the committed inputs of its surface (the name
 # without the product) are read as well. The modules' home folders point into the build.
 run_one() {
-    local fuzzer=$1 surface=${1%_vantor}
-    surface=${surface%_rhovel}
-    surface=${surface%_halvorsk}
+    local fuzzer=$1 surface=$1 product
+    for product in "$source_dir"/products/*/; do
+        surface=${surface%_$(basename "$product")}
+    done
     local corpus="$work/corpus/$fuzzer" committed="$source_dir/tests/fuzz/corpus/$surface"
     mkdir -p "$corpus" "$work/artifacts/$fuzzer"
     local folders=("$corpus")

@@ -24,6 +24,19 @@ AudioBlock::AudioBlock(int32 sampleSize, int32 maxSamples, const std::vector<int
         shareInputBuffers();
 }
 
+ProcessData AudioBlock::processData(int32 numSamples, int32 processMode)
+{
+    ProcessData data;
+    data.processMode = processMode;
+    data.symbolicSampleSize = sampleSize;
+    data.numSamples = numSamples;
+    data.numInputs = countInputs();
+    data.numOutputs = countOutputs();
+    data.inputs = getInputs();
+    data.outputs = getOutputs();
+    return data;
+}
+
 void AudioBlock::addBus(std::vector<Storage>& stores, std::vector<AudioBusBuffers>& buses, int32 channels)
 {
     Storage store;

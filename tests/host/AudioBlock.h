@@ -27,6 +27,9 @@ public:
     // The bus arrays for ProcessData (null when there is no bus of that direction).
     Steinberg::Vst::AudioBusBuffers* getInputs() { return inputBuses.empty() ? nullptr : inputBuses.data(); }
     Steinberg::Vst::AudioBusBuffers* getOutputs() { return outputBuses.empty() ? nullptr : outputBuses.data(); }
+    // The process data of a block of numSamples over every bus, in the block's sample size.
+    Steinberg::Vst::ProcessData processData(Steinberg::int32 numSamples,
+                                            Steinberg::int32 processMode = Steinberg::Vst::kRealtime);
     Steinberg::Vst::AudioBusBuffers& input(Steinberg::int32 bus) { return inputBuses[size_t(bus)]; }
     Steinberg::Vst::AudioBusBuffers& output(Steinberg::int32 bus) { return outputBuses[size_t(bus)]; }
 

@@ -50,14 +50,7 @@ tresult ProcessHarness::process(AudioBlock& block, int32 numSamples)
         block.getSampleSize() != processSetup.symbolicSampleSize)
         return kInvalidArgument;
     outputChanges.clear();
-    data = ProcessData();
-    data.processMode = processSetup.processMode;
-    data.symbolicSampleSize = processSetup.symbolicSampleSize;
-    data.numSamples = numSamples;
-    data.numInputs = block.countInputs();
-    data.numOutputs = block.countOutputs();
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    data = block.processData(numSamples, processSetup.processMode);
     data.inputParameterChanges = &inputChanges;
     data.outputParameterChanges = outputChangesEnabled ? &outputChanges : nullptr;
     data.processContext = contextEnabled ? &context : nullptr;

@@ -1,6 +1,7 @@
 #include "tests/host/TestEffect.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/support/ProductModule.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/render/AudioFile.h"
 #include "tools/render/RenderCommandLine.h"
@@ -446,20 +447,13 @@ TEST_F(RenderToolTest, FailsWithOneLineWhenNoEditorImageCanBeMade)
 
 // The product modules: every factory preset listed, and with the master bypass on the rendering
 // is the input itself, which shows that the latency of the dry path is compensated.
-struct ProductModule
-{
-    const char* path;
-    const char* product;
-    size_t presets;
-};
-
 class RenderProductTest : public testing::TestWithParam<ProductModule>
 {};
 
 TEST_P(RenderProductTest, ListsEveryPresetAndRendersBypassedAudioInLine)
 {
     const ProductModule& product = GetParam();
-    const std::string folder = TestEnvironment::makeFolder(std::string("product ") + product.product);
+    const std::string folder = TestEnvironment::makeFolder(std::string("product ") + product.name);
     std::ostringstream listing;
     std::string error;
     ASSERT_EQ(RenderTool().run({"--module", product.path, "--list-presets"}, listing, error), 0) << error;
@@ -500,11 +494,11 @@ TEST(RenderVantor, TakesItsKeyFromTheSidechainFileWhenExternalSidechainIsOn)
     const char* keys[] = {"silent", "loud"};
     for (int k = 0; k < 2; ++k) {
         const std::string output = folder + "/" + keys[k] + "-out.wav";
-        ASSERT_EQ(
-            RenderTool().run({"--module", VANTOR_MODULE_PATH, "--input", folder + "/in.wav", "--output", output,
-                              "--sidechain", folder + "/" + keys[k] + ".wav", "--set", "ExSc=1", "--set", "Inpt=1"},
-                             listing, error),
-            0)
+        ASSERT_EQ(RenderTool().run({"--module", productModule("OSKEL VANTOR").path, "--input", folder + "/in.wav",
+                                    "--output", output, "--sidechain", folder + "/" + keys[k] + ".wav", "--set",
+                                    "ExSc=1", "--set", "Inpt=1"},
+                                   listing, error),
+                  0)
             << error;
         ASSERT_TRUE(rendered[k].read(output, error)) << error;
     }
@@ -517,9 +511,6 @@ TEST(RenderVantor, TakesItsKeyFromTheSidechainFileWhenExternalSidechainIsOn)
     EXPECT_LT(loudEnergy, 0.5 * silentEnergy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, RenderProductTest,
-                         testing::Values(ProductModule {VANTOR_MODULE_PATH, "OSKEL VANTOR", 70},
-                                         ProductModule {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 65},
-                                         ProductModule {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", 95}));
+INSTANTIATE_TEST_SUITE_P(Products, RenderProductTest, testing::ValuesIn(productModules()));
 
 } // namespace

@@ -39,6 +39,37 @@ bool RenderCommandLine::parseOverride(const std::string& text, ParamID& id, Para
     return errno == 0 && end && *end == '\0' && value >= 0.0 && value <= 1.0;
 }
 
+namespace {
+
+// The options that take a text as it stands, and where it goes.
+const struct TextOption
+{
+    const char* name;
+    std::string RenderOptions::*field;
+} kTextOptions[] = {
+    {"--module", &RenderOptions::modulePath},
+    {"--input", &RenderOptions::inputPath},
+    {"--output", &RenderOptions::outputPath},
+    {"--sidechain", &RenderOptions::sidechainPath},
+    {"--preset", &RenderOptions::presetName},
+    {"--state", &RenderOptions::statePath},
+    {"--all-presets", &RenderOptions::allPresetsFolder},
+    {"--editor-images", &RenderOptions::editorImagesFolder},
+    {"--editor-image", &RenderOptions::editorImagePath},
+};
+
+// The field of a text option, or null for any other option.
+std::string* textField(RenderOptions& options, const std::string& option)
+{
+    for (const TextOption& text : kTextOptions) {
+        if (option == text.name)
+            return &(options.*text.field);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool RenderCommandLine::parse(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error)
 {
     error.clear();
@@ -57,24 +88,8 @@ bool RenderCommandLine::parse(const std::vector<std::string>& arguments, RenderO
             return false;
         }
         const std::string& value = arguments[++i];
-        if (option == "--module")
-            options.modulePath = value;
-        else if (option == "--input")
-            options.inputPath = value;
-        else if (option == "--output")
-            options.outputPath = value;
-        else if (option == "--sidechain")
-            options.sidechainPath = value;
-        else if (option == "--preset")
-            options.presetName = value;
-        else if (option == "--state")
-            options.statePath = value;
-        else if (option == "--all-presets")
-            options.allPresetsFolder = value;
-        else if (option == "--editor-images")
-            options.editorImagesFolder = value;
-        else if (option == "--editor-image")
-            options.editorImagePath = value;
+        if (std::string* field = textField(options, option))
+            *field = value;
         else if (option == "--rate") {
             char* end = nullptr;
             options.signalRate = std::strtod(value.c_str(), &end);

@@ -3,6 +3,7 @@
 // idle tick in which only the meter moves, or for a product without a meter whatever its idle
 // refresh animates (only the invalid part is drawn). "pixels" is the number of pixels drawn per
 // iteration.
+#include "core/effect/ParameterIds.h"
 #include "core/effect/TarnEffect.h"
 #include "core/entry/ProductContract.h"
 #include "editor/view/TarnView.h"
@@ -25,19 +26,6 @@ using namespace VSTGUI;
 namespace {
 
 constexpr double kUserScale = 1.25;
-
-// The read-only parameter whose control moves on an idle tick; "none" for a product without one.
-bool hasMeter()
-{
-    return std::string(OSKEL_IDLE_METER) != "none";
-}
-
-Vst::ParamID meterId()
-{
-    const char* code = OSKEL_IDLE_METER;
-    return Vst::ParamID(uint8(code[0])) << 24 | Vst::ParamID(uint8(code[1])) << 16 | Vst::ParamID(uint8(code[2])) << 8 |
-           Vst::ParamID(uint8(code[3]));
-}
 
 // The product's effect with its editor open offscreen at 125 % and high quality, drawn once.
 class OpenEditor
@@ -80,6 +68,9 @@ public:
     OpenEditor& operator=(const OpenEditor&) = delete;
 
     bool isOpen() const { return platform != nullptr; }
+    // Whether the product has the VU needle, the read-only parameter whose control moves on an
+    // idle tick.
+    bool hasMeter() const { return effect && effect->getParameterObject(TarnLib::kVuMeterId); }
 
     TarnLib::TarnEffect* effect {nullptr};
     TarnLib::TarnView* view {nullptr};
@@ -131,8 +122,8 @@ void changeSize(OpenEditor& editor, bool odd)
 // refreshes the controls and moves its animations on.
 void idleTick(OpenEditor& editor, bool odd)
 {
-    if (hasMeter())
-        editor.effect->setParamNormalized(meterId(), odd ? 0.7 : 0.3);
+    if (editor.hasMeter())
+        editor.effect->setParamNormalized(TarnLib::kVuMeterId, odd ? 0.7 : 0.3);
     editor.view->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
@@ -151,7 +142,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark((product + " editor/first redraw after a size change/high").c_str(), timeRedraws,
                                  changeSize)
         ->Unit(benchmark::kMillisecond);
-    const std::string tick = hasMeter() ? " editor/meter tick/125%/high" : " editor/idle tick/125%/high";
+    const std::string tick = OpenEditor().hasMeter() ? " editor/meter tick/125%/high" : " editor/idle tick/125%/high";
     benchmark::RegisterBenchmark((product + tick).c_str(), timeRedraws, idleTick)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

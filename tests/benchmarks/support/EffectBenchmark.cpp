@@ -78,14 +78,7 @@ void EffectBenchmark::processBlocks(benchmark::State& state, Factory create, Mod
     const std::vector<std::vector<double>> input = testInput(sampleRate, numChannels);
     for (int32 c = 0; c < numChannels; ++c)
         block.setInputChannel(0, c, input[c]);
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = sampleSize;
-    data.numSamples = kBlock;
-    data.numInputs = 1;
-    data.numOutputs = 1;
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    ProcessData data = block.processData(kBlock);
 
     const std::clock_t start = std::clock();
     for (auto _ : state) {

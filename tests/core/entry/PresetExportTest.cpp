@@ -4,6 +4,7 @@
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/BigEndian.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/vstpresetfile.h"
@@ -20,6 +21,7 @@
 #endif
 
 using namespace Steinberg;
+using TarnTest::bigEndian32;
 using TarnTest::TestEnvironment;
 namespace fs = std::filesystem;
 
@@ -99,11 +101,6 @@ PresetContent readPreset(const fs::path& file)
     return content;
 }
 
-uint32_t bigEndian32(const std::vector<uint8_t>& bytes, size_t offset)
-{
-    return uint32_t(bytes[offset]) << 24 | uint32_t(bytes[offset + 1]) << 16 | uint32_t(bytes[offset + 2]) << 8 |
-           bytes[offset + 3];
-}
 } // namespace
 
 TEST(PresetExport, FirstVst3StartUpWritesEveryProgram)

@@ -3,6 +3,7 @@
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
 #include "tests/testproduct/TestFxEffect.h"
+#include "tests/support/BigEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 using namespace Steinberg;
+using TarnTest::bigEndian32;
 using TarnTest::TestVst2Effect;
 using TarnTest::TestVst2Host;
 
@@ -57,11 +59,6 @@ uint64_t littleEndian64(const std::vector<uint8_t>& bytes, size_t offset)
     return value;
 }
 
-uint32_t bigEndian32(const std::vector<uint8_t>& bytes, size_t offset)
-{
-    return uint32_t(bytes[offset]) << 24 | uint32_t(bytes[offset + 1]) << 16 | uint32_t(bytes[offset + 2]) << 8 |
-           bytes[offset + 3];
-}
 } // namespace
 
 TEST(Vst2Entry, HostWithoutVersionGetsNoEffect)

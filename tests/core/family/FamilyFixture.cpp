@@ -58,19 +58,12 @@ void FamilyFixture::TearDown()
         TestViewAttachment::detach(view);
         view->release();
     }
-    for (TestFxEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 TestFxEffect* FamilyFixture::makeEffect(Wrapper wrapper, const TarnLib::OskelPatch* const* presets)
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    contexts.back()->setWrapper(wrapper);
-    auto* effect = new TestFxEffect(presets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(static_cast<Vst::IHostApplication*>(contexts.back().get())), kResultOk);
+    auto* effect = effects.add(new TestFxEffect(presets), wrapper);
     effect->setComponentHandler(&handler);
     return effect;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/host/RecordingComponentHandler.h"
+#include "tests/host/InitialisedEffects.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/testproduct/TestFxEffect.h"
 
@@ -61,8 +62,7 @@ protected:
     RecordingComponentHandler handler;
 
 private:
-    std::vector<std::unique_ptr<TestHostContext>> contexts;
-    std::vector<TestFxEffect*> effects;
+    InitialisedEffects<TestFxEffect> effects;
     std::vector<CountingFamilyView*> views;
 };
 

@@ -33,19 +33,12 @@ void EditorFixture::SetUp()
 void EditorFixture::TearDown()
 {
     releaseEditors(views);
-    for (TestFxEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    contexts.back()->setWrapper(wrapper);
-    auto* effect = new TestFxEffect();
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
+    auto* effect = effects.add(new TestFxEffect(), wrapper);
     effect->setComponentHandler(&handler);
     return effect;
 }

@@ -3,6 +3,7 @@
 #include "tests/editor/family/EditorViews.h"
 #include "tests/editor/family/RecordingUtils.h"
 #include "tests/host/RecordingComponentHandler.h"
+#include "tests/host/InitialisedEffects.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/testproduct/TestFxEffect.h"
 #include "tests/testproduct/TestFxView.h"
@@ -55,8 +56,7 @@ protected:
     RecordingComponentHandler handler;
 
 private:
-    std::vector<std::unique_ptr<TestHostContext>> contexts;
-    std::vector<TestFxEffect*> effects;
+    InitialisedEffects<TestFxEffect> effects;
     std::vector<TarnLib::TarnView*> views;
 };
 

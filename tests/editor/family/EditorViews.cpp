@@ -50,6 +50,16 @@ void EditorViews::idle(TarnLib::TarnView* view, int ticks)
         view->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
+void EditorViews::expectCalloutHidesAfterItsDelay(TarnLib::TarnCallout* callout, uint32_t& tick)
+{
+    tick += 400;
+    callout->onIdle();
+    EXPECT_TRUE(callout->isVisible());
+    tick += 1;
+    callout->onIdle();
+    EXPECT_FALSE(callout->isVisible());
+}
+
 void EditorViews::press(TarnLib::TarnView* view, const CPoint& where, int32 buttons)
 {
     CPoint point = windowPoint(view, where);

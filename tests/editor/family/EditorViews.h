@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/TarnCallout.h"
 #include "editor/family/OVPluginToolbarContainer.h"
 #include "editor/family/OskelPluginToolbarContainer.h"
 #include "editor/view/TarnView.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,9 @@ public:
 
     // Ticks of the editor's idle timer.
     static void idle(TarnLib::TarnView* view, int ticks = 1);
+    // A shown callout stays shown for 400 ms of the tick count `tick` after its edit ended and
+    // hides at its next idle call after that.
+    static void expectCalloutHidesAfterItsDelay(TarnLib::TarnCallout* callout, uint32_t& tick);
 
     // Mouse gestures at points of the editor (unzoomed editor coordinates), sent to the frame as
     // the window's pixels. A release never carries the double-click flag.

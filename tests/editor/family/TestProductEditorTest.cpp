@@ -91,12 +91,7 @@ TEST_F(TestProductEditorTest, CalloutShowsDuringAnEditAndHidesAfterItsDelay)
     view->beginEdit('Gain');
     EXPECT_TRUE(callout->isVisible());
     view->endEdit('Gain');
-    utils().tick += 400;
-    callout->onIdle();
-    EXPECT_TRUE(callout->isVisible());
-    utils().tick += 1;
-    callout->onIdle();
-    EXPECT_FALSE(callout->isVisible());
+    expectCalloutHidesAfterItsDelay(callout, utils().tick);
 }
 
 TEST_F(TestProductEditorTest, SizePreferenceZoomsTheEditor)

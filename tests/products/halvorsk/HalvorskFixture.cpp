@@ -61,14 +61,7 @@ std::string HalvorskFixture::text(ParamID id, double normalized)
 void HalvorskFixture::process(TarnTest::AudioBlock& block, int32 numSamples)
 {
     outputChanges.clear();
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = sampleSize;
-    data.numSamples = numSamples;
-    data.numInputs = block.countInputs();
-    data.numOutputs = block.countOutputs();
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    ProcessData data = block.processData(numSamples);
     data.outputParameterChanges = &outputChanges;
     ASSERT_EQ(effect->process(data), kResultOk);
 }

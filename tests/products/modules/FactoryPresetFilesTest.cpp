@@ -2,6 +2,8 @@
 #include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/support/ProductModule.h"
+#include "tests/support/BigEndian.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/vstpresetfile.h"
@@ -24,13 +26,6 @@ namespace {
 
 using Bytes = std::vector<uint8>;
 
-struct Product
-{
-    const char* modulePath;
-    const char* name;
-    size_t presets;
-};
-
 // The folder the module's first start-up writes the factory presets into.
 fs::path presetFolder(const char* product)
 {
@@ -45,11 +40,6 @@ Bytes fileBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-uint32 bigEndian32(const uint8* bytes)
-{
-    return uint32(bytes[0]) << 24 | uint32(bytes[1]) << 16 | uint32(bytes[2]) << 8 | bytes[3];
 }
 
 Bytes stateOf(TestEffect& effect)
@@ -81,7 +71,7 @@ void expectParametersOfChunk(TestEffect& effect, const uint8* state, size_t size
     }
 }
 
-class FactoryPresetFilesTest : public testing::TestWithParam<Product>
+class FactoryPresetFilesTest : public testing::TestWithParam<ProductModule>
 {};
 
 // Loads every exported preset as Ardour does (component state to the component and to the
@@ -89,8 +79,8 @@ class FactoryPresetFilesTest : public testing::TestWithParam<Product>
 // and through the SDK's PresetFile::loadPreset; both must succeed and give the preset's values.
 TEST_P(FactoryPresetFilesTest, EveryExportedPresetLoadsAsHostsLoadIt)
 {
-    const Product& product = GetParam();
-    TestModule module(product.modulePath);
+    const ProductModule& product = GetParam();
+    TestModule module(product.path);
     ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     TestFactory factory(module.getFactory());
     TUID classId {};
@@ -141,9 +131,6 @@ TEST_P(FactoryPresetFilesTest, EveryExportedPresetLoadsAsHostsLoadIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, FactoryPresetFilesTest,
-                         testing::Values(Product {VANTOR_MODULE_PATH, "OSKEL VANTOR", 70},
-                                         Product {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 65},
-                                         Product {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", 95}));
+INSTANTIATE_TEST_SUITE_P(Products, FactoryPresetFilesTest, testing::ValuesIn(productModules()));
 
 } // namespace

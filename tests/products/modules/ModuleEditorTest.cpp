@@ -5,6 +5,7 @@
 #include "tests/host/TestRunLoop.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
+#include "tests/products/support/ProductModule.h"
 
 #include "pluginterfaces/gui/iplugview.h"
 
@@ -23,20 +24,6 @@ namespace {
 
 // Bounded number of run-loop turns a test waits for the X server and the editor.
 constexpr int kMaxTurns = 500;
-
-// A module whose editor a host opens, with the editor's size at user scale 1.0.
-struct ModuleEditor
-{
-    const char* modulePath;
-    const char* productName;
-    int32 width;
-    int32 height;
-};
-
-void PrintTo(const ModuleEditor& editor, std::ostream* out)
-{
-    *out << editor.productName;
-}
 
 // A host window on the display of the test's X server (xvfb-run), as a host makes one for an
 // editor, and the host's own look at the windows that the module puts into it.
@@ -112,7 +99,7 @@ private:
     Window window {0};
 };
 
-class ModuleEditorTest : public testing::TestWithParam<ModuleEditor>
+class ModuleEditorTest : public testing::TestWithParam<ProductModule>
 {
 protected:
     void SetUp() override
@@ -120,7 +107,7 @@ protected:
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display (the test runs under xvfb-run)";
         ASSERT_TRUE(host.isOpen()) << "cannot open the X display";
-        module.load(GetParam().modulePath);
+        module.load(GetParam().path);
         ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     }
 
@@ -132,7 +119,7 @@ protected:
 // its run loop, sees the editor's window draw at the editor's size, and removes it again.
 TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst3Entry)
 {
-    const ModuleEditor& product = GetParam();
+    const ProductModule& product = GetParam();
     TestHostContext context;
     TestRunLoop runLoop;
     RecordingPlugFrame plugFrame;
@@ -145,15 +132,15 @@ TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst3Entry)
         ASSERT_TRUE(view);
         ViewRect size;
         ASSERT_EQ(view->getSize(&size), kResultOk);
-        EXPECT_EQ(size.getWidth(), product.width);
-        EXPECT_EQ(size.getHeight(), product.height);
+        EXPECT_EQ(size.getWidth(), product.editorWidth);
+        EXPECT_EQ(size.getHeight(), product.editorHeight);
         ASSERT_EQ(view->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID), kResultTrue);
         ASSERT_EQ(view->setFrame(&plugFrame), kResultOk);
         ASSERT_EQ(view->attached(host.parent(), kPlatformTypeX11EmbedWindowID), kResultOk);
 
         const Window editor = host.child();
         ASSERT_NE(editor, 0u) << "the editor put no window into the host's";
-        EXPECT_EQ(host.sizeOf(editor), std::make_pair(product.width, product.height));
+        EXPECT_EQ(host.sizeOf(editor), std::make_pair(product.editorWidth, product.editorHeight));
         int turns = 0;
         for (; turns < kMaxTurns && !host.showsAnything(editor); ++turns) {
             runLoop.dispatchEvents();
@@ -176,7 +163,7 @@ TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst3Entry)
 // effEditOpen puts its window of that size into the host's window, effEditClose takes it away.
 TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst2Entry)
 {
-    const ModuleEditor& product = GetParam();
+    const ProductModule& product = GetParam();
     TestVst2Host::instance().reset();
     const TestVst2Host::EntryProc entry = TestVst2Host::findEntry(module.getHandle());
     ASSERT_NE(entry, nullptr);
@@ -188,13 +175,13 @@ TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst2Entry)
     ERect* rect = nullptr;
     ASSERT_EQ(effect.dispatch(effEditGetRect, 0, 0, &rect), 1);
     ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->right - rect->left, product.width);
-    EXPECT_EQ(rect->bottom - rect->top, product.height);
+    EXPECT_EQ(rect->right - rect->left, product.editorWidth);
+    EXPECT_EQ(rect->bottom - rect->top, product.editorHeight);
 
     ASSERT_EQ(effect.dispatch(effEditOpen, 0, 0, host.parent()), 1);
     const Window editor = host.child();
     ASSERT_NE(editor, 0u) << "the editor put no window into the host's";
-    EXPECT_EQ(host.sizeOf(editor), std::make_pair(product.width, product.height));
+    EXPECT_EQ(host.sizeOf(editor), std::make_pair(product.editorWidth, product.editorHeight));
     EXPECT_EQ(effect.dispatch(effEditIdle), 1);
     EXPECT_EQ(effect.dispatch(effEditClose), 1);
     EXPECT_EQ(host.child(), 0u);
@@ -205,10 +192,6 @@ TEST_P(ModuleEditorTest, OpensAndClosesThroughTheVst2Entry)
     EXPECT_EQ(host.child(), 0u);
 }
 
-// One row per product.
-INSTANTIATE_TEST_SUITE_P(Products, ModuleEditorTest,
-                         testing::Values(ModuleEditor {VANTOR_MODULE_PATH, "OSKEL VANTOR", 1100, 270},
-                                         ModuleEditor {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", 558, 689},
-                                         ModuleEditor {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", 1100, 572}));
+INSTANTIATE_TEST_SUITE_P(Products, ModuleEditorTest, testing::ValuesIn(productModules()));
 
 } // namespace

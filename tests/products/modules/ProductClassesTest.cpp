@@ -1,9 +1,12 @@
 #include "tests/host/TestFactory.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/support/ProductModule.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -11,22 +14,29 @@ using namespace TarnTest;
 
 namespace {
 
-struct ProductClass
+// The product test list and the build's products name the same modules: a product the build
+// makes is tested, and every row of the list has its module.
+TEST(ProductList, HasOneRowForEveryBuiltProductModule)
 {
-    const char* modulePath;
-    const char* name;
-    const char* subCategories;
-    const char* version;
-};
+    std::vector<std::string> listed;
+    for (const ProductModule& product : productModules()) {
+        listed.emplace_back(product.name);
+        EXPECT_FALSE(product.path.empty()) << product.name << " has no module in the build";
+    }
+    std::vector<std::string> built = builtProductModuleNames();
+    std::sort(listed.begin(), listed.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(listed, built);
+}
 
-class ProductClassesTest : public testing::TestWithParam<ProductClass>
+class ProductClassesTest : public testing::TestWithParam<ProductModule>
 {};
 
 // Each deliverable module, loaded through its entry points, offers exactly its one effect class.
 TEST_P(ProductClassesTest, ModuleOffersItsOneEffectClass)
 {
-    const ProductClass& product = GetParam();
-    TestModule module(product.modulePath);
+    const ProductModule& product = GetParam();
+    TestModule module(product.path);
     ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     TestFactory factory(module.getFactory());
     ASSERT_EQ(factory.countClasses(), 1);
@@ -40,10 +50,6 @@ TEST_P(ProductClassesTest, ModuleOffersItsOneEffectClass)
     EXPECT_EQ(info.cardinality, int32(PClassInfo::kManyInstances));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Products, ProductClassesTest,
-    testing::Values(ProductClass {VANTOR_MODULE_PATH, "OSKEL VANTOR", "Fx|Dynamics", "1.2.0.0"},
-                    ProductClass {RHOVEL_MODULE_PATH, "OSKEL RHOVEL", "Fx|Distortion|Modulation", "1.3.0.0"},
-                    ProductClass {HALVORSK_MODULE_PATH, "OSKEL HALVORSK", "Fx|Dynamics|EQ", "1.0.0.0"}));
+INSTANTIATE_TEST_SUITE_P(Products, ProductClassesTest, testing::ValuesIn(productModules()));
 
 } // namespace

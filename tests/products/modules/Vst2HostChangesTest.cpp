@@ -1,6 +1,7 @@
 #include "tests/host/TestModule.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
+#include "tests/products/support/ProductModule.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,6 @@ constexpr size_t kLength = 172 * kBlock; // two seconds
 constexpr size_t kSettled = kLength - 1000;
 constexpr size_t kDelay = 32;
 
-struct Expected
-{
-    const char* parameter;
-    double value;
-    double tolerance;
-};
-
-struct Product
-{
-    const char* modulePath;
-    const char* name;
-    // The output level parameter, 0.75 on it raising the level by this many dB.
-    const char* gainParameter;
-    double gainDb;
-    // A factory program and values it holds, from the products' preset tables.
-    VstInt32 program;
-    std::vector<Expected> programValues;
-};
-
 using Signal = std::vector<std::vector<float>>;
 
 // Two sines of different pitch and level, one per channel.
@@ -57,12 +39,12 @@ Signal testSignal()
     return signal;
 }
 
-class Vst2HostChangesTest : public testing::TestWithParam<Product>
+class Vst2HostChangesTest : public testing::TestWithParam<ProductModule>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(module.load(GetParam().modulePath)) << module.errorMessage();
+        ASSERT_TRUE(module.load(GetParam().path)) << module.errorMessage();
         entry = TestVst2Host::findEntry(module.getHandle());
         ASSERT_NE(entry, nullptr);
     }
@@ -151,7 +133,7 @@ TEST_P(Vst2HostChangesTest, PowerAndBypassGiveTheDelayedDrySignalAtOnce)
 // The level parameter scales the whole output by its gain; a chunk carries it to another instance.
 TEST_P(Vst2HostChangesTest, LevelParameterAndChunkChangeTheNextBlocksAtOnce)
 {
-    const Product& product = GetParam();
+    const ProductModule& product = GetParam();
     auto reference = open();
     ASSERT_NE(reference->get(), nullptr);
     const Signal unity = render(*reference);
@@ -179,13 +161,13 @@ TEST_P(Vst2HostChangesTest, LevelParameterAndChunkChangeTheNextBlocksAtOnce)
 // A program reads back with its values and the next blocks sound as those values set one by one.
 TEST_P(Vst2HostChangesTest, ProgramIsLoadedAtOnce)
 {
-    const Product& product = GetParam();
+    const ProductModule& product = GetParam();
     auto programmed = open();
     ASSERT_NE(programmed->get(), nullptr);
     programmed->dispatch(effSetProgram, 0, product.program);
     EXPECT_EQ(programmed->dispatch(effGetProgram), product.program);
     EXPECT_GE(TestVst2Host::instance().count(audioMasterUpdateDisplay), 1);
-    for (const Expected& expected : product.programValues)
+    for (const ProductModule::ProgramValue& expected : product.programValues)
         EXPECT_NEAR(valueOf(*programmed, expected.parameter), expected.value, expected.tolerance) << expected.parameter;
 
     auto byParameters = open();
@@ -206,34 +188,10 @@ TEST_P(Vst2HostChangesTest, ProgramIsLoadedAtOnce)
     EXPECT_GT(fromDefaults, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Products, Vst2HostChangesTest,
-    testing::Values(Product {VANTOR_MODULE_PATH,
-                             "OSKEL VANTOR",
-                             "Output",
-                             12.0,
-                             1, // "2Buss - Fast"
-                             {{"Density", 0.20554687, 1e-7}, {"Detector", 0.3326953, 1e-7}, {"Mix", 0.7033399, 1e-7}}},
-                    Product {RHOVEL_MODULE_PATH,
-                             "OSKEL RHOVEL",
-                             "Level",
-                             9.0,
-                             11, // "Bass - Rich Mod" (no tape noise, which differs between instances)
-                             {{"Wow Depth", 1.0, 0.0},
-                              {"Wow Speed", 0.0, 0.0},
-                              {"Flutter Depth", 1.0, 0.0},
-                              {"Mix", 0.4997, 5e-5},
-                              {"Level", 0.6546, 5e-5},
-                              {"Tape Speed", 0.0, 0.0}}},
-                    Product {HALVORSK_MODULE_PATH,
-                             "OSKEL HALVORSK",
-                             "Level",
-                             12.0,
-                             9, // "2Buss - THD Rich": Comp. Off, Level 4.5 dB, Drive 26.2 dB
-                             {{"Comp. Status", 0.0, 0.0},
-                              {"Level", 28.5 / 48.0, 0.05 / 48.0},
-                              {"Drive", 26.2 / 40.0, 0.05 / 40.0}}}),
-    [](const testing::TestParamInfo<Product>& info) { return std::string(info.param.name).substr(6); });
+INSTANTIATE_TEST_SUITE_P(Products, Vst2HostChangesTest, testing::ValuesIn(productModules()),
+                         [](const testing::TestParamInfo<ProductModule>& info) {
+                             return std::string(info.param.name).substr(6);
+                         });
 
 } // namespace
 #endif

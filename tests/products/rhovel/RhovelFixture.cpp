@@ -17,19 +17,12 @@ namespace TarnTest {
 
 void RhovelFixture::TearDown()
 {
-    for (RhovelEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 RhovelEffect* RhovelFixture::makeEffect()
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    auto* effect = new RhovelEffect(TarnLib::kFactoryPresets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(static_cast<IHostApplication*>(contexts.back().get())), kResultOk);
-    return effect;
+    return effects.add(new RhovelEffect(TarnLib::kFactoryPresets));
 }
 
 void RhovelFixture::start(RhovelEffect* effect, double sampleRate, int32 sampleSize)
@@ -46,14 +39,7 @@ Channels RhovelFixture::run(RhovelEffect* effect, const Channels& input, int32 s
     AudioBlock block(sampleSize, numSamples, {channels}, {channels});
     for (int32 c = 0; c < channels; ++c)
         block.setInputChannel(0, c, input[size_t(c)]);
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = sampleSize;
-    data.numSamples = numSamples;
-    data.numInputs = 1;
-    data.numOutputs = 1;
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    ProcessData data = block.processData(numSamples);
     data.processContext = context;
     EXPECT_EQ(effect->process(data), kResultOk);
     Channels output;

@@ -2,6 +2,7 @@
 
 #include "core/entry/ProductContract.h"
 #include "products/rhovel/RhovelEffect.h"
+#include "tests/host/InitialisedEffects.h"
 #include "tests/host/TestHostContext.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
@@ -46,8 +47,7 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<TestHostContext>> contexts;
-    std::vector<TarnLib::RhovelEffect*> effects;
+    InitialisedEffects<TarnLib::RhovelEffect> effects;
 };
 
 } // namespace TarnTest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/host/AudioBlock.h"
+#include "tests/host/InitialisedEffects.h"
 #include "tests/host/TestHostContext.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -33,23 +34,13 @@ class ProductBehaviourTest : public ::testing::Test
 protected:
     using Effect = typename Product::Effect;
 
-    void TearDown() override
-    {
-        for (Effect* effect : effects) {
-            effect->terminate();
-            effect->release();
-        }
-    }
+    void TearDown() override { effects.releaseAll(); }
 
     // A new effect from the product's creation function, initialised with a host context.
     Effect* makeEffect()
     {
-        contexts.push_back(std::make_unique<TestHostContext>());
         Steinberg::FUnknown* created = Effect::createInstance(nullptr);
-        auto* effect = static_cast<Effect*>(static_cast<Steinberg::Vst::IAudioProcessor*>(created));
-        effects.push_back(effect);
-        EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), Steinberg::kResultOk);
-        return effect;
+        return effects.add(static_cast<Effect*>(static_cast<Steinberg::Vst::IAudioProcessor*>(created)));
     }
 
     static void start(Effect* effect, double sampleRate, Steinberg::int32 sampleSize)
@@ -65,17 +56,10 @@ protected:
         ASSERT_EQ(effect->setBusArrangements(&mono, 1, &mono, 1), Steinberg::kResultOk);
     }
 
-    // One block through the effect's process call: the main input and output bus only.
+    // One block through the effect's process call.
     static void processBlock(Effect* effect, AudioBlock& block, Steinberg::int32 numSamples)
     {
-        Steinberg::Vst::ProcessData data;
-        data.processMode = Steinberg::Vst::kRealtime;
-        data.symbolicSampleSize = block.getSampleSize();
-        data.numSamples = numSamples;
-        data.numInputs = 1;
-        data.numOutputs = 1;
-        data.inputs = block.getInputs();
-        data.outputs = block.getOutputs();
+        Steinberg::Vst::ProcessData data = block.processData(numSamples);
         ASSERT_EQ(effect->process(data), Steinberg::kResultOk);
     }
 
@@ -123,8 +107,7 @@ protected:
     static double glideCoefficient(double sampleRate) { return 1.0 - std::exp(-20.0 / sampleRate); }
 
 private:
-    std::vector<std::unique_ptr<TestHostContext>> contexts;
-    std::vector<Effect*> effects;
+    InitialisedEffects<Effect> effects;
 };
 
 TYPED_TEST_SUITE_P(ProductBehaviourTest);

@@ -12,20 +12,12 @@ namespace TarnTest {
 
 void VantorFixture::TearDown()
 {
-    for (TarnLib::VantorEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 TarnLib::VantorEffect* VantorFixture::makeEffect(Wrapper wrapper)
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    contexts.back()->setWrapper(wrapper);
-    auto* effect = new TarnLib::VantorEffect(TarnLib::kFactoryPresets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
-    return effect;
+    return effects.add(new TarnLib::VantorEffect(TarnLib::kFactoryPresets), wrapper);
 }
 
 void VantorFixture::start(TarnLib::VantorEffect* effect, double sampleRate, int32 sampleSize)
@@ -38,14 +30,7 @@ void VantorFixture::start(TarnLib::VantorEffect* effect, double sampleRate, int3
 void VantorFixture::process(TarnLib::VantorEffect* effect, AudioBlock& block, int32 numSamples,
                             TestParameterChanges* outputChanges)
 {
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = block.getSampleSize();
-    data.numSamples = numSamples;
-    data.numInputs = block.countInputs();
-    data.numOutputs = block.countOutputs();
-    data.inputs = block.getInputs();
-    data.outputs = block.getOutputs();
+    ProcessData data = block.processData(numSamples);
     if (outputChanges) {
         outputChanges->clear();
         data.outputParameterChanges = outputChanges;

@@ -2,6 +2,7 @@
 
 #include "products/vantor/VantorEffect.h"
 #include "tests/host/AudioBlock.h"
+#include "tests/host/InitialisedEffects.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestParameterChanges.h"
 
@@ -39,8 +40,7 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<TestHostContext>> contexts;
-    std::vector<TarnLib::VantorEffect*> effects;
+    InitialisedEffects<TarnLib::VantorEffect> effects;
 };
 
 // `count` samples of a sine of `amplitude` at `frequency` Hz.

@@ -1,13 +1,8 @@
-#include "tests/host/AudioBlock.h"
-#include "tests/host/ProcessHarness.h"
-#include "tests/host/TestEffect.h"
-#include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
 
 #include "base/source/fstring.h"
-#include "public.sdk/source/common/memorystream.h"
 
 #include <gtest/gtest.h>
 
@@ -16,58 +11,13 @@
 #include <vector>
 
 using namespace Steinberg;
-using namespace Steinberg::Vst;
 using namespace TarnTest;
 
 namespace {
 
 constexpr int32 kBlock = 512;
 
-// Loads the module, creates and initialises the effect, and processes a loud sine in both sample
-// sizes: the output is finite and not silent, the gain-reduction point shows compression, and the
-// editor factory answers no view yet.
-TEST(VantorModule, ProcessesAudioInBothSampleSizes)
-{
-    TestModule module(MODULE_PATH);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-    TestHostContext context;
-    {
-        TestEffect effect(module.getFactory());
-        ASSERT_TRUE(effect.isValid());
-        ASSERT_EQ(effect.initialize(context.getUnknown()), kResultOk);
-        EXPECT_EQ(effect.getComponent()->getBusCount(kAudio, kInput), 2);
-        EXPECT_EQ(effect.getProcessor()->getLatencySamples(), 32u);
-        ASSERT_EQ(effect.getController()->setParamNormalized('Inpt', 0.9), kResultOk);
-        ProcessHarness harness(effect);
-        for (int32 sampleSize : {kSample32, kSample64}) {
-            ASSERT_EQ(harness.start(48000.0, kBlock, sampleSize), kResultOk);
-            AudioBlock block(sampleSize, kBlock, {2, 2}, {2});
-            double peak = 0.0;
-            for (int32 round = 0; round < 20; ++round) {
-                for (int32 n = 0; n < kBlock; ++n)
-                    for (int32 c = 0; c < 2; ++c)
-                        block.setInput(0, c, n, 0.8 * std::sin(0.02 * (round * kBlock + n)));
-                ASSERT_EQ(harness.process(block, kBlock), kResultOk);
-                for (int32 n = 0; n < kBlock; ++n) {
-                    const double sample = block.getOutput(0, 0, n);
-                    ASSERT_TRUE(std::isfinite(sample));
-                    peak = std::fmax(peak, std::fabs(sample));
-                }
-            }
-            EXPECT_GT(peak, 0.01) << sampleSize;
-            ParamValue reduction = 0.0;
-            ASSERT_TRUE(harness.getOutputChanges().lastValue('MtGR', reduction));
-            EXPECT_GT(reduction, 0.05) << sampleSize;
-            EXPECT_EQ(harness.setActive(false), kResultOk);
-        }
-        auto state = owned(new MemoryStream);
-        ASSERT_EQ(effect.getComponent()->getState(state), kResultOk);
-        EXPECT_EQ(state->getSize(), 664);
-    }
-    EXPECT_EQ(context.referenceCount(), 1u);
-}
-
-// The same module entered as a VST2 plug-in: the 70 factory presets form its program list, and it
+// The module entered as a VST2 plug-in: the 70 factory presets form its program list, and it
 // processes audio through the AEffect record.
 TEST(VantorModule, HostsAsVst2WithItsProgramList)
 {

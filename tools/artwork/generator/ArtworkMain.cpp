@@ -1,5 +1,5 @@
 // Draws every PNG image of one product editor into a folder.
-// Usage: oskel-artwork vantor|rhovel|halvorsk <output folder>
+// Usage: oskel-artwork <product> <output folder>, the product by its folder's name under products/
 // Images older than this run are removed first, so that the folder holds exactly the product's
 // images. The images are drawn on a few threads, each image on one.
 #include "ProductArtwork.h"
@@ -21,6 +21,7 @@ struct Product
     std::vector<Artwork::Image> (*images)();
 };
 
+// One row per product: its key and its images.
 const Product kProducts[] = {
     {"vantor", Artwork::vantorImages},
     {"rhovel", Artwork::rhovelImages},
@@ -67,7 +68,10 @@ bool writeAll(const std::vector<Artwork::Image>& images, const std::string& fold
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s vantor|rhovel|halvorsk <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <product> <output folder>; products:", argv[0]);
+        for (const Product& product : kProducts)
+            std::fprintf(stderr, " %s", product.name);
+        std::fprintf(stderr, "\n");
         return 2;
     }
     const std::string name = argv[1];

@@ -158,22 +158,27 @@ TEST_F(HalvorskEditorControlsTest, ScrewDiscAndTrimResetOnAnyDoubleClick)
     }
 }
 
-// One wheel notch moves the pointers and the screw by 0.125, the Power pointer by 0.25 and
-// every other knob by 0.03.
+// Every knob's handling by group: one wheel notch moves the pointers and the screw by 0.125, the
+// Power pointer by 0.25 and every other knob by 0.03; with the fine-adjust modifier held, the
+// mouse travel for the full range grows by the zoom factor: 3 for the disc, standard, trim and big
+// knobs, VSTGUI's 1.5 for the others.
+const struct KnobHandling
+{
+    int32 tag;
+    size_t index;
+    float step;
+    float zoom;
+} kKnobHandling[] = {
+    {'Metr', 0, 0.125f, 1.5f}, {'Tmng', 0, 0.125f, 1.5f}, {'CpMd', 0, 0.125f, 1.5f}, {'Powr', 0, 0.25f, 1.5f},
+    {'Driv', 0, 0.03f, 3.f},   {'Driv', 1, 0.03f, 3.f},   {'LoEQ', 0, 0.03f, 3.f},   {'HiEQ', 0, 0.03f, 3.f},
+    {'ACTh', 0, 0.03f, 3.f},   {'DCTh', 0, 0.03f, 3.f},   {'MkUp', 0, 0.03f, 3.f},   {'Trvl', 0, 0.03f, 3.f},
+    {'Trim', 0, 0.03f, 3.f},   {'DrWt', 0, 0.03f, 3.f},
+};
+
 TEST_F(HalvorskEditorControlsTest, WheelStepsByGroup)
 {
-    const struct
-    {
-        int32 tag;
-        size_t index;
-        float step;
-    } rows[] = {
-        {'Metr', 0, 0.125f}, {'Tmng', 0, 0.125f}, {'CpMd', 0, 0.125f}, {'Powr', 0, 0.25f}, {'Driv', 0, 0.03f},
-        {'Driv', 1, 0.03f},  {'LoEQ', 0, 0.03f},  {'HiEQ', 0, 0.03f},  {'ACTh', 0, 0.03f}, {'DCTh', 0, 0.03f},
-        {'MkUp', 0, 0.03f},  {'Trvl', 0, 0.03f},  {'Trim', 0, 0.03f},  {'DrWt', 0, 0.03f},
-    };
     TarnLib::HalvorskView* view = openEditor();
-    for (const auto& row : rows) {
+    for (const KnobHandling& row : kKnobHandling) {
         TarnLib::TarnAnimKnob* control = knob(view, row.tag, row.index);
         ASSERT_NE(control, nullptr);
         effect->setParamNormalized(row.tag, 0.5);
@@ -183,22 +188,10 @@ TEST_F(HalvorskEditorControlsTest, WheelStepsByGroup)
     }
 }
 
-// With the fine-adjust modifier held, the mouse travel for the full range grows by the group's
-// zoom factor: 3 for the disc, standard, trim and big knobs, VSTGUI's 1.5 for the others.
 TEST_F(HalvorskEditorControlsTest, FineAdjustSlowsByTheGroupsZoomFactor)
 {
-    const struct
-    {
-        int32 tag;
-        size_t index;
-        float zoom;
-    } rows[] = {
-        {'Metr', 0, 1.5f}, {'Driv', 0, 3.f}, {'Driv', 1, 3.f}, {'LoEQ', 0, 3.f},  {'HiEQ', 0, 3.f},
-        {'ACTh', 0, 3.f},  {'DCTh', 0, 3.f}, {'MkUp', 0, 3.f}, {'Tmng', 0, 1.5f}, {'CpMd', 0, 1.5f},
-        {'Trvl', 0, 3.f},  {'Trim', 0, 3.f}, {'DrWt', 0, 3.f}, {'Powr', 0, 1.5f},
-    };
     TarnLib::HalvorskView* view = openEditor();
-    for (const auto& row : rows) {
+    for (const KnobHandling& row : kKnobHandling) {
         TarnLib::TarnAnimKnob* control = knob(view, row.tag, row.index);
         ASSERT_NE(control, nullptr);
         effect->setParamNormalized(row.tag, 0.0);

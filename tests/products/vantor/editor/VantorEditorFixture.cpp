@@ -27,19 +27,12 @@ void VantorEditorFixture::SetUp()
 void VantorEditorFixture::TearDown()
 {
     releaseEditors(views);
-    for (TarnLib::VantorEffect* effect : effects) {
-        effect->terminate();
-        effect->release();
-    }
+    effects.releaseAll();
 }
 
 TarnLib::VantorEffect* VantorEditorFixture::makeEffect(Wrapper wrapper)
 {
-    contexts.push_back(std::make_unique<TestHostContext>());
-    contexts.back()->setWrapper(wrapper);
-    auto* effect = new TarnLib::VantorEffect(TarnLib::kFactoryPresets);
-    effects.push_back(effect);
-    EXPECT_EQ(effect->initialize(contexts.back()->getUnknown()), kResultOk);
+    auto* effect = effects.add(new TarnLib::VantorEffect(TarnLib::kFactoryPresets), wrapper);
     effect->setComponentHandler(&handler);
     return effect;
 }

@@ -4,6 +4,7 @@
 #include "products/vantor/VantorView.h"
 #include "tests/editor/family/EditorViews.h"
 #include "tests/editor/family/RecordingUtils.h"
+#include "tests/host/InitialisedEffects.h"
 #include "tests/host/RecordingComponentHandler.h"
 #include "tests/host/TestHostContext.h"
 
@@ -49,8 +50,7 @@ protected:
     RecordingComponentHandler handler;
 
 private:
-    std::vector<std::unique_ptr<TestHostContext>> contexts;
-    std::vector<TarnLib::VantorEffect*> effects;
+    InitialisedEffects<TarnLib::VantorEffect> effects;
     std::vector<TarnLib::VantorView*> views;
 };
 

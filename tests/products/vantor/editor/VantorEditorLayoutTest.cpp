@@ -64,86 +64,36 @@ TEST_F(VantorEditorLayoutTest, EditorIsItsPanelBetweenTheTwoToolbars)
 // its filmstrip per control height.
 TEST_F(VantorEditorLayoutTest, KnobsSitOnThePanelWithTheirGroupsHandling)
 {
+    // The four kinds of knob: angles, wheel step, fine-adjust factor and filmstrip images.
+    const struct Kind
+    {
+        float startAngle;
+        float rangeAngle;
+        float wheel;
+        float zoom;
+        int32 frames;
+    } large {2.0943952f, 5.2359877f, 0.03f, 3.f, 101}, small {2.6179938f, 4.1887903f, 0.03f, 3.f, 83},
+        trim {2.6179938f, 4.1887903f, 0.03f, 3.f, 81}, screw {4.3633232f, 0.69813168f, 0.1f, 1.5f, 3};
     const struct
     {
         int32 tag;
         CRect rect;
         CRect highlight;
         CRect mouseArea;
-        float startAngle;
-        float rangeAngle;
-        float wheel;
-        float zoom;
-        int32 frames;
+        Kind kind;
     } knobs[] = {
-        {'Inpt',
-         {385, 103, 498, 216},
-         {391, 109, 492, 200},
-         {385, 103, 498, 206},
-         2.0943952f,
-         5.2359877f,
-         0.03f,
-         3.f,
-         101},
-        {'Torq',
-         {603, 103, 716, 216},
-         {609, 109, 710, 200},
-         {603, 103, 716, 206},
-         2.0943952f,
-         5.2359877f,
-         0.03f,
-         3.f,
-         101},
-        {'Outp',
-         {822, 103, 935, 216},
-         {828, 109, 929, 200},
-         {822, 103, 935, 206},
-         2.0943952f,
-         5.2359877f,
-         0.03f,
-         3.f,
-         101},
-        {'Attk', {511, 26, 589, 104}, {511, 26, 589, 98}, {501, 16, 599, 114}, 2.6179938f, 4.1887903f, 0.03f, 3.f, 83},
-        {'Rels',
-         {511, 130, 589, 208},
-         {511, 130, 589, 202},
-         {501, 120, 599, 218},
-         2.6179938f,
-         4.1887903f,
-         0.03f,
-         3.f,
-         83},
-        {'ScSh', {730, 26, 808, 104}, {730, 26, 808, 98}, {720, 16, 818, 114}, 2.6179938f, 4.1887903f, 0.03f, 3.f, 83},
-        {'ScFq',
-         {730, 130, 808, 208},
-         {730, 130, 808, 202},
-         {720, 120, 818, 218},
-         2.6179938f,
-         4.1887903f,
-         0.03f,
-         3.f,
-         83},
-        {'Dens', {292, 26, 370, 104}, {292, 26, 370, 98}, {282, 16, 380, 114}, 2.6179938f, 4.1887903f, 0.03f, 3.f, 83},
-        {'Emph',
-         {292, 130, 370, 208},
-         {292, 130, 370, 202},
-         {282, 120, 380, 218},
-         2.6179938f,
-         4.1887903f,
-         0.03f,
-         3.f,
-         83},
-        {'Link', {419, 30, 464, 75}, {419, 30, 464, 69}, {409, 20, 474, 85}, 2.6179938f, 4.1887903f, 0.03f, 3.f, 81},
-        {'DrWt', {856, 30, 901, 75}, {856, 30, 901, 69}, {846, 20, 911, 85}, 2.6179938f, 4.1887903f, 0.03f, 3.f, 81},
-        {'Metr',
-         {176, 156, 199, 179},
-         {176, 156, 199, 179},
-         {160, 140, 215, 195},
-         4.3633232f,
-         0.69813168f,
-         0.1f,
-         1.5f,
-         3},
+        {'Inpt', {385, 103, 498, 216}, {391, 109, 492, 200}, {385, 103, 498, 206}, large},
+        {'Torq', {603, 103, 716, 216}, {609, 109, 710, 200}, {603, 103, 716, 206}, large},
+        {'Outp', {822, 103, 935, 216}, {828, 109, 929, 200}, {822, 103, 935, 206}, large},
+        {'Attk', {511, 26, 589, 104}, {511, 26, 589, 98}, {501, 16, 599, 114}, small},
+        {'Rels', {511, 130, 589, 208}, {511, 130, 589, 202}, {501, 120, 599, 218}, small},
+        {'ScSh', {730, 26, 808, 104}, {730, 26, 808, 98}, {720, 16, 818, 114}, small},
+        {'ScFq', {730, 130, 808, 208}, {730, 130, 808, 202}, {720, 120, 818, 218}, small},
+        {'Dens', {292, 26, 370, 104}, {292, 26, 370, 98}, {282, 16, 380, 114}, small},
+        {'Emph', {292, 130, 370, 208}, {292, 130, 370, 202}, {282, 120, 380, 218}, small},
+        {'Link', {419, 30, 464, 75}, {419, 30, 464, 69}, {409, 20, 474, 85}, trim},
+        {'DrWt', {856, 30, 901, 75}, {856, 30, 901, 69}, {846, 20, 911, 85}, trim},
+        {'Metr', {176, 156, 199, 179}, {176, 156, 199, 179}, {160, 140, 215, 195}, screw},
     };
     TarnLib::VantorView* view = openEditor(makeEffect());
     CViewContainer* area = productArea(view);
@@ -154,11 +104,11 @@ TEST_F(VantorEditorLayoutTest, KnobsSitOnThePanelWithTheirGroupsHandling)
         EXPECT_EQ(knob->getViewSize(), expected.rect) << expected.tag;
         EXPECT_EQ(knob->getHighlightRect(), expected.highlight) << expected.tag;
         EXPECT_EQ(knob->getMouseableArea(), expected.mouseArea) << expected.tag;
-        EXPECT_EQ(knob->getStartAngle(), expected.startAngle) << expected.tag;
-        EXPECT_EQ(knob->getRangeAngle(), expected.rangeAngle) << expected.tag;
-        EXPECT_EQ(knob->getWheelInc(), expected.wheel) << expected.tag;
-        EXPECT_EQ(knob->getZoomFactor(), expected.zoom) << expected.tag;
-        EXPECT_EQ(knob->getNumSubPixmaps(), expected.frames) << expected.tag;
+        EXPECT_EQ(knob->getStartAngle(), expected.kind.startAngle) << expected.tag;
+        EXPECT_EQ(knob->getRangeAngle(), expected.kind.rangeAngle) << expected.tag;
+        EXPECT_EQ(knob->getWheelInc(), expected.kind.wheel) << expected.tag;
+        EXPECT_EQ(knob->getZoomFactor(), expected.kind.zoom) << expected.tag;
+        EXPECT_EQ(knob->getNumSubPixmaps(), expected.kind.frames) << expected.tag;
         EXPECT_LE(knob->getResetRadius(), 0.0) << expected.tag;
     }
 }

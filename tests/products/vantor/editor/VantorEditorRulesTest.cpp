@@ -178,12 +178,7 @@ TEST_F(VantorEditorRulesTest, MonitorClickFlashesItsCalloutWithoutUndoState)
     EXPECT_TRUE(callout->isVisible());
     // The bound callout then follows the parameter: its text, a blank and its (empty) units.
     EXPECT_EQ(callout->getText(), "Sidechain ");
-    utils().tick += 400;
-    callout->onIdle();
-    EXPECT_TRUE(callout->isVisible());
-    utils().tick += 1;
-    callout->onIdle();
-    EXPECT_FALSE(callout->isVisible());
+    expectCalloutHidesAfterItsDelay(callout, utils().tick);
 
     click(view, centreOf(lamp));
     EXPECT_EQ(effect->getParamNormalized('Lstn'), 0.0);
