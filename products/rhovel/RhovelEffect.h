@@ -2,6 +2,7 @@
 
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
+#include "products/rhovel/ChannelPair.h"
 #include "products/rhovel/TapeOscillator.h"
 
 namespace TarnLib {
@@ -139,6 +140,21 @@ private:
     template <typename Sample>
     void processFrame(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 start,
                       Steinberg::int32 count, TapeNoise& noise);
+
+    // The tape's recursion states of both channels side by side, taken from the members for a
+    // block and handed back after it.
+    struct TapeRecursions
+    {
+        ChannelPair filters[kSectionCount][2];
+        ChannelPair age;
+        ChannelPair slew;
+    };
+    TapeRecursions loadTapeRecursions(Steinberg::int32 channels) const;
+    void storeTapeRecursions(const TapeRecursions& recursions, Steinberg::int32 channels);
+    // One oversampled step of both channels from the modulated delay's output `x`: the tape
+    // equaliser, the drive into the saturator with the age feedback, the slew limiter and the two
+    // cuts. `current` holds the sample's smoothed values in both lanes.
+    ChannelPair tapeStep(const ChannelPair* current, ChannelPair x, double humValue, TapeRecursions& r) const;
 
     // DSP state.
     bool transportRunning {false};
