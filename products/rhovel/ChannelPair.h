@@ -17,13 +17,13 @@ inline ChannelPair bothChannels(double x)
 }
 
 // |x|, lane by lane: the sign bits cleared, as std::fabs does.
-inline ChannelPair absolute(ChannelPair x)
+__attribute__((always_inline)) inline ChannelPair absolute(ChannelPair x)
 {
     typedef long long Bits __attribute__((vector_size(16)));
     constexpr long long kMagnitude = 0x7fffffffffffffffLL;
     return reinterpret_cast<ChannelPair>(reinterpret_cast<Bits>(x) & Bits {kMagnitude, kMagnitude});
 }
-inline double absolute(double x)
+__attribute__((always_inline)) inline double absolute(double x)
 {
     return std::fabs(x);
 }
@@ -48,7 +48,8 @@ void writeChannels(Steinberg::int32 channels, ChannelPair x, Write write)
 // One step of both channels through a second-order section in transposed direct form II, with
 // the arithmetic of processBiquad: `coefficients` holds b0, b1, a1, b2, a2 in both lanes and
 // `state` the section's states s1, s2.
-inline ChannelPair processBiquad(const ChannelPair* coefficients, ChannelPair x, ChannelPair* state)
+__attribute__((always_inline)) inline ChannelPair processBiquad(const ChannelPair* coefficients, ChannelPair x,
+                                                                ChannelPair* state)
 {
     const ChannelPair y = coefficients[0] * x + state[0];
     state[0] = coefficients[1] * x - coefficients[2] * y + state[1];

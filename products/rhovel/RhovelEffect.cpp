@@ -3,6 +3,7 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 using namespace Steinberg;
@@ -123,6 +125,7 @@ void RhovelEffect::addParameters()
 
 void RhovelEffect::mapParameter(ParamID id)
 {
+    smoothingSettled = false;
     switch (id) {
     case kMasterBypassId:
     case kPowerId: mapPower(); break;
@@ -207,8 +210,10 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
         return result;
     const double fs = setup.sampleRate;
     smoothCoef = 1.0 - std::exp(-20.0 / fs);
+    smoothingSettled = false;
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
+    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() == OversamplingKernels::avx2();
 
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->increment = 1.0 / fs;
@@ -241,6 +246,7 @@ tresult PLUGIN_API RhovelEffect::setActive(TBool state)
 void RhovelEffect::resetState()
 {
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
+    smoothingSettled = false;
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->time = 0.0;
     std::fill(&filterState[0][0][0], &filterState[0][0][0] + sizeof(filterState) / sizeof(double), 0.0);
@@ -312,22 +318,25 @@ template <typename Sample>
 void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channels, int32 start, int32 count,
                                 TapeNoise& noise)
 {
-    struct SampleValues
-    {
-        ChannelPair current[kSmoothedCount]; // in both lanes
-        double humValue;
-        int32 readIndex;
-        double fraction;
-    };
-    SampleValues values[OversamplingFrame::kBlockLength];
-    const int32 F = oversampling;
+    TapeSample values[OversamplingFrame::kBlockLength];
     const double L = modulationLength;
     // The interpolated read takes D(i) and D(i + 1); keep both inside the history at any rate.
     const int32 lastReadIndex = modulationDelay->length - 2;
+    // Settled smoothed values hold for the whole block: every sample reads those of the first.
+    const bool moving = !smoothingSettled;
+    const auto sampleCurrent = [&](int32 n) { return values[moving ? n : 0].current; };
+    double lastStart[kSmoothedCount];
+    if (!moving)
+        broadcastCurrent(values[0].current);
 
     for (int32 n = 0; n < count; ++n) {
         double* current = smoothCurrent;
-        smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
+        if (moving) {
+            if (n == count - 1)
+                std::copy(current, current + smoothCount, lastStart);
+            smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
+            broadcastCurrent(values[n].current);
+        }
         wow.retune(current[kWowFreq]);
         flutter1.retune(current[kFlutterFreq1]);
         flutter2.retune(current[kFlutterFreq2]);
@@ -339,12 +348,10 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
             current[kFlutterDepth] != 0.0
                 ? current[kFlutterDepth] * 0.5 * (saturate(flutter1.value() + flutter2.value()) + 1.0)
                 : 0.0;
-        SampleValues& v = values[n];
+        TapeSample& v = values[n];
         v.humValue = current[kNoiseGain] != 0.0 ? hum.value() * current[kNoiseGain] : 0.0;
         for (TapeOscillator* oscillator : {&wow, &flutter1, &flutter2, &hum})
             oscillator->advance();
-        for (int32 k = 0; k < kSmoothedCount; ++k)
-            v.current[k] = bothChannels(current[k]);
         const double d = (wowDepth + flutterDepth) * L;
         v.readIndex = std::min(static_cast<int32>(d), lastReadIndex);
         v.fraction = d - v.readIndex;
@@ -361,40 +368,68 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
             frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
         }
     }
+    // A step that left every bit as it was leaves the same values for every later step.
+    if (moving)
+        smoothingSettled = std::memcmp(lastStart, smoothCurrent, smoothCount * sizeof(double)) == 0;
     for (int32 ch = 0; ch < channels; ++ch)
         frame->interpolate(ch, count);
 
     // The tape itself, at the oversampled rate.
     if (channels > 0) {
-        TapeRecursions recursions = loadTapeRecursions(channels);
-        for (int32 n = 0; n < count; ++n) {
-            const SampleValues& v = values[n];
-            const int32 i = v.readIndex;
-            for (int32 j = 0; j < F; ++j) {
-                for (int32 ch = 0; ch < channels; ++ch)
-                    modulationDelay->push(ch, frame->interpolated(ch, n, j));
-                const ChannelPair Di = readChannels(channels, [&](int32 ch) { return modulationDelay->past(ch, i); });
-                const ChannelPair Dnext =
-                    readChannels(channels, [&](int32 ch) { return modulationDelay->past(ch, i + 1); });
-                const ChannelPair y = tapeStep(v.current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
-                writeChannels(channels, y, [&](int32 ch, double value) { frame->store(ch, n, j, value); });
-            }
-        }
-        storeTapeRecursions(recursions, channels);
+        if (tapeRunsAvx2)
+            runTapeAvx2(values, !moving, channels, count);
+        else
+            runTapeSse2(values, !moving, channels, count);
     }
 
     // Back to the base rate, mix, level and power.
     frame->decimate(channels, count);
     for (int32 n = 0; n < count; ++n) {
-        const double p = values[n].current[kPower][0];
-        const double m = values[n].current[kMix][0];
-        const double l = values[n].current[kLevel][0];
+        const double p = sampleCurrent(n)[kPower][0];
+        const double m = sampleCurrent(n)[kMix][0];
+        const double l = sampleCurrent(n)[kLevel][0];
         for (int32 ch = 0; ch < channels; ++ch) {
             const double dry = frame->delayDry(ch, inputs[ch][start + n]);
             const double y = frame->decimated(ch, n);
             outputs[ch][start + n] = static_cast<Sample>(dry + p * (l * (dry + m * (y - dry)) - dry));
         }
     }
+}
+
+void RhovelEffect::runTapeSse2(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
+{
+    runTape(samples, sharedCurrent, channels, count);
+}
+
+__attribute__((target("avx2"))) void RhovelEffect::runTapeAvx2(const TapeSample* samples, bool sharedCurrent,
+                                                                 int32 channels, int32 count)
+{
+    runTape(samples, sharedCurrent, channels, count);
+}
+
+inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
+{
+    TapeRecursions recursions = loadTapeRecursions(channels);
+    for (int32 n = 0; n < count; ++n) {
+        const TapeSample& v = samples[n];
+        const ChannelPair* current = samples[sharedCurrent ? 0 : n].current;
+        const int32 i = v.readIndex;
+        for (int32 j = 0; j < oversampling; ++j) {
+            for (int32 ch = 0; ch < channels; ++ch)
+                modulationDelay->push(ch, frame->interpolated(ch, n, j));
+            const ChannelPair Di = readChannels(channels, [&](int32 ch) { return modulationDelay->past(ch, i); });
+            const ChannelPair Dnext = readChannels(channels, [&](int32 ch) { return modulationDelay->past(ch, i + 1); });
+            const ChannelPair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
+            writeChannels(channels, y, [&](int32 ch, double value) { frame->store(ch, n, j, value); });
+        }
+    }
+    storeTapeRecursions(recursions, channels);
+}
+
+void RhovelEffect::broadcastCurrent(ChannelPair* current) const
+{
+    for (int32 k = 0; k < kSmoothedCount; ++k)
+        current[k] = bothChannels(smoothCurrent[k]);
 }
 
 inline ChannelPair RhovelEffect::tapeStep(const ChannelPair* current, ChannelPair x, double humValue,

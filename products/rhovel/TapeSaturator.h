@@ -7,7 +7,7 @@ namespace TarnLib {
 // The tape stage's soft saturator: an odd rational curve close to tanh, slope 1.00427 at 0,
 // approaching +-1.00808 for large inputs. `Value` is double or ChannelPair.
 template <typename Value>
-inline Value saturate(Value x)
+__attribute__((always_inline)) inline Value saturate(Value x)
 {
     const Value ax = absolute(x);
     const Value x2 = x * x;
