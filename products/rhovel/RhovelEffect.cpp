@@ -10,6 +10,7 @@
 #include "core/parameters/ParameterBuilders.h"
 #include "core/parameters/TaperedParameter.h"
 #include "products/rhovel/NoiseParameter.h"
+#include "products/rhovel/PairedDelayView.h"
 #include "products/rhovel/RhovelTables.h"
 #include "products/rhovel/TapeNoise.h"
 #include "products/rhovel/TapeSaturator.h"
@@ -410,19 +411,20 @@ __attribute__((target("avx2"))) void RhovelEffect::runTapeAvx2(const TapeSample*
 inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
 {
     TapeRecursions recursions = loadTapeRecursions(channels);
+    PairedDelayView delay(*modulationDelay, channels);
     for (int32 n = 0; n < count; ++n) {
         const TapeSample& v = samples[n];
         const ChannelPair* current = samples[sharedCurrent ? 0 : n].current;
         const int32 i = v.readIndex;
         for (int32 j = 0; j < oversampling; ++j) {
-            for (int32 ch = 0; ch < channels; ++ch)
-                modulationDelay->push(ch, frame->interpolated(ch, n, j));
-            const ChannelPair Di = readChannels(channels, [&](int32 ch) { return modulationDelay->past(ch, i); });
-            const ChannelPair Dnext = readChannels(channels, [&](int32 ch) { return modulationDelay->past(ch, i + 1); });
+            delay.push(readChannels(channels, [&](int32 ch) { return frame->interpolated(ch, n, j); }));
+            const ChannelPair Di = delay.past(i);
+            const ChannelPair Dnext = delay.past(i + 1);
             const ChannelPair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
             writeChannels(channels, y, [&](int32 ch, double value) { frame->store(ch, n, j, value); });
         }
     }
+    delay.finish();
     storeTapeRecursions(recursions, channels);
 }
 
