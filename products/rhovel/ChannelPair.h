@@ -28,44 +28,6 @@ __attribute__((always_inline)) inline double absolute(double x)
     return std::fabs(x);
 }
 
-// sin x lane by lane for |x| below a few thousand, within two units in the last place: x less
-// the nearest multiple q of pi/2 (pi/2 in two parts, so that q times the first is exact) leaves
-// |r| <= pi/4, whose sine or cosine the Taylor series gives to below half a unit; q mod 4 picks
-// which, and the sign.
-inline ChannelPair sine(ChannelPair x)
-{
-    typedef long long Bits __attribute__((vector_size(16)));
-    constexpr double kTwoOverPi = 0.63661977236758134308;
-    constexpr double kPiOver2High = 1.57079632673412561417;  // the first 33 bits of pi/2
-    constexpr double kPiOver2Low = 6.07710050650619224932e-11; // pi/2 less kPiOver2High
-    constexpr double kRoundingShift = 6755399441055744.0;      // 1.5 * 2^52: adding it rounds to an integer
-    const ChannelPair shifted = x * kTwoOverPi + kRoundingShift;
-    const ChannelPair q = shifted - kRoundingShift;
-    const Bits quadrant = reinterpret_cast<Bits>(shifted) & 3;
-    const ChannelPair r = (x - q * kPiOver2High) - q * kPiOver2Low;
-    const ChannelPair r2 = r * r;
-    const ChannelPair sinR =
-        r + r * r2 *
-                (-1.0 / 6 +
-                 r2 * (1.0 / 120 +
-                       r2 * (-1.0 / 5040 +
-                             r2 * (1.0 / 362880 +
-                                   r2 * (-1.0 / 39916800 +
-                                         r2 * (1.0 / 6227020800 +
-                                               r2 * (-1.0 / 1307674368000 + r2 * (1.0 / 355687428096000))))))));
-    const ChannelPair cosR =
-        1.0 + r2 * (-0.5 +
-                    r2 * (1.0 / 24 +
-                          r2 * (-1.0 / 720 +
-                                r2 * (1.0 / 40320 +
-                                      r2 * (-1.0 / 3628800 +
-                                            r2 * (1.0 / 479001600 +
-                                                  r2 * (-1.0 / 87178291200 + r2 * (1.0 / 20922789888000))))))));
-    const ChannelPair magnitude = (quadrant & 1) != 0 ? cosR : sinR;
-    const Bits negative = reinterpret_cast<Bits>((quadrant & 2) != 0) & static_cast<long long>(0x8000000000000000ULL);
-    return reinterpret_cast<ChannelPair>(reinterpret_cast<Bits>(magnitude) ^ negative);
-}
-
 // The lanes of channels 0 .. channels - 1 (1 or 2) from read(channel); a lane without a channel
 // holds 0.
 template <typename Read>

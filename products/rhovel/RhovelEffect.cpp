@@ -342,18 +342,15 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         flutter1.retune(current[kFlutterFreq1]);
         flutter2.retune(current[kFlutterFreq2]);
 
-        // The transport sines, two at a time; without depth or noise they would be multiplied by
-        // 0, and are not formed.
-        const bool wowMoves = current[kWowDepth] != 0.0;
-        const bool flutterMoves = current[kFlutterDepth] != 0.0;
-        const bool humSounds = current[kNoiseGain] != 0.0;
-        const ChannelPair wowAndHum = wowMoves || humSounds ? sine(ChannelPair {wow.phase(), hum.phase()}) : ChannelPair {};
-        const ChannelPair flutters = flutterMoves ? sine(ChannelPair {flutter1.phase(), flutter2.phase()}) : ChannelPair {};
-        const double wowDepth = wowMoves ? current[kWowDepth] * 0.5 * (wowAndHum[0] + 1.0) : 0.0;
+        // Without depth or noise the sines would be multiplied by 0: they are not formed.
+        const double wowDepth =
+            current[kWowDepth] != 0.0 ? current[kWowDepth] * 0.5 * (wow.value() + 1.0) : 0.0;
         const double flutterDepth =
-            flutterMoves ? current[kFlutterDepth] * 0.5 * (saturate(flutters[0] + flutters[1]) + 1.0) : 0.0;
+            current[kFlutterDepth] != 0.0
+                ? current[kFlutterDepth] * 0.5 * (saturate(flutter1.value() + flutter2.value()) + 1.0)
+                : 0.0;
         TapeSample& v = values[n];
-        v.humValue = humSounds ? wowAndHum[1] * current[kNoiseGain] : 0.0;
+        v.humValue = current[kNoiseGain] != 0.0 ? hum.value() * current[kNoiseGain] : 0.0;
         for (TapeOscillator* oscillator : {&wow, &flutter1, &flutter2, &hum})
             oscillator->advance();
         const double d = (wowDepth + flutterDepth) * L;

@@ -30,8 +30,8 @@ struct TapeOscillator
         frequency = newFrequency;
         period = newPeriod;
     }
-    // The sine's argument at the current time.
-    double phase() const { return kTwoPi * frequency * time; }
+    // The sine at the current time.
+    double value() const { return std::sin(kTwoPi * frequency * time); }
     // One sample on.
     void advance()
     {
