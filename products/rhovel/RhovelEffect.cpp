@@ -337,10 +337,11 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
                 std::copy(current, current + smoothCount, lastStart);
             smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
             broadcastCurrent(values[n].current);
+            // Settled frequencies leave the oscillators as they are.
+            wow.retune(current[kWowFreq]);
+            flutter1.retune(current[kFlutterFreq1]);
+            flutter2.retune(current[kFlutterFreq2]);
         }
-        wow.retune(current[kWowFreq]);
-        flutter1.retune(current[kFlutterFreq1]);
-        flutter2.retune(current[kFlutterFreq2]);
 
         // Without depth or noise the sines would be multiplied by 0: they are not formed.
         const double wowDepth =
@@ -360,10 +361,12 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         // Noise and the input stage, at the base rate.
         for (int32 ch = 0; ch < channels; ++ch) {
             const double x = inputs[ch][start + n];
-            double sum = 0.0;
+            // Summed in whole steps: every partial sum of the draws is a double without rounding,
+            // so the integer sum gives the same value.
+            int64 steps = 0;
             for (int k = 0; k < kNoiseDraws; ++k)
-                sum += noise.next();
-            const double W = kNoiseSumScale * sum;
+                steps += noise.nextStep();
+            const double W = kNoiseSumScale * (static_cast<double>(steps) * TapeNoise::kStepSize);
             const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
             const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
             frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
