@@ -12,11 +12,10 @@ class PairedDelayView
 {
 public:
     PairedDelayView(DelayBuffer& buffer, Steinberg::int32 channels)
-    : buffer(buffer), channels(channels), length(buffer.length),
-      histories {buffer.channels[0], buffer.channels[channels > 1 ? 1 : 0]},
+    : buffer(buffer), channels(channels),
+      length(buffer.length), histories {buffer.channels[0], buffer.channels[channels > 1 ? 1 : 0]},
       positions {buffer.positions[0], buffer.positions[channels > 1 ? 1 : 0]}
-    {
-    }
+    {}
 
     // Stores each channel's lane as its newest sample.
     void push(ChannelPair x)
@@ -28,7 +27,8 @@ public:
     // The samples pushed `age` pushes before the newest ones (age 0 is the newest), age < length.
     ChannelPair past(Steinberg::int32 age) const
     {
-        return readChannels(channels, [&](Steinberg::int32 ch) { return histories[ch][positions[ch] + length - 1 - age]; });
+        return readChannels(channels,
+                            [&](Steinberg::int32 ch) { return histories[ch][positions[ch] + length - 1 - age]; });
     }
     void finish()
     {

@@ -344,8 +344,7 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         }
 
         // Without depth or noise the sines would be multiplied by 0: they are not formed.
-        const double wowDepth =
-            current[kWowDepth] != 0.0 ? current[kWowDepth] * 0.5 * (wow.value() + 1.0) : 0.0;
+        const double wowDepth = current[kWowDepth] != 0.0 ? current[kWowDepth] * 0.5 * (wow.value() + 1.0) : 0.0;
         const double flutterDepth =
             current[kFlutterDepth] != 0.0
                 ? current[kFlutterDepth] * 0.5 * (saturate(flutter1.value() + flutter2.value()) + 1.0)
@@ -406,7 +405,7 @@ void RhovelEffect::runTapeSse2(const TapeSample* samples, bool sharedCurrent, in
 }
 
 __attribute__((target("avx2"))) void RhovelEffect::runTapeAvx2(const TapeSample* samples, bool sharedCurrent,
-                                                                 int32 channels, int32 count)
+                                                               int32 channels, int32 count)
 {
     runTape(samples, sharedCurrent, channels, count);
 }
@@ -438,7 +437,7 @@ void RhovelEffect::broadcastCurrent(ChannelPair* current) const
 }
 
 inline ChannelPair RhovelEffect::tapeStep(const ChannelPair* current, ChannelPair x, double humValue,
-                                   TapeRecursions& r) const
+                                          TapeRecursions& r) const
 {
     ChannelPair v = x;
     for (int32 k = 0; k < kTapeEqSectionCount; ++k)
