@@ -4,11 +4,13 @@
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/OversamplingFrame.h"
+#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/ParameterBuilders.h"
 #include "core/parameters/TaperedParameter.h"
 #include "products/rhovel/NoiseParameter.h"
+#include "products/rhovel/PairedDelayView.h"
 #include "products/rhovel/RhovelTables.h"
 #include "products/rhovel/TapeNoise.h"
 #include "products/rhovel/TapeSaturator.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 using namespace Steinberg;
@@ -54,6 +57,9 @@ constexpr double kAgeCorner = 2703.968796944735;
 
 // The modulated delay spans 4 ms.
 constexpr double kModulationSeconds = 0.004;
+
+// The saturator's output at the bias alone, taken off its output so that silence stays silent.
+const double kSaturatorBiasOut = saturate(RhovelEffect::kSaturatorBias);
 
 constexpr double kSqrtHalf = 0.7071067811865476;
 constexpr double kSqrtTwo = 1.4142135623730951;
@@ -120,6 +126,7 @@ void RhovelEffect::addParameters()
 
 void RhovelEffect::mapParameter(ParamID id)
 {
+    smoothingSettled = false;
     switch (id) {
     case kMasterBypassId:
     case kPowerId: mapPower(); break;
@@ -204,8 +211,10 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
         return result;
     const double fs = setup.sampleRate;
     smoothCoef = 1.0 - std::exp(-20.0 / fs);
+    smoothingSettled = false;
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
+    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() == OversamplingKernels::avx2();
 
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->increment = 1.0 / fs;
@@ -238,6 +247,7 @@ tresult PLUGIN_API RhovelEffect::setActive(TBool state)
 void RhovelEffect::resetState()
 {
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
+    smoothingSettled = false;
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->time = 0.0;
     std::fill(&filterState[0][0][0], &filterState[0][0][0] + sizeof(filterState) / sizeof(double), 0.0);
@@ -303,42 +313,46 @@ void RhovelEffect::processOn(Sample** inputs, Sample** outputs, int32 channels, 
 }
 
 // The base-rate stages run over the block, keeping each sample's smoothed values, and the frame
-// upsamples their output; the tape runs sample by sample with those values; the frame then
-// decimates the whole block, and the mix follows.
+// upsamples their output; the tape runs sample by sample with those values, both channels side by
+// side; the frame then decimates the whole block, and the mix follows.
 template <typename Sample>
 void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channels, int32 start, int32 count,
                                 TapeNoise& noise)
 {
-    struct SampleValues
-    {
-        double current[kSmoothedCount];
-        double humValue;
-        int32 readIndex;
-        double fraction;
-    };
-    SampleValues values[OversamplingFrame::kBlockLength];
-    const int32 F = oversampling;
+    TapeSample values[OversamplingFrame::kBlockLength];
     const double L = modulationLength;
     // The interpolated read takes D(i) and D(i + 1); keep both inside the history at any rate.
     const int32 lastReadIndex = modulationDelay->length - 2;
-    const double biasOut = saturate(kSaturatorBias);
+    // Settled smoothed values hold for the whole block: every sample reads those of the first.
+    const bool moving = !smoothingSettled;
+    const auto sampleCurrent = [&](int32 n) { return values[moving ? n : 0].current; };
+    double lastStart[kSmoothedCount];
+    if (!moving)
+        broadcastCurrent(values[0].current);
 
     for (int32 n = 0; n < count; ++n) {
         double* current = smoothCurrent;
-        smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
-        wow.retune(current[kWowFreq]);
-        flutter1.retune(current[kFlutterFreq1]);
-        flutter2.retune(current[kFlutterFreq2]);
+        if (moving) {
+            if (n == count - 1)
+                std::copy(current, current + smoothCount, lastStart);
+            smoothTowards(current, smoothTarget, smoothCount, smoothCoef);
+            broadcastCurrent(values[n].current);
+            // Settled frequencies leave the oscillators as they are.
+            wow.retune(current[kWowFreq]);
+            flutter1.retune(current[kFlutterFreq1]);
+            flutter2.retune(current[kFlutterFreq2]);
+        }
 
-        const double sw = wow.next();
-        const double wowDepth = current[kWowDepth] * 0.5 * (sw + 1.0);
-        const double s1 = flutter1.next();
-        const double s2 = flutter2.next();
-        const double flutterDepth = current[kFlutterDepth] * 0.5 * (saturate(s1 + s2) + 1.0);
-        const double sh = hum.next();
-        SampleValues& v = values[n];
-        std::copy(current, current + kSmoothedCount, v.current);
-        v.humValue = sh * current[kNoiseGain];
+        // Without depth or noise the sines would be multiplied by 0: they are not formed.
+        const double wowDepth = current[kWowDepth] != 0.0 ? current[kWowDepth] * 0.5 * (wow.value() + 1.0) : 0.0;
+        const double flutterDepth =
+            current[kFlutterDepth] != 0.0
+                ? current[kFlutterDepth] * 0.5 * (saturate(flutter1.value() + flutter2.value()) + 1.0)
+                : 0.0;
+        TapeSample& v = values[n];
+        v.humValue = current[kNoiseGain] != 0.0 ? hum.value() * current[kNoiseGain] : 0.0;
+        for (TapeOscillator* oscillator : {&wow, &flutter1, &flutter2, &hum})
+            oscillator->advance();
         const double d = (wowDepth + flutterDepth) * L;
         v.readIndex = std::min(static_cast<int32>(d), lastReadIndex);
         v.fraction = d - v.readIndex;
@@ -346,56 +360,115 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         // Noise and the input stage, at the base rate.
         for (int32 ch = 0; ch < channels; ++ch) {
             const double x = inputs[ch][start + n];
-            double sum = 0.0;
+            // Summed in whole steps: every partial sum of the draws is a double without rounding,
+            // so the integer sum gives the same value.
+            int64 steps = 0;
             for (int k = 0; k < kNoiseDraws; ++k)
-                sum += noise.next();
-            const double W = kNoiseSumScale * sum;
+                steps += noise.nextStep();
+            const double W = kNoiseSumScale * (static_cast<double>(steps) * TapeNoise::kStepSize);
             const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
             const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
             frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
         }
     }
+    // A step that left every bit as it was leaves the same values for every later step.
+    if (moving)
+        smoothingSettled = std::memcmp(lastStart, smoothCurrent, smoothCount * sizeof(double)) == 0;
     for (int32 ch = 0; ch < channels; ++ch)
         frame->interpolate(ch, count);
 
-    // The tape itself, at the oversampled rate; the channels take each phase side by side, so
-    // that their recursions overlap.
-    for (int32 n = 0; n < count; ++n) {
-        const double* current = values[n].current;
-        const double humValue = values[n].humValue;
-        const int32 i = values[n].readIndex;
-        const double fraction = values[n].fraction;
-        for (int32 j = 0; j < F; ++j) {
-            for (int32 ch = 0; ch < channels; ++ch) {
-                modulationDelay->push(ch, frame->interpolated(ch, n, j));
-                const double Di = modulationDelay->past(ch, i);
-                double v = Di + (modulationDelay->past(ch, i + 1) - Di) * fraction;
-                for (int32 k = 0; k < kTapeEqSectionCount; ++k)
-                    v = processBiquad(&current[kTapeEq + kBiquadCoefficientCount * k], v,
-                                      filterState[kTapeEqSection + k][ch]);
-                const double z = (v + humValue) * current[kDrive] + ageState[ch] + kSaturatorBias;
-                const double a = saturate(z) - biasOut;
-                ageState[ch] = ageState[ch] + (a * current[kAgeFeedback] - ageState[ch]) * ageCoef;
-                const double g = (a * current[kAgeGain] / current[kDrive] - slewState[ch]) / current[kAgeSlew];
-                slewState[ch] = slewState[ch] + saturate(g) * current[kAgeSlew];
-                const double lowCut = processBiquad(&current[kLowCut], slewState[ch], filterState[kLowCutSection][ch]);
-                frame->store(ch, n, j, processBiquad(&current[kHighCut], lowCut, filterState[kHighCutSection][ch]));
-            }
-        }
+    // The tape itself, at the oversampled rate.
+    if (channels > 0) {
+        if (tapeRunsAvx2)
+            runTapeAvx2(values, !moving, channels, count);
+        else
+            runTapeSse2(values, !moving, channels, count);
     }
 
     // Back to the base rate, mix, level and power.
     frame->decimate(channels, count);
     for (int32 n = 0; n < count; ++n) {
-        const double p = values[n].current[kPower];
-        const double m = values[n].current[kMix];
-        const double l = values[n].current[kLevel];
+        const double p = sampleCurrent(n)[kPower][0];
+        const double m = sampleCurrent(n)[kMix][0];
+        const double l = sampleCurrent(n)[kLevel][0];
         for (int32 ch = 0; ch < channels; ++ch) {
             const double dry = frame->delayDry(ch, inputs[ch][start + n]);
             const double y = frame->decimated(ch, n);
             outputs[ch][start + n] = static_cast<Sample>(dry + p * (l * (dry + m * (y - dry)) - dry));
         }
     }
+}
+
+void RhovelEffect::runTapeSse2(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
+{
+    runTape(samples, sharedCurrent, channels, count);
+}
+
+__attribute__((target("avx2"))) void RhovelEffect::runTapeAvx2(const TapeSample* samples, bool sharedCurrent,
+                                                               int32 channels, int32 count)
+{
+    runTape(samples, sharedCurrent, channels, count);
+}
+
+inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
+{
+    TapeRecursions recursions = loadTapeRecursions(channels);
+    PairedDelayView delay(*modulationDelay, channels);
+    for (int32 n = 0; n < count; ++n) {
+        const TapeSample& v = samples[n];
+        const ChannelPair* current = samples[sharedCurrent ? 0 : n].current;
+        const int32 i = v.readIndex;
+        for (int32 j = 0; j < oversampling; ++j) {
+            delay.push(readChannels(channels, [&](int32 ch) { return frame->interpolated(ch, n, j); }));
+            const ChannelPair Di = delay.past(i);
+            const ChannelPair Dnext = delay.past(i + 1);
+            const ChannelPair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
+            writeChannels(channels, y, [&](int32 ch, double value) { frame->store(ch, n, j, value); });
+        }
+    }
+    delay.finish();
+    storeTapeRecursions(recursions, channels);
+}
+
+void RhovelEffect::broadcastCurrent(ChannelPair* current) const
+{
+    for (int32 k = 0; k < kSmoothedCount; ++k)
+        current[k] = bothChannels(smoothCurrent[k]);
+}
+
+inline ChannelPair RhovelEffect::tapeStep(const ChannelPair* current, ChannelPair x, double humValue,
+                                          TapeRecursions& r) const
+{
+    ChannelPair v = x;
+    for (int32 k = 0; k < kTapeEqSectionCount; ++k)
+        v = processBiquad(&current[kTapeEq + kBiquadCoefficientCount * k], v, r.filters[kTapeEqSection + k]);
+    const ChannelPair z = (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
+    const ChannelPair a = saturate(z) - kSaturatorBiasOut;
+    r.age = r.age + (a * current[kAgeFeedback] - r.age) * ageCoef;
+    const ChannelPair g = (a * current[kAgeGain] / current[kDrive] - r.slew) / current[kAgeSlew];
+    r.slew = r.slew + saturate(g) * current[kAgeSlew];
+    const ChannelPair lowCut = processBiquad(&current[kLowCut], r.slew, r.filters[kLowCutSection]);
+    return processBiquad(&current[kHighCut], lowCut, r.filters[kHighCutSection]);
+}
+
+RhovelEffect::TapeRecursions RhovelEffect::loadTapeRecursions(int32 channels) const
+{
+    TapeRecursions r;
+    for (int32 s = 0; s < kSectionCount; ++s)
+        for (int32 k = 0; k < 2; ++k)
+            r.filters[s][k] = readChannels(channels, [&](int32 ch) { return filterState[s][ch][k]; });
+    r.age = readChannels(channels, [&](int32 ch) { return ageState[ch]; });
+    r.slew = readChannels(channels, [&](int32 ch) { return slewState[ch]; });
+    return r;
+}
+
+void RhovelEffect::storeTapeRecursions(const TapeRecursions& r, int32 channels)
+{
+    for (int32 s = 0; s < kSectionCount; ++s)
+        for (int32 k = 0; k < 2; ++k)
+            writeChannels(channels, r.filters[s][k], [&](int32 ch, double x) { filterState[s][ch][k] = x; });
+    writeChannels(channels, r.age, [&](int32 ch, double x) { ageState[ch] = x; });
+    writeChannels(channels, r.slew, [&](int32 ch, double x) { slewState[ch] = x; });
 }
 
 } // namespace TarnLib

@@ -2,6 +2,7 @@
 
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
+#include "products/rhovel/ChannelPair.h"
 #include "products/rhovel/TapeOscillator.h"
 
 namespace TarnLib {
@@ -140,6 +141,42 @@ private:
     void processFrame(Sample** inputs, Sample** outputs, Steinberg::int32 channels, Steinberg::int32 start,
                       Steinberg::int32 count, TapeNoise& noise);
 
+    // What the tape takes of one base-rate sample.
+    struct TapeSample
+    {
+        ChannelPair current[kSmoothedCount]; // the smoothed values, in both lanes
+        double humValue;
+        Steinberg::int32 readIndex; // of the modulated delay
+        double fraction;
+    };
+    // The oversampled tape over the block's samples 0 .. count - 1 of 1 or 2 channels: the frame's
+    // interpolated values through the modulated delay and tapeStep() into the frame's store.
+    // With `sharedCurrent` every sample takes the smoothed values of the first. The same loop,
+    // compiled for SSE2 and for AVX2 (which forms the same values with fewer instructions); the
+    // instruction set follows the oversampling kernels'.
+    void runTapeSse2(const TapeSample* samples, bool sharedCurrent, Steinberg::int32 channels, Steinberg::int32 count);
+    void runTapeAvx2(const TapeSample* samples, bool sharedCurrent, Steinberg::int32 channels, Steinberg::int32 count);
+    __attribute__((always_inline)) void runTape(const TapeSample* samples, bool sharedCurrent,
+                                                Steinberg::int32 channels, Steinberg::int32 count);
+
+    // The tape's recursion states of both channels side by side, taken from the members for a
+    // block and handed back after it.
+    struct TapeRecursions
+    {
+        ChannelPair filters[kSectionCount][2];
+        ChannelPair age;
+        ChannelPair slew;
+    };
+    // The smoothed values in both lanes.
+    void broadcastCurrent(ChannelPair* current) const;
+    TapeRecursions loadTapeRecursions(Steinberg::int32 channels) const;
+    void storeTapeRecursions(const TapeRecursions& recursions, Steinberg::int32 channels);
+    // One oversampled step of both channels from the modulated delay's output `x`: the tape
+    // equaliser, the drive into the saturator with the age feedback, the slew limiter and the two
+    // cuts. `current` holds the sample's smoothed values in both lanes.
+    __attribute__((always_inline)) ChannelPair tapeStep(const ChannelPair* current, ChannelPair x, double humValue,
+                                                        TapeRecursions& r) const;
+
     // DSP state.
     bool transportRunning {false};
     Steinberg::int32 oversampling {kMaxOversampling};
@@ -156,6 +193,10 @@ private:
     double ageCoef {0.0};
     double slewState[kMaxChannels] {};
     Steinberg::int32 smoothCount {0};
+    // The last smoothing step moved no value, and no target has changed since: the steps that
+    // follow would move none either.
+    bool smoothingSettled {false};
+    bool tapeRunsAvx2 {false};
     double smoothCoef {0.0};
     double smoothCurrent[kSmoothedCount] {};
     double smoothTarget[kSmoothedCount] {};

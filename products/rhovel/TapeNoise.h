@@ -20,7 +20,10 @@ public:
     // Hands this generator's word back to the process-wide sequence.
     void suspend() const { state.store(static_cast<Steinberg::int32>(word), std::memory_order_relaxed); }
     // One draw in [-1, 1).
-    inline double next();
+    double next() { return nextStep() * kStepSize; }
+    // One draw as a whole number of steps of kStepSize, in [-2^31, 2^31).
+    inline Steinberg::int32 nextStep();
+    static constexpr double kStepSize = 4.656612873077393e-10; // 2^-31
 
     // The process-wide word, and a new one (0 stays 0, so callers pass an odd seed).
     static Steinberg::int32 getState() { return state.load(std::memory_order_relaxed); }
@@ -36,12 +39,12 @@ private:
     static std::atomic<Steinberg::int32> state;
 };
 
-inline double TapeNoise::next()
+inline Steinberg::int32 TapeNoise::nextStep()
 {
     word ^= word << 13;
     word ^= static_cast<Steinberg::uint32>(static_cast<Steinberg::int32>(word) >> 7); // arithmetic shift
     word ^= word << 17;
-    return static_cast<Steinberg::int32>(word) * 4.656612873077393e-10; // 2^-31
+    return static_cast<Steinberg::int32>(word);
 }
 
 } // namespace TarnLib

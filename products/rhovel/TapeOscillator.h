@@ -15,12 +15,14 @@ struct TapeOscillator
     double period {1.0};              // seconds
     double frequency {1.0};           // Hz
 
-    // Follows a new frequency and keeps the time inside the new period.
+    // Follows a new frequency and keeps the time inside the new period (a time already inside
+    // it is what the remainder would give).
     void retune(double newFrequency)
     {
         frequency = newFrequency;
         period = 1.0 / frequency;
-        time = std::fmod(time, period);
+        if (!(time < period))
+            time = std::fmod(time, period);
     }
     // Sets frequency and period without touching the time.
     void setFrequency(double newFrequency, double newPeriod)
@@ -28,14 +30,14 @@ struct TapeOscillator
         frequency = newFrequency;
         period = newPeriod;
     }
-    // The sine at the current time, then one sample on.
-    double next()
+    // The sine at the current time.
+    double value() const { return std::sin(kTwoPi * frequency * time); }
+    // One sample on.
+    void advance()
     {
-        const double value = std::sin(kTwoPi * frequency * time);
         time = time + increment;
         if (time >= period)
             time = time - period;
-        return value;
     }
 };
 

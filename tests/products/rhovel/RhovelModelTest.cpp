@@ -250,6 +250,21 @@ TEST_F(RhovelModelTest, ParameterChangesDuringProcessing)
                 compare({{'Powr', 0.0}, {'Nois', 0.4}}, steps, rate, channels, sampleSize, "changes");
 }
 
+// The smoothed values settle at once after activation and stay in place while nothing changes;
+// a change after that moves them again, in every group of the mapping.
+TEST_F(RhovelModelTest, ChangesAfterTheSmoothingHasSettled)
+{
+    const std::vector<Step> steps = {
+        {300, {}},
+        {257, {{'Dirt', 0.9}, {'WowP', 0.6}, {'Fltt', 0.5}, {'LoCt', 0.5}}},
+        {300, {}},
+        {400, {{'TpSp', 0.0}, {'WwSp', 0.8}, {'MixP', 0.5}}},
+    };
+    for (int32 channels : {1, 2})
+        for (int32 sampleSize : {kSample64, kSample32})
+            compare({{'Nois', 0.3}}, steps, 48000.0, channels, sampleSize, "after settling");
+}
+
 // "Power" off glides to the dry copy; once the smoothed power has settled the off path takes over.
 TEST_F(RhovelModelTest, PowerGlidesOutToTheOffPath)
 {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/dsp/DelayBuffer.h"
+#include "products/rhovel/ChannelPair.h"
+
+namespace TarnLib {
+
+// The first one or two channels of a DelayBuffer, pushed and read side by side for the length of
+// one block. The buffer's fields are held here meanwhile, so that the per-sample steps keep them
+// in registers; finish() hands the write positions back.
+class PairedDelayView
+{
+public:
+    PairedDelayView(DelayBuffer& buffer, Steinberg::int32 channels)
+    : buffer(buffer), channels(channels),
+      length(buffer.length), histories {buffer.channels[0], buffer.channels[channels > 1 ? 1 : 0]},
+      positions {buffer.positions[0], buffer.positions[channels > 1 ? 1 : 0]}
+    {}
+
+    // Stores each channel's lane as its newest sample.
+    void push(ChannelPair x)
+    {
+        pushChannel(0, x[0]);
+        if (channels > 1)
+            pushChannel(1, x[1]);
+    }
+    // The samples pushed `age` pushes before the newest ones (age 0 is the newest), age < length.
+    ChannelPair past(Steinberg::int32 age) const
+    {
+        return readChannels(channels,
+                            [&](Steinberg::int32 ch) { return histories[ch][positions[ch] + length - 1 - age]; });
+    }
+    void finish()
+    {
+        for (Steinberg::int32 ch = 0; ch < channels; ++ch)
+            buffer.positions[ch] = positions[ch];
+    }
+
+private:
+    // As DelayBuffer::push.
+    void pushChannel(Steinberg::int32 ch, double x)
+    {
+        Steinberg::int32& position = positions[ch];
+        histories[ch][position + length] = x;
+        histories[ch][position] = x;
+        if (++position == length)
+            position = 0;
+    }
+
+    DelayBuffer& buffer;
+    const Steinberg::int32 channels;
+    const Steinberg::int32 length;
+    double* const histories[2];
+    Steinberg::int32 positions[2];
+};
+
+} // namespace TarnLib
