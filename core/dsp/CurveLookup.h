@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/dsp/VectorMath.h"
+
 #include "pluginterfaces/base/ftypes.h"
+
+#include <emmintrin.h>
 
 namespace TarnLib {
 
@@ -27,6 +31,24 @@ inline double curveLookup(const CurveTable& curve, double t)
     const double y0 = curve.values[i > 0 ? i - 1 : 0];
     const double y1 = curve.values[i];
     const double y2 = curve.values[i < kCurveLength - 1 ? i + 1 : kCurveLength - 1];
+    return y1 + f * (0.5 * ((y2 + y0) * f + (y2 - y0)) - y1 * f);
+}
+
+// The same reading of two positions side by side, each lane exactly as above.
+inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
+{
+    t = t > 0.0 ? t : DoublePair {};
+    t = t < 1.0 ? t : VectorMath::splat<DoublePair>(1.0);
+    const DoublePair x = t * (kCurveLength - 1);
+    const __m128i i = _mm_cvttpd_epi32(x);
+    const DoublePair f = x - DoublePair(_mm_cvtepi32_pd(i));
+    const Steinberg::int32 i0 = _mm_cvtsi128_si32(i);
+    const Steinberg::int32 i1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(i, 1));
+    const double* v = curve.values;
+    const DoublePair y0 = {v[i0 > 0 ? i0 - 1 : 0], v[i1 > 0 ? i1 - 1 : 0]};
+    const DoublePair y1 = {v[i0], v[i1]};
+    const DoublePair y2 = {v[i0 < kCurveLength - 1 ? i0 + 1 : kCurveLength - 1],
+                           v[i1 < kCurveLength - 1 ? i1 + 1 : kCurveLength - 1]};
     return y1 + f * (0.5 * ((y2 + y0) * f + (y2 - y0)) - y1 * f);
 }
 

@@ -53,6 +53,13 @@ constexpr double kLn2High = 6.93147180369123816490e-01; // ln 2 to 32 bits: k * 
 constexpr double kLn2Low = 1.90821492927058770002e-10;  // the rest of ln 2
 constexpr unsigned long long kExponentOne = 0x3FF0000000000000ULL;
 
+// |x| of every lane.
+template <typename Lanes>
+inline Lanes abs(Lanes x)
+{
+    return fromBits<Lanes>(bitsOf(x) & 0x7FFFFFFFFFFFFFFFULL);
+}
+
 // 2^k for integer-valued lanes -1022 <= k <= 1023.
 template <typename Lanes>
 inline Lanes powerOfTwo(Lanes k)

@@ -6,6 +6,7 @@
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
+#include "core/dsp/VectorMathKernels.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
 #include "core/parameters/ParameterBuilders.h"
@@ -297,13 +298,9 @@ void VantorEffect::clearState()
     for (int32 c = 0; c < kMaxChannels; ++c) {
         fluxState[c] = 0.0;
         transformerState[c][0] = transformerState[c][1] = 0.0;
-        detectorFilterState[c] = 0.0;
-        shapeState[c] = 0.0;
-        envelopeA[c] = envelopeB[c] = 0.0;
-        emphasisState[c] = deemphasisState[c] = 0.0;
-        gridState[c] = 0.0;
-        couplingState[c] = 0.0;
     }
+    sideChainState = SideChainState {};
+    valve = ValveState {};
 }
 
 // g(v): how far the cathode value v is from the one its own plate current sets.
@@ -331,7 +328,7 @@ void VantorEffect::findOperatingPoint()
         vb = va;
         va = next;
     }
-    cathodeState[0] = cathodeState[1] = cathode;
+    valve.cathode = VectorMath::splat<DoublePair>(cathode);
     restPlate = curveLookup(kPlateCurve, 0.5 - cathode * kPlateCurve.inputScale);
 }
 
@@ -399,46 +396,60 @@ inline double VantorEffect::transformerStage(int32 c, double x)
     return y;
 }
 
+inline DoublePair VantorEffect::oversampledPair(int32 firstChannel, int32 n, int32 phase) const
+{
+    return DoublePair {frame->interpolated(firstChannel, n, phase), frame->interpolated(firstChannel + 1, n, phase)};
+}
+
 // The plate is read with the cathode value from before its update; "Density" sets how hard the
 // stage is driven but not the nominal level.
-inline double VantorEffect::valveStage(int32 c, double up)
+inline DoublePair VantorEffect::valveStage(ValveState& state, DoublePair up) const
 {
     const double density = smoothCurrent[kDensity];
-    const double v = up * kGridDrive;
-    const double e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, emphasisState[c]);
-    gridState[c] = gridState[c] + (e * density - gridState[c]) * gridCoefficient;
-    const double plate = curveLookup(kPlateCurve, (gridState[c] - cathodeState[c]) * kPlateCurve.inputScale + 0.5);
-    cathodeState[c] = cathodeState[c] + ((kSupply - plate) * kCathodeResistance / kPlateResistance - cathodeState[c]) *
-                                            cathodeCoefficient;
-    double a = plate - restPlate;
-    a = processFirstOrder(couplingFilter, a, couplingState[c]);
+    const DoublePair v = up * kGridDrive;
+    const DoublePair e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, state.emphasis);
+    state.grid = state.grid + (e * density - state.grid) * gridCoefficient;
+    const DoublePair plate = curveLookup(kPlateCurve, (state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
+    state.cathode = state.cathode +
+                    ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * cathodeCoefficient;
+    DoublePair a = plate - restPlate;
+    a = processFirstOrder(couplingFilter, a, state.coupling);
     a = a * (1.0 / density);
-    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, deemphasisState[c]);
+    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, state.deemphasis);
 }
 
-inline double VantorEffect::sideChain(int32 c, double program, double key, double& side)
+inline DoublePair VantorEffect::sideChain(SideChainState& state, DoublePair program, DoublePair key,
+                                          DoublePair& side) const
 {
-    const double s0 = program + (key - program) * smoothCurrent[kExternalKey];
-    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, shapeState[c]) + s0;
-    const double amp =
+    const DoublePair s0 = program + (key - program) * smoothCurrent[kExternalKey];
+    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, state.shape) + s0;
+    const DoublePair amp =
         curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
-    const double m = processFirstOrder(detectorFilter, amp, detectorFilterState[c]);
-    double d = std::fabs(m) - (envelopeA[c] + envelopeB[c]);
-    if (d <= 0.0)
-        d = 0.0;
-    envelopeA[c] = (d * attackA - envelopeA[c] * releaseA) + envelopeA[c];
-    envelopeB[c] = (d * attackB - envelopeB[c] * releaseB) + envelopeB[c];
-    return envelopeB[c] + envelopeA[c];
+    const DoublePair m = processFirstOrder(detectorFilter, amp, state.detectorFilter);
+    DoublePair d = VectorMath::abs(m) - (state.envelopeA + state.envelopeB);
+    d = d <= 0.0 ? DoublePair {} : d;
+    state.envelopeA = (d * attackA - state.envelopeA * releaseA) + state.envelopeA;
+    state.envelopeB = (d * attackB - state.envelopeB * releaseB) + state.envelopeB;
+    return state.envelopeB + state.envelopeA;
 }
 
-// The exponent of the gain for a linked detector level, before the torque scales it.
-inline double VantorEffect::gainExponent(double level) const
+// In stereo each lane's mean is the sum of both lanes, taken in either order, halved.
+inline DoublePair VantorEffect::linkedLevel(DoublePair level, int32 numChannels, double link) const
 {
-    const double L = std::log(std::max(level, kLevelFloor));
-    const double* c = L >= kKnee ? kCurveAboveKnee : kCurveBelowKnee;
-    const double L2 = L * L;
-    const double L3 = L2 * L;
-    const double L4 = L3 * L;
+    const DoublePair mean = numChannels == 2 ? (level + DoublePair {level[1], level[0]}) * 0.5 : level;
+    return level + (mean - level) * link;
+}
+
+inline DoublePair VantorEffect::gainExponent(DoublePair L) const
+{
+    const auto aboveKnee = L >= kKnee;
+    DoublePair c[5];
+    for (int32 k = 0; k < 5; ++k)
+        c[k] = aboveKnee ? VectorMath::splat<DoublePair>(kCurveAboveKnee[k])
+                         : VectorMath::splat<DoublePair>(kCurveBelowKnee[k]);
+    const DoublePair L2 = L * L;
+    const DoublePair L3 = L2 * L;
+    const DoublePair L4 = L3 * L;
     return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
 }
 
@@ -498,24 +509,19 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
     return minGain;
 }
 
-// The transformer stage runs over the block and the frame upsamples it and the key; the stages
-// up to the gain run sample by sample; the frame then decimates the whole block, and the mix and
-// the needle follow with the values each sample had.
+// The transformer stage runs over the block and the frame upsamples it and the key; the glides,
+// the valve stage and the side chain run sample by sample, then the gain computer over the whole
+// block, which no recursion feeds back; the frame then decimates the block, and the mix and the
+// needle follow with the values each sample had.
 template <typename Sample>
 void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 start, int32 count,
                                  double& minGain)
 {
-    struct BaseRateValues
-    {
-        double power, mix, outputGain, inPeak, minGain;
-    };
     BaseRateValues values[OversamplingFrame::kBlockLength];
+    StageValues stages[OversamplingFrame::kBlockLength * kMaxOversampling];
     const int32 C = numChannels;
-    const double invC = 1.0 / C;
-    const int32 F = oversampling;
 
     // Transformer stage at the host rate, then upsampling of the program and the key.
-    double inPeaks[OversamplingFrame::kBlockLength];
     for (int32 n = 0; n < count; ++n) {
         double inPeak = 0.0;
         for (int32 c = 0; c < C; ++c) {
@@ -524,41 +530,15 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
             frame->blockInput(c)[n] = y;
             frame->blockInput(kMaxChannels + c)[n] = inputsAndKeys[C + c][start + n];
         }
-        inPeaks[n] = inPeak;
+        values[n].inPeak = inPeak;
     }
     for (int32 c = 0; c < C; ++c) {
         frame->interpolate(c, count);
         frame->interpolate(kMaxChannels + c, count);
     }
 
-    for (int32 n = 0; n < count; ++n) {
-        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        const double link = smoothCurrent[kLink];
-        const double listen = smoothCurrent[kListen];
-        const double torque = smoothCurrent[kTorque];
-
-        // Valve stage, side chain and gain computer at the oversampled rate.
-        for (int32 p = 0; p < F; ++p) {
-            double program[kMaxChannels];
-            double side[kMaxChannels];
-            double env[kMaxChannels];
-            double sum = 0.0;
-            for (int32 c = 0; c < C; ++c) {
-                program[c] = valveStage(c, frame->interpolated(c, n, p));
-                env[c] = sideChain(c, program[c], frame->interpolated(kMaxChannels + c, n, p), side[c]);
-                sum += env[c];
-            }
-            const double mean = sum * invC;
-            for (int32 c = 0; c < C; ++c) {
-                const double e = env[c] + (mean - env[c]) * link;
-                const double G = std::exp(gainExponent(e) * torque);
-                if (G <= minGain)
-                    minGain = G;
-                frame->store(c, n, p, G * program[c] + (side[c] - G * program[c]) * listen);
-            }
-        }
-        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kOutputGain], inPeaks[n], minGain};
-    }
+    runStages(count, values, stages);
+    applyGains(C, count, values, stages, minGain);
 
     // Decimation and the mix against the delayed dry signal.
     frame->decimate(C, count);
@@ -573,6 +553,66 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
         }
         const double source = meterMode == 0 ? v.inPeak : meterMode == 1 ? kVuZeroLevel * v.minGain : outPeak;
         moveNeedle(std::fabs(v.power * source));
+    }
+}
+
+void VantorEffect::runStages(int32 count, BaseRateValues* values, StageValues* __restrict stages)
+{
+    const int32 F = oversampling;
+    ValveState valveNow = valve;
+    SideChainState sideChainNow = sideChainState;
+    for (int32 n = 0; n < count; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        BaseRateValues& v = values[n];
+        v.power = smoothCurrent[kPower];
+        v.mix = smoothCurrent[kMix];
+        v.outputGain = smoothCurrent[kOutputGain];
+        v.link = smoothCurrent[kLink];
+        v.listen = smoothCurrent[kListen];
+        v.torque = smoothCurrent[kTorque];
+        for (int32 p = 0; p < F; ++p) {
+            StageValues& stage = stages[n * F + p];
+            stage.program = valveStage(valveNow, oversampledPair(0, n, p));
+            stage.level = sideChain(sideChainNow, stage.program, oversampledPair(kMaxChannels, n, p), stage.side);
+        }
+    }
+    valve = valveNow;
+    sideChainState = sideChainNow;
+}
+
+// The logs and the exponentials of the whole block are taken in one pass each.
+void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, const StageValues* stages,
+                              double& minGain)
+{
+    constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
+    DoublePair gains[OversamplingFrame::kBlockLength * kMaxOversampling + kGroupPairs];
+    const VectorMathKernels& vectorMath = VectorMathKernels::forThisProcess();
+    const int32 F = oversampling;
+    const int32 total = count * F;
+    for (int32 i = 0; i < total; ++i) {
+        const DoublePair level = linkedLevel(stages[i].level, numChannels, values[i / F].link);
+        gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
+    }
+    gains[total] = VectorMath::splat<DoublePair>(1.0); // the rest of the last group
+    double* const lanes = reinterpret_cast<double*>(gains);
+    vectorMath.log(lanes, lanes, 2 * total);
+    for (int32 i = 0; i < total; ++i)
+        gains[i] = gainExponent(gains[i]) * values[i / F].torque;
+    vectorMath.exp(lanes, lanes, 2 * total);
+
+    for (int32 n = 0; n < count; ++n) {
+        BaseRateValues& v = values[n];
+        for (int32 p = 0; p < F; ++p) {
+            const StageValues& stage = stages[n * F + p];
+            const DoublePair G = gains[n * F + p];
+            const DoublePair out = G * stage.program + (stage.side - G * stage.program) * v.listen;
+            for (int32 c = 0; c < numChannels; ++c) {
+                if (G[c] <= minGain)
+                    minGain = G[c];
+                frame->store(c, n, p, out[c]);
+            }
+        }
+        v.minGain = minGain;
     }
 }
 

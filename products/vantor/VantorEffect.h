@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dsp/ResamplerDesign.h"
+#include "core/dsp/VectorMath.h"
 #include "core/family/OskelEffect.h"
 
 namespace TarnLib {
@@ -63,7 +64,7 @@ public:
     double getGridCoefficient() const { return gridCoefficient; }
     double getCathodeCoefficient() const { return cathodeCoefficient; }
     double getNeedleRate() const { return needleRate; }
-    double getCathodeState(Steinberg::int32 channel) const { return cathodeState[channel]; }
+    double getCathodeState(Steinberg::int32 channel) const { return valve.cathode[channel]; }
     double getRestPlate() const { return restPlate; }
     double getVuLevel() const { return vuLevel; }
     Steinberg::int32 getMeterMode() const { return meterMode; }
@@ -118,16 +119,48 @@ private:
     template <typename Sample>
     double compress(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels,
                     Steinberg::int32 numSamples);
+    // The states of the valve stage and of the side chain, both channels side by side.
+    struct ValveState
+    {
+        DoublePair emphasis, grid, cathode, coupling, deemphasis;
+    };
+    struct SideChainState
+    {
+        DoublePair shape, detectorFilter, envelopeA, envelopeB;
+    };
+    // The values of one base-rate sample that the stages after the side chain read.
+    struct BaseRateValues
+    {
+        double power, mix, outputGain, link, listen, torque, inPeak, minGain;
+    };
+    // What the valve stage and the side chain give one oversampled sample of both channels.
+    struct StageValues
+    {
+        DoublePair program, side, level;
+    };
     // Samples start .. start + count - 1 (count at most the frame's block), lowering `minGain`.
     template <typename Sample>
     void compressFrame(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
                        Steinberg::int32 count, double& minGain);
+    // The glides, the valve stage and the side chain over the frame's block; the states are
+    // carried in locals through the loop.
+    void runStages(Steinberg::int32 count, BaseRateValues* values, StageValues* __restrict stages);
+    // The gain computer and the monitor switch over the frame's block, storing the oversampled
+    // outputs in the frame; each sample's minGain is the smallest gain up to it.
+    void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
+                    const StageValues* stages, double& minGain);
     double transformerStage(Steinberg::int32 channel, double x);
-    double valveStage(Steinberg::int32 channel, double up);
+    // The oversampled stages run both channels side by side, one in each lane; in mono the
+    // second lane runs on silence and is never read.
+    DoublePair oversampledPair(Steinberg::int32 firstChannel, Steinberg::int32 n, Steinberg::int32 phase) const;
+    DoublePair valveStage(ValveState& state, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
-    double sideChain(Steinberg::int32 channel, double program, double key, double& side);
-    // The gain computer's exponent for a linked detector level, before the torque scales it.
-    double gainExponent(double level) const;
+    DoublePair sideChain(SideChainState& state, DoublePair program, DoublePair key, DoublePair& side) const;
+    // The detector level each channel's gain follows: its own moved towards the channels' mean.
+    DoublePair linkedLevel(DoublePair level, Steinberg::int32 numChannels, double link) const;
+    // The gain computer's exponent for the natural log L of a linked detector level (no lower
+    // than the level floor), before the torque scales it.
+    DoublePair gainExponent(DoublePair L) const;
     void moveNeedle(double drive);
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 
@@ -136,23 +169,16 @@ private:
     // Channels 0 .. kMaxChannels - 1 carry the program, the channels after them the key.
     OversamplingFrame* frame {nullptr};
     double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
-    double detectorFilterState[kMaxChannels] {};
-    double shapeState[kMaxChannels] {};
     double attackA {0.0};
     double attackB {0.0};
     double releaseA {0.0};
     double releaseB {0.0};
-    double envelopeA[kMaxChannels] {};
-    double envelopeB[kMaxChannels] {};
-    double emphasisState[kMaxChannels] {};
-    double deemphasisState[kMaxChannels] {};
+    SideChainState sideChainState {};
     double gridCoefficient {0.0};
-    double gridState[kMaxChannels] {};
     double cathodeCoefficient {0.0};
-    double cathodeState[kMaxChannels] {};
     double restPlate {0.0};
     double couplingFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
-    double couplingState[kMaxChannels] {};
+    ValveState valve {};
     double samplePeriod {0.0};
     double transformerFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double fluxLeak {0.0};
