@@ -37,8 +37,8 @@ inline double curveLookup(const CurveTable& curve, double t)
 // The same reading of two positions side by side, each lane exactly as above.
 inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
 {
-    t = t > 0.0 ? t : DoublePair {};
-    t = t < 1.0 ? t : VectorMath::splat<DoublePair>(1.0);
+    t = DoublePair(_mm_max_pd(t, DoublePair {}));                         // t > 0 ? t : 0
+    t = DoublePair(_mm_min_pd(t, VectorMath::splat<DoublePair>(1.0))); // t < 1 ? t : 1
     const DoublePair x = t * (kCurveLength - 1);
     const __m128i i = _mm_cvttpd_epi32(x);
     const DoublePair f = x - DoublePair(_mm_cvtepi32_pd(i));

@@ -55,6 +55,9 @@ public:
     // interpolated value lies where store() puts its output: read it before storing there.
     double* blockInput(Steinberg::int32 channel) { return inputs + channel * kInputLength + kInputHistory; }
     void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
+    // Keeps the block's inputs of a channel as the history of the next block without forming
+    // their oversampled values, for a channel that no stage reads in this block.
+    void keepHistory(Steinberg::int32 channel, Steinberg::int32 count);
     double interpolated(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase) const
     {
         return blockPhase(channel, phase)[n];

@@ -87,8 +87,14 @@ inline Lanes exp(Lanes x)
     return (er * powerOfTwo(half)) * powerOfTwo(k - half);
 }
 
+// The series of 2 atanh(s) / s - 2 in z = s^2 for |s| <= 0.1716, fitted to the interval: the
+// terms of odd and of even powers of z, each in w = z^2.
+constexpr double kLogOdd[4] = {6.666666666666735130e-01, 2.857142874366239149e-01, 1.818357216161805012e-01,
+                               1.479819860511658591e-01};
+constexpr double kLogEven[3] = {3.999999999940941908e-01, 2.222219843214978396e-01, 1.531383769920937332e-01};
+
 // ln x: x = 2^e m with sqrt(1/2) <= m < sqrt(2), and ln m = 2 atanh(s), s = (m - 1) / (m + 1),
-// by its series to s^23, arranged so that the small terms are added last.
+// by a polynomial in s^2, arranged so that the small terms are added last.
 template <typename Lanes>
 inline Lanes log(Lanes x)
 {
@@ -106,12 +112,10 @@ inline Lanes log(Lanes x)
     const Lanes f = m - 1.0;
     const Lanes s = f / (f + 2.0);
     const Lanes z = s * s;
-    Lanes series = splat<Lanes>(2.0 / 23.0);
-    const double oddInverses[] = {2.0 / 21.0, 2.0 / 19.0, 2.0 / 17.0, 2.0 / 15.0, 2.0 / 13.0,
-                                  2.0 / 11.0, 2.0 / 9.0,  2.0 / 7.0,  2.0 / 5.0,  2.0 / 3.0};
-    for (double c : oddInverses)
-        series = series * z + c;
-    const Lanes R = series * z;
+    const Lanes w = z * z;
+    const Lanes odd = z * (kLogOdd[0] + w * (kLogOdd[1] + w * (kLogOdd[2] + w * kLogOdd[3])));
+    const Lanes even = w * (kLogEven[0] + w * (kLogEven[1] + w * kLogEven[2]));
+    const Lanes R = odd + even;
     const Lanes hfsq = f * f * 0.5;
     const Lanes result = e * kLn2High - ((hfsq - (s * (hfsq + R) + e * kLn2Low)) - f);
     // Zero gives -infinity, negative values NaN, infinity and NaN themselves.

@@ -75,6 +75,12 @@ double riseTimeCoefficient(double seconds, double rate)
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
 }
 
+// The gain curve's polynomial c at L, its powers given.
+DoublePair quartic(const double* c, DoublePair L, DoublePair L2, DoublePair L3, DoublePair L4)
+{
+    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
+}
+
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
 void trackPeak(double& peak, double value)
 {
@@ -442,17 +448,13 @@ inline DoublePair VantorEffect::linkedLevel(DoublePair level, int32 numChannels,
 
 inline DoublePair VantorEffect::gainExponent(DoublePair L) const
 {
-    const auto aboveKnee = L >= kKnee;
-    DoublePair c[5];
-    for (int32 k = 0; k < 5; ++k)
-        c[k] = aboveKnee ? VectorMath::splat<DoublePair>(kCurveAboveKnee[k])
-                         : VectorMath::splat<DoublePair>(kCurveBelowKnee[k]);
     const DoublePair L2 = L * L;
     const DoublePair L3 = L2 * L;
     const DoublePair L4 = L3 * L;
-    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
+    const DoublePair below = quartic(kCurveBelowKnee, L, L2, L3, L4);
+    const DoublePair above = quartic(kCurveAboveKnee, L, L2, L3, L4);
+    return L >= kKnee ? above : below;
 }
-
 void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
 {
     processBlock(data, inputsAndKeys, outputs, numSamples);
@@ -532,12 +534,16 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
         }
         values[n].inPeak = inPeak;
     }
+    const bool keyed = keyHeard();
     for (int32 c = 0; c < C; ++c) {
         frame->interpolate(c, count);
-        frame->interpolate(kMaxChannels + c, count);
+        if (keyed)
+            frame->interpolate(kMaxChannels + c, count);
+        else
+            frame->keepHistory(kMaxChannels + c, count);
     }
 
-    runStages(count, values, stages);
+    runStages(count, keyed, values, stages);
     applyGains(C, count, values, stages, minGain);
 
     // Decimation and the mix against the delayed dry signal.
@@ -556,7 +562,13 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
     }
 }
 
-void VantorEffect::runStages(int32 count, BaseRateValues* values, StageValues* __restrict stages)
+bool VantorEffect::keyHeard() const
+{
+    return smoothCurrent[kExternalKey] != 0.0 || smoothTarget[kExternalKey] != 0.0;
+}
+
+// An unheard key weighs 0 against the program: the program itself stands in for it.
+void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages)
 {
     const int32 F = oversampling;
     ValveState valveNow = valve;
@@ -573,7 +585,8 @@ void VantorEffect::runStages(int32 count, BaseRateValues* values, StageValues* _
         for (int32 p = 0; p < F; ++p) {
             StageValues& stage = stages[n * F + p];
             stage.program = valveStage(valveNow, oversampledPair(0, n, p));
-            stage.level = sideChain(sideChainNow, stage.program, oversampledPair(kMaxChannels, n, p), stage.side);
+            const DoublePair key = keyHeard ? oversampledPair(kMaxChannels, n, p) : stage.program;
+            stage.level = sideChain(sideChainNow, stage.program, key, stage.side);
         }
     }
     valve = valveNow;

@@ -143,8 +143,11 @@ private:
     void compressFrame(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
                        Steinberg::int32 count, double& minGain);
     // The glides, the valve stage and the side chain over the frame's block; the states are
-    // carried in locals through the loop.
-    void runStages(Steinberg::int32 count, BaseRateValues* values, StageValues* __restrict stages);
+    // carried in locals through the loop. Without `keyHeard` the key is not read.
+    void runStages(Steinberg::int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages);
+    // Whether the external key takes part in the side chain anywhere in the coming block: its
+    // glide is away from 0 or heading away from it.
+    bool keyHeard() const;
     // The gain computer and the monitor switch over the frame's block, storing the oversampled
     // outputs in the frame; each sample's minGain is the smallest gain up to it.
     void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
