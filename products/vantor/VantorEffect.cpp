@@ -606,7 +606,7 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
         const DoublePair level = linkedLevel(stages[i].level, numChannels, values[i / F].link);
         gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
     }
-    gains[total] = VectorMath::splat<DoublePair>(1.0); // the rest of the last group
+    std::fill(gains + total, gains + total + kGroupPairs, VectorMath::splat<DoublePair>(1.0)); // the last group
     double* const lanes = reinterpret_cast<double*>(gains);
     vectorMath.log(lanes, lanes, 2 * total);
     for (int32 i = 0; i < total; ++i)

@@ -1,0 +1,19 @@
+// The array forms of exp and log compiled for AVX-512F (without FMA, so that every product is
+// rounded before its addition as in the SSE2 set).
+namespace TarnLib {
+namespace {
+// Eight doubles, loaded and stored at any double boundary.
+typedef double Lanes __attribute__((vector_size(64), aligned(8), may_alias));
+} // namespace
+} // namespace TarnLib
+
+#include "core/dsp/VectorMathKernelCode.h"
+
+namespace TarnLib {
+
+const VectorMathKernels& VectorMathKernels::avx512Unchecked()
+{
+    return kVectorMathKernels;
+}
+
+} // namespace TarnLib
