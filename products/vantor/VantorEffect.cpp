@@ -602,17 +602,21 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
     const VectorMathKernels& vectorMath = VectorMathKernels::forThisProcess();
     const int32 F = oversampling;
     const int32 total = count * F;
-    for (int32 i = 0; i < total; ++i) {
-        const DoublePair level = linkedLevel(stages[i].level, numChannels, values[i / F].link);
-        gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
+    for (int32 n = 0; n < count; ++n) {
+        for (int32 i = n * F; i < (n + 1) * F; ++i) {
+            const DoublePair level = linkedLevel(stages[i].level, numChannels, values[n].link);
+            gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
+        }
     }
     std::fill(gains + total, gains + total + kGroupPairs, VectorMath::splat<DoublePair>(1.0)); // the last group
     double* const lanes = reinterpret_cast<double*>(gains);
     vectorMath.log(lanes, lanes, 2 * total);
-    for (int32 i = 0; i < total; ++i)
-        gains[i] = gainExponent(gains[i]) * values[i / F].torque;
+    for (int32 n = 0; n < count; ++n)
+        for (int32 i = n * F; i < (n + 1) * F; ++i)
+            gains[i] = gainExponent(gains[i]) * values[n].torque;
     vectorMath.exp(lanes, lanes, 2 * total);
 
+    double smallest = minGain;
     for (int32 n = 0; n < count; ++n) {
         BaseRateValues& v = values[n];
         for (int32 p = 0; p < F; ++p) {
@@ -620,13 +624,14 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
             const DoublePair G = gains[n * F + p];
             const DoublePair out = G * stage.program + (stage.side - G * stage.program) * v.listen;
             for (int32 c = 0; c < numChannels; ++c) {
-                if (G[c] <= minGain)
-                    minGain = G[c];
+                if (G[c] <= smallest)
+                    smallest = G[c];
                 frame->store(c, n, p, out[c]);
             }
         }
-        v.minGain = minGain;
+        v.minGain = smallest;
     }
+    minGain = smallest;
 }
 
 } // namespace TarnLib
