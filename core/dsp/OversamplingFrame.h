@@ -62,6 +62,11 @@ public:
     {
         return blockPhase(channel, phase)[n];
     }
+    // The same values of a phase as one array: element n is interpolated(channel, n, phase).
+    const double* interpolatedPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
+    {
+        return blockPhase(channel, phase);
+    }
 
     // The oversampled value of sample n (< kBlockLength) of the block at `phase`.
     void store(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase, double value)

@@ -402,9 +402,13 @@ inline double VantorEffect::transformerStage(int32 c, double x)
     return y;
 }
 
-inline DoublePair VantorEffect::oversampledPair(int32 firstChannel, int32 n, int32 phase) const
+VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) const
 {
-    return DoublePair {frame->interpolated(firstChannel, n, phase), frame->interpolated(firstChannel + 1, n, phase)};
+    PhasePair phases {};
+    for (int32 c = 0; c < kMaxChannels; ++c)
+        for (int32 p = 0; p < oversampling; ++p)
+            phases.channel[c][p] = frame->interpolatedPhase(firstChannel + c, p);
+    return phases;
 }
 
 // The plate is read with the cathode value from before its update; "Density" sets how hard the
@@ -573,6 +577,8 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
     const int32 F = oversampling;
     ValveState valveNow = valve;
     SideChainState sideChainNow = sideChainState;
+    const PhasePair program = interpolatedPhases(0);
+    const PhasePair key = interpolatedPhases(kMaxChannels);
     for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         BaseRateValues& v = values[n];
@@ -584,9 +590,8 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         v.torque = smoothCurrent[kTorque];
         for (int32 p = 0; p < F; ++p) {
             StageValues& stage = stages[n * F + p];
-            stage.program = valveStage(valveNow, oversampledPair(0, n, p));
-            const DoublePair key = keyHeard ? oversampledPair(kMaxChannels, n, p) : stage.program;
-            stage.level = sideChain(sideChainNow, stage.program, key, stage.side);
+            stage.program = valveStage(valveNow, program.at(n, p));
+            stage.level = sideChain(sideChainNow, stage.program, keyHeard ? key.at(n, p) : stage.program, stage.side);
         }
     }
     valve = valveNow;

@@ -155,7 +155,16 @@ private:
     double transformerStage(Steinberg::int32 channel, double x);
     // The oversampled stages run both channels side by side, one in each lane; in mono the
     // second lane runs on silence and is never read.
-    DoublePair oversampledPair(Steinberg::int32 firstChannel, Steinberg::int32 n, Steinberg::int32 phase) const;
+    // The phases of the block's interpolated values of both channels from `firstChannel` on.
+    struct PhasePair
+    {
+        const double* channel[kMaxChannels][kMaxOversampling];
+        DoublePair at(Steinberg::int32 n, Steinberg::int32 phase) const
+        {
+            return DoublePair {channel[0][phase][n], channel[1][phase][n]};
+        }
+    };
+    PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
     DoublePair valveStage(ValveState& state, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
     DoublePair sideChain(SideChainState& state, DoublePair program, DoublePair key, DoublePair& side) const;
