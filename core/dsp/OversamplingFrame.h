@@ -71,7 +71,13 @@ public:
     // The oversampled value of sample n (< kBlockLength) of the block at `phase`.
     void store(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase, double value)
     {
-        plane(channel, phase)[OversamplingKernels::kPlaneHistory + n] = value;
+        storedPhase(channel, phase)[n] = value;
+    }
+    // The same places of a phase as one array: element n is where store(channel, n, phase, ·) puts
+    // its value.
+    double* storedPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
+    {
+        return plane(channel, phase) + OversamplingKernels::kPlaneHistory;
     }
 
     // Decimates samples 0 .. count - 1 of channels 0 .. numChannelsUsed - 1 and keeps their last

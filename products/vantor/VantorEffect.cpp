@@ -621,6 +621,10 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
             gains[i] = gainExponent(gains[i]) * values[n].torque;
     vectorMath.exp(lanes, lanes, 2 * total);
 
+    double* outputs[kMaxChannels][kMaxOversampling];
+    for (int32 c = 0; c < numChannels; ++c)
+        for (int32 p = 0; p < F; ++p)
+            outputs[c][p] = frame->storedPhase(c, p);
     double smallest = minGain;
     for (int32 n = 0; n < count; ++n) {
         BaseRateValues& v = values[n];
@@ -631,7 +635,7 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
             for (int32 c = 0; c < numChannels; ++c) {
                 if (G[c] <= smallest)
                     smallest = G[c];
-                frame->store(c, n, p, out[c]);
+                outputs[c][p][n] = out[c];
             }
         }
         v.minGain = smallest;
