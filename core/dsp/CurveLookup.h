@@ -44,11 +44,12 @@ inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
     const DoublePair f = x - DoublePair(_mm_cvtepi32_pd(i));
     const Steinberg::int32 i0 = _mm_cvtsi128_si32(i);
     const Steinberg::int32 i1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(i, 1));
+    // The neighbours' indices without branches, which a signal at the ends of the curve would
+    // mispredict: one less above 0, one more below the last entry.
     const double* v = curve.values;
-    const DoublePair y0 = {v[i0 > 0 ? i0 - 1 : 0], v[i1 > 0 ? i1 - 1 : 0]};
+    const DoublePair y0 = {v[i0 - (i0 > 0)], v[i1 - (i1 > 0)]};
     const DoublePair y1 = {v[i0], v[i1]};
-    const DoublePair y2 = {v[i0 < kCurveLength - 1 ? i0 + 1 : kCurveLength - 1],
-                           v[i1 < kCurveLength - 1 ? i1 + 1 : kCurveLength - 1]};
+    const DoublePair y2 = {v[i0 + (i0 < kCurveLength - 1)], v[i1 + (i1 < kCurveLength - 1)]};
     return y1 + f * (0.5 * ((y2 + y0) * f + (y2 - y0)) - y1 * f);
 }
 
