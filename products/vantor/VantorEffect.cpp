@@ -66,6 +66,9 @@ constexpr int32 kVuScalePoints = 10;
 constexpr double kVuMeterScale[kVuScalePoints] = {-20, -10, -7, -5, -3, -1, 0, 1, 2, 3};
 constexpr double kNinth = 0.1111111111111111;
 
+// Channel pairs in one group of the array forms of log and exp.
+constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
+
 // The detector's level floor, exp(kLogFloor), computed once for all instances.
 const double kLevelFloor = std::exp(kLogFloor);
 
@@ -459,6 +462,7 @@ inline DoublePair VantorEffect::gainExponent(DoublePair L) const
     const DoublePair above = quartic(kCurveAboveKnee, L, L2, L3, L4);
     return L >= kKnee ? above : below;
 }
+
 void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
 {
     processBlock(data, inputsAndKeys, outputs, numSamples);
@@ -598,12 +602,9 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
     sideChainState = sideChainNow;
 }
 
-// The logs and the exponentials of the whole block are taken in one pass each.
-void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, const StageValues* stages,
-                              double& minGain)
+void VantorEffect::blockGains(int32 numChannels, int32 count, const BaseRateValues* values, const StageValues* stages,
+                              DoublePair* gains) const
 {
-    constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
-    DoublePair gains[OversamplingFrame::kBlockLength * kMaxOversampling + kGroupPairs];
     const VectorMathKernels& vectorMath = VectorMathKernels::forThisProcess();
     const int32 F = oversampling;
     const int32 total = count * F;
@@ -620,7 +621,14 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
         for (int32 i = n * F; i < (n + 1) * F; ++i)
             gains[i] = gainExponent(gains[i]) * values[n].torque;
     vectorMath.exp(lanes, lanes, 2 * total);
+}
 
+void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, const StageValues* stages,
+                              double& minGain)
+{
+    DoublePair gains[OversamplingFrame::kBlockLength * kMaxOversampling + kGroupPairs];
+    blockGains(numChannels, count, values, stages, gains);
+    const int32 F = oversampling;
     double* outputs[kMaxChannels][kMaxOversampling];
     for (int32 c = 0; c < numChannels; ++c)
         for (int32 p = 0; p < F; ++p)

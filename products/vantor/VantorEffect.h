@@ -119,7 +119,9 @@ private:
     template <typename Sample>
     double compress(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels,
                     Steinberg::int32 numSamples);
-    // The states of the valve stage and of the side chain, both channels side by side.
+    // The oversampled stages run both channels side by side, one in each lane; in mono the
+    // second lane runs on silence and is never read.
+    // The states of the valve stage and of the side chain.
     struct ValveState
     {
         DoublePair emphasis, grid, cathode, coupling, deemphasis;
@@ -138,6 +140,15 @@ private:
     {
         DoublePair program, side, level;
     };
+    // The phases of the block's interpolated values of both channels from `firstChannel` on.
+    struct PhasePair
+    {
+        const double* channel[kMaxChannels][kMaxOversampling];
+        DoublePair at(Steinberg::int32 n, Steinberg::int32 phase) const
+        {
+            return DoublePair {channel[0][phase][n], channel[1][phase][n]};
+        }
+    };
     // Samples start .. start + count - 1 (count at most the frame's block), lowering `minGain`.
     template <typename Sample>
     void compressFrame(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
@@ -152,18 +163,11 @@ private:
     // outputs in the frame; each sample's minGain is the smallest gain up to it.
     void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
                     const StageValues* stages, double& minGain);
+    // The gains of the block's oversampled samples, the logs and the exponentials of the whole
+    // block taken in one pass each; `gains` holds the last group of lanes beyond them.
+    void blockGains(Steinberg::int32 numChannels, Steinberg::int32 count, const BaseRateValues* values,
+                    const StageValues* stages, DoublePair* gains) const;
     double transformerStage(Steinberg::int32 channel, double x);
-    // The oversampled stages run both channels side by side, one in each lane; in mono the
-    // second lane runs on silence and is never read.
-    // The phases of the block's interpolated values of both channels from `firstChannel` on.
-    struct PhasePair
-    {
-        const double* channel[kMaxChannels][kMaxOversampling];
-        DoublePair at(Steinberg::int32 n, Steinberg::int32 phase) const
-        {
-            return DoublePair {channel[0][phase][n], channel[1][phase][n]};
-        }
-    };
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
     DoublePair valveStage(ValveState& state, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
