@@ -12,10 +12,12 @@ inline double processBiquad(const double* coefficients, double x, double* state)
     return y;
 }
 
-// Runs one sample through a first-order section (b0, b1 and a1 of a record) with one state.
-inline double processFirstOrder(const double* coefficients, double x, double& state)
+// Runs one sample through a first-order section (b0, b1 and a1 of a record) with one state;
+// `Value` is a double, or a vector of doubles whose lanes run side by side through one section.
+template <typename Value>
+inline Value processFirstOrder(const double* coefficients, Value x, Value& state)
 {
-    const double y = coefficients[0] * x + state;
+    const Value y = coefficients[0] * x + state;
     state = coefficients[1] * x - coefficients[2] * y;
     return y;
 }

@@ -45,6 +45,12 @@ void OversamplingFrame::interpolate(int32 channel, int32 count)
     for (int32 p = 0; p < factor; ++p)
         phases[p] = blockPhase(channel, p);
     kernels->interpolateBlock(input + kInputHistory, interpolationRows, factor, count, phases);
+    keepHistory(channel, count);
+}
+
+void OversamplingFrame::keepHistory(int32 channel, int32 count)
+{
+    double* input = inputs + channel * kInputLength;
     std::copy(input + count, input + count + kInputHistory, input);
 }
 

@@ -55,15 +55,29 @@ public:
     // interpolated value lies where store() puts its output: read it before storing there.
     double* blockInput(Steinberg::int32 channel) { return inputs + channel * kInputLength + kInputHistory; }
     void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
+    // Keeps the block's inputs of a channel as the history of the next block without forming
+    // their oversampled values, for a channel that no stage reads in this block.
+    void keepHistory(Steinberg::int32 channel, Steinberg::int32 count);
     double interpolated(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase) const
     {
         return blockPhase(channel, phase)[n];
+    }
+    // The same values of a phase as one array: element n is interpolated(channel, n, phase).
+    const double* interpolatedPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
+    {
+        return blockPhase(channel, phase);
     }
 
     // The oversampled value of sample n (< kBlockLength) of the block at `phase`.
     void store(Steinberg::int32 channel, Steinberg::int32 n, Steinberg::int32 phase, double value)
     {
-        plane(channel, phase)[OversamplingKernels::kPlaneHistory + n] = value;
+        storedPhase(channel, phase)[n] = value;
+    }
+    // The same places of a phase as one array: element n is where store(channel, n, phase, ·) puts
+    // its value.
+    double* storedPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
+    {
+        return plane(channel, phase) + OversamplingKernels::kPlaneHistory;
     }
 
     // Decimates samples 0 .. count - 1 of channels 0 .. numChannelsUsed - 1 and keeps their last

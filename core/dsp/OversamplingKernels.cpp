@@ -7,15 +7,19 @@ namespace TarnLib {
 
 namespace {
 
-bool sse2Forced()
+bool forced(const char* set)
 {
     const char* choice = std::getenv("OSKEL_SIMD");
-    return choice && std::strcmp(choice, "sse2") == 0;
+    return choice && std::strcmp(choice, set) == 0;
 }
 
 const OversamplingKernels& widestKernels()
 {
-    const OversamplingKernels* wide = sse2Forced() ? nullptr : OversamplingKernels::avx2();
+    const OversamplingKernels* wide = nullptr;
+    if (!forced("sse2") && !forced("avx2"))
+        wide = OversamplingKernels::avx512();
+    if (!wide && !forced("sse2"))
+        wide = OversamplingKernels::avx2();
     return wide ? *wide : OversamplingKernels::sse2();
 }
 
@@ -25,6 +29,12 @@ const OversamplingKernels* OversamplingKernels::avx2()
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") ? &avx2Unchecked() : nullptr;
+}
+
+const OversamplingKernels* OversamplingKernels::avx512()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") ? &avx512Unchecked() : nullptr;
 }
 
 const OversamplingKernels& OversamplingKernels::forThisProcess()

@@ -29,17 +29,20 @@ struct OversamplingKernels
     static constexpr Steinberg::int32 kDecimationGroup = 16;
     static constexpr Steinberg::int32 kInterpolationGroup = 16;
 
-    // The widest set this processor runs, chosen on the first call; OSKEL_SIMD=sse2 in the
-    // environment keeps the SSE2 set.
+    // The widest set this processor runs, chosen on the first call; OSKEL_SIMD=sse2 or
+    // OSKEL_SIMD=avx2 in the environment keeps the set of that name where the processor runs it.
     static const OversamplingKernels& forThisProcess();
     // The SSE2 set, which every x86-64 processor runs.
     static const OversamplingKernels& sse2();
     // The AVX2 set, or null where the processor lacks AVX2.
     static const OversamplingKernels* avx2();
+    // The AVX-512 set, or null where the processor lacks AVX-512F.
+    static const OversamplingKernels* avx512();
 
 private:
-    // The AVX2 set without the processor check; its source is compiled for AVX2.
+    // The wider sets without the processor check; their sources are compiled for their sets.
     static const OversamplingKernels& avx2Unchecked();
+    static const OversamplingKernels& avx512Unchecked();
 };
 
 } // namespace TarnLib

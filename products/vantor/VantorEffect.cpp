@@ -6,6 +6,7 @@
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
+#include "core/dsp/VectorMathKernels.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
 #include "core/parameters/ParameterBuilders.h"
@@ -65,6 +66,9 @@ constexpr int32 kVuScalePoints = 10;
 constexpr double kVuMeterScale[kVuScalePoints] = {-20, -10, -7, -5, -3, -1, 0, 1, 2, 3};
 constexpr double kNinth = 0.1111111111111111;
 
+// Channel pairs in one group of the array forms of log and exp.
+constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
+
 // The detector's level floor, exp(kLogFloor), computed once for all instances.
 const double kLevelFloor = std::exp(kLogFloor);
 
@@ -72,6 +76,12 @@ const double kLevelFloor = std::exp(kLogFloor);
 double riseTimeCoefficient(double seconds, double rate)
 {
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
+}
+
+// The gain curve's polynomial c at L, its powers given.
+DoublePair quartic(const double* c, DoublePair L, DoublePair L2, DoublePair L3, DoublePair L4)
+{
+    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
 }
 
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
@@ -297,13 +307,9 @@ void VantorEffect::clearState()
     for (int32 c = 0; c < kMaxChannels; ++c) {
         fluxState[c] = 0.0;
         transformerState[c][0] = transformerState[c][1] = 0.0;
-        detectorFilterState[c] = 0.0;
-        shapeState[c] = 0.0;
-        envelopeA[c] = envelopeB[c] = 0.0;
-        emphasisState[c] = deemphasisState[c] = 0.0;
-        gridState[c] = 0.0;
-        couplingState[c] = 0.0;
     }
+    sideChainState = SideChainState {};
+    valve = ValveState {};
 }
 
 // g(v): how far the cathode value v is from the one its own plate current sets.
@@ -331,7 +337,7 @@ void VantorEffect::findOperatingPoint()
         vb = va;
         va = next;
     }
-    cathodeState[0] = cathodeState[1] = cathode;
+    valve.cathode = VectorMath::splat<DoublePair>(cathode);
     restPlate = curveLookup(kPlateCurve, 0.5 - cathode * kPlateCurve.inputScale);
 }
 
@@ -399,47 +405,62 @@ inline double VantorEffect::transformerStage(int32 c, double x)
     return y;
 }
 
+VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) const
+{
+    PhasePair phases {};
+    for (int32 c = 0; c < kMaxChannels; ++c)
+        for (int32 p = 0; p < oversampling; ++p)
+            phases.channel[c][p] = frame->interpolatedPhase(firstChannel + c, p);
+    return phases;
+}
+
 // The plate is read with the cathode value from before its update; "Density" sets how hard the
 // stage is driven but not the nominal level.
-inline double VantorEffect::valveStage(int32 c, double up)
+inline DoublePair VantorEffect::valveStage(ValveState& state, DoublePair up) const
 {
     const double density = smoothCurrent[kDensity];
-    const double v = up * kGridDrive;
-    const double e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, emphasisState[c]);
-    gridState[c] = gridState[c] + (e * density - gridState[c]) * gridCoefficient;
-    const double plate = curveLookup(kPlateCurve, (gridState[c] - cathodeState[c]) * kPlateCurve.inputScale + 0.5);
-    cathodeState[c] = cathodeState[c] + ((kSupply - plate) * kCathodeResistance / kPlateResistance - cathodeState[c]) *
-                                            cathodeCoefficient;
-    double a = plate - restPlate;
-    a = processFirstOrder(couplingFilter, a, couplingState[c]);
+    const DoublePair v = up * kGridDrive;
+    const DoublePair e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, state.emphasis);
+    state.grid = state.grid + (e * density - state.grid) * gridCoefficient;
+    const DoublePair plate = curveLookup(kPlateCurve, (state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
+    state.cathode = state.cathode +
+                    ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * cathodeCoefficient;
+    DoublePair a = plate - restPlate;
+    a = processFirstOrder(couplingFilter, a, state.coupling);
     a = a * (1.0 / density);
-    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, deemphasisState[c]);
+    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, state.deemphasis);
 }
 
-inline double VantorEffect::sideChain(int32 c, double program, double key, double& side)
+inline DoublePair VantorEffect::sideChain(SideChainState& state, DoublePair program, DoublePair key,
+                                          DoublePair& side) const
 {
-    const double s0 = program + (key - program) * smoothCurrent[kExternalKey];
-    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, shapeState[c]) + s0;
-    const double amp =
+    const DoublePair s0 = program + (key - program) * smoothCurrent[kExternalKey];
+    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, state.shape) + s0;
+    const DoublePair amp =
         curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
-    const double m = processFirstOrder(detectorFilter, amp, detectorFilterState[c]);
-    double d = std::fabs(m) - (envelopeA[c] + envelopeB[c]);
-    if (d <= 0.0)
-        d = 0.0;
-    envelopeA[c] = (d * attackA - envelopeA[c] * releaseA) + envelopeA[c];
-    envelopeB[c] = (d * attackB - envelopeB[c] * releaseB) + envelopeB[c];
-    return envelopeB[c] + envelopeA[c];
+    const DoublePair m = processFirstOrder(detectorFilter, amp, state.detectorFilter);
+    DoublePair d = VectorMath::abs(m) - (state.envelopeA + state.envelopeB);
+    d = d <= 0.0 ? DoublePair {} : d;
+    state.envelopeA = (d * attackA - state.envelopeA * releaseA) + state.envelopeA;
+    state.envelopeB = (d * attackB - state.envelopeB * releaseB) + state.envelopeB;
+    return state.envelopeB + state.envelopeA;
 }
 
-// The exponent of the gain for a linked detector level, before the torque scales it.
-inline double VantorEffect::gainExponent(double level) const
+// In stereo each lane's mean is the sum of both lanes, taken in either order, halved.
+inline DoublePair VantorEffect::linkedLevel(DoublePair level, int32 numChannels, double link) const
 {
-    const double L = std::log(std::max(level, kLevelFloor));
-    const double* c = L >= kKnee ? kCurveAboveKnee : kCurveBelowKnee;
-    const double L2 = L * L;
-    const double L3 = L2 * L;
-    const double L4 = L3 * L;
-    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
+    const DoublePair mean = numChannels == 2 ? (level + DoublePair {level[1], level[0]}) * 0.5 : level;
+    return level + (mean - level) * link;
+}
+
+inline DoublePair VantorEffect::gainExponent(DoublePair L) const
+{
+    const DoublePair L2 = L * L;
+    const DoublePair L3 = L2 * L;
+    const DoublePair L4 = L3 * L;
+    const DoublePair below = quartic(kCurveBelowKnee, L, L2, L3, L4);
+    const DoublePair above = quartic(kCurveAboveKnee, L, L2, L3, L4);
+    return L >= kKnee ? above : below;
 }
 
 void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
@@ -498,24 +519,19 @@ double VantorEffect::compress(Sample** inputsAndKeys, Sample** outputs, int32 nu
     return minGain;
 }
 
-// The transformer stage runs over the block and the frame upsamples it and the key; the stages
-// up to the gain run sample by sample; the frame then decimates the whole block, and the mix and
-// the needle follow with the values each sample had.
+// The transformer stage runs over the block and the frame upsamples it and the key; the glides,
+// the valve stage and the side chain run sample by sample, then the gain computer over the whole
+// block, which no recursion feeds back; the frame then decimates the block, and the mix and the
+// needle follow with the values each sample had.
 template <typename Sample>
 void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 start, int32 count,
                                  double& minGain)
 {
-    struct BaseRateValues
-    {
-        double power, mix, outputGain, inPeak, minGain;
-    };
     BaseRateValues values[OversamplingFrame::kBlockLength];
+    StageValues stages[OversamplingFrame::kBlockLength * kMaxOversampling];
     const int32 C = numChannels;
-    const double invC = 1.0 / C;
-    const int32 F = oversampling;
 
     // Transformer stage at the host rate, then upsampling of the program and the key.
-    double inPeaks[OversamplingFrame::kBlockLength];
     for (int32 n = 0; n < count; ++n) {
         double inPeak = 0.0;
         for (int32 c = 0; c < C; ++c) {
@@ -524,41 +540,19 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
             frame->blockInput(c)[n] = y;
             frame->blockInput(kMaxChannels + c)[n] = inputsAndKeys[C + c][start + n];
         }
-        inPeaks[n] = inPeak;
+        values[n].inPeak = inPeak;
     }
+    const bool keyed = keyHeard();
     for (int32 c = 0; c < C; ++c) {
         frame->interpolate(c, count);
-        frame->interpolate(kMaxChannels + c, count);
+        if (keyed)
+            frame->interpolate(kMaxChannels + c, count);
+        else
+            frame->keepHistory(kMaxChannels + c, count);
     }
 
-    for (int32 n = 0; n < count; ++n) {
-        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        const double link = smoothCurrent[kLink];
-        const double listen = smoothCurrent[kListen];
-        const double torque = smoothCurrent[kTorque];
-
-        // Valve stage, side chain and gain computer at the oversampled rate.
-        for (int32 p = 0; p < F; ++p) {
-            double program[kMaxChannels];
-            double side[kMaxChannels];
-            double env[kMaxChannels];
-            double sum = 0.0;
-            for (int32 c = 0; c < C; ++c) {
-                program[c] = valveStage(c, frame->interpolated(c, n, p));
-                env[c] = sideChain(c, program[c], frame->interpolated(kMaxChannels + c, n, p), side[c]);
-                sum += env[c];
-            }
-            const double mean = sum * invC;
-            for (int32 c = 0; c < C; ++c) {
-                const double e = env[c] + (mean - env[c]) * link;
-                const double G = std::exp(gainExponent(e) * torque);
-                if (G <= minGain)
-                    minGain = G;
-                frame->store(c, n, p, G * program[c] + (side[c] - G * program[c]) * listen);
-            }
-        }
-        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kOutputGain], inPeaks[n], minGain};
-    }
+    runStages(count, keyed, values, stages);
+    applyGains(C, count, values, stages, minGain);
 
     // Decimation and the mix against the delayed dry signal.
     frame->decimate(C, count);
@@ -574,6 +568,87 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
         const double source = meterMode == 0 ? v.inPeak : meterMode == 1 ? kVuZeroLevel * v.minGain : outPeak;
         moveNeedle(std::fabs(v.power * source));
     }
+}
+
+bool VantorEffect::keyHeard() const
+{
+    return smoothCurrent[kExternalKey] != 0.0 || smoothTarget[kExternalKey] != 0.0;
+}
+
+// An unheard key weighs 0 against the program: the program itself stands in for it.
+void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages)
+{
+    const int32 F = oversampling;
+    ValveState valveNow = valve;
+    SideChainState sideChainNow = sideChainState;
+    const PhasePair program = interpolatedPhases(0);
+    const PhasePair key = interpolatedPhases(kMaxChannels);
+    for (int32 n = 0; n < count; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        BaseRateValues& v = values[n];
+        v.power = smoothCurrent[kPower];
+        v.mix = smoothCurrent[kMix];
+        v.outputGain = smoothCurrent[kOutputGain];
+        v.link = smoothCurrent[kLink];
+        v.listen = smoothCurrent[kListen];
+        v.torque = smoothCurrent[kTorque];
+        for (int32 p = 0; p < F; ++p) {
+            StageValues& stage = stages[n * F + p];
+            stage.program = valveStage(valveNow, program.at(n, p));
+            stage.level = sideChain(sideChainNow, stage.program, keyHeard ? key.at(n, p) : stage.program, stage.side);
+        }
+    }
+    valve = valveNow;
+    sideChainState = sideChainNow;
+}
+
+void VantorEffect::blockGains(int32 numChannels, int32 count, const BaseRateValues* values, const StageValues* stages,
+                              DoublePair* gains) const
+{
+    const VectorMathKernels& vectorMath = VectorMathKernels::forThisProcess();
+    const int32 F = oversampling;
+    const int32 total = count * F;
+    for (int32 n = 0; n < count; ++n) {
+        for (int32 i = n * F; i < (n + 1) * F; ++i) {
+            const DoublePair level = linkedLevel(stages[i].level, numChannels, values[n].link);
+            gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
+        }
+    }
+    std::fill(gains + total, gains + total + kGroupPairs, VectorMath::splat<DoublePair>(1.0)); // the last group
+    double* const lanes = reinterpret_cast<double*>(gains);
+    vectorMath.log(lanes, lanes, 2 * total);
+    for (int32 n = 0; n < count; ++n)
+        for (int32 i = n * F; i < (n + 1) * F; ++i)
+            gains[i] = gainExponent(gains[i]) * values[n].torque;
+    vectorMath.exp(lanes, lanes, 2 * total);
+}
+
+void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, const StageValues* stages,
+                              double& minGain)
+{
+    DoublePair gains[OversamplingFrame::kBlockLength * kMaxOversampling + kGroupPairs];
+    blockGains(numChannels, count, values, stages, gains);
+    const int32 F = oversampling;
+    double* outputs[kMaxChannels][kMaxOversampling];
+    for (int32 c = 0; c < numChannels; ++c)
+        for (int32 p = 0; p < F; ++p)
+            outputs[c][p] = frame->storedPhase(c, p);
+    double smallest = minGain;
+    for (int32 n = 0; n < count; ++n) {
+        BaseRateValues& v = values[n];
+        for (int32 p = 0; p < F; ++p) {
+            const StageValues& stage = stages[n * F + p];
+            const DoublePair G = gains[n * F + p];
+            const DoublePair out = G * stage.program + (stage.side - G * stage.program) * v.listen;
+            for (int32 c = 0; c < numChannels; ++c) {
+                if (G[c] <= smallest)
+                    smallest = G[c];
+                outputs[c][p][n] = out[c];
+            }
+        }
+        v.minGain = smallest;
+    }
+    minGain = smallest;
 }
 
 } // namespace TarnLib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dsp/ResamplerDesign.h"
+#include "core/dsp/VectorMath.h"
 #include "core/family/OskelEffect.h"
 
 namespace TarnLib {
@@ -63,7 +64,7 @@ public:
     double getGridCoefficient() const { return gridCoefficient; }
     double getCathodeCoefficient() const { return cathodeCoefficient; }
     double getNeedleRate() const { return needleRate; }
-    double getCathodeState(Steinberg::int32 channel) const { return cathodeState[channel]; }
+    double getCathodeState(Steinberg::int32 channel) const { return valve.cathode[channel]; }
     double getRestPlate() const { return restPlate; }
     double getVuLevel() const { return vuLevel; }
     Steinberg::int32 getMeterMode() const { return meterMode; }
@@ -118,16 +119,64 @@ private:
     template <typename Sample>
     double compress(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels,
                     Steinberg::int32 numSamples);
+    // The oversampled stages run both channels side by side, one in each lane; in mono the
+    // second lane runs on silence and is never read.
+    // The states of the valve stage and of the side chain.
+    struct ValveState
+    {
+        DoublePair emphasis, grid, cathode, coupling, deemphasis;
+    };
+    struct SideChainState
+    {
+        DoublePair shape, detectorFilter, envelopeA, envelopeB;
+    };
+    // The values of one base-rate sample that the stages after the side chain read.
+    struct BaseRateValues
+    {
+        double power, mix, outputGain, link, listen, torque, inPeak, minGain;
+    };
+    // What the valve stage and the side chain give one oversampled sample of both channels.
+    struct StageValues
+    {
+        DoublePair program, side, level;
+    };
+    // The phases of the block's interpolated values of both channels from `firstChannel` on.
+    struct PhasePair
+    {
+        const double* channel[kMaxChannels][kMaxOversampling];
+        DoublePair at(Steinberg::int32 n, Steinberg::int32 phase) const
+        {
+            return DoublePair {channel[0][phase][n], channel[1][phase][n]};
+        }
+    };
     // Samples start .. start + count - 1 (count at most the frame's block), lowering `minGain`.
     template <typename Sample>
     void compressFrame(Sample** inputsAndKeys, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
                        Steinberg::int32 count, double& minGain);
+    // The glides, the valve stage and the side chain over the frame's block; the states are
+    // carried in locals through the loop. Without `keyHeard` the key is not read.
+    void runStages(Steinberg::int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages);
+    // Whether the external key takes part in the side chain anywhere in the coming block: its
+    // glide is away from 0 or heading away from it.
+    bool keyHeard() const;
+    // The gain computer and the monitor switch over the frame's block, storing the oversampled
+    // outputs in the frame; each sample's minGain is the smallest gain up to it.
+    void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
+                    const StageValues* stages, double& minGain);
+    // The gains of the block's oversampled samples, the logs and the exponentials of the whole
+    // block taken in one pass each; `gains` holds the last group of lanes beyond them.
+    void blockGains(Steinberg::int32 numChannels, Steinberg::int32 count, const BaseRateValues* values,
+                    const StageValues* stages, DoublePair* gains) const;
     double transformerStage(Steinberg::int32 channel, double x);
-    double valveStage(Steinberg::int32 channel, double up);
+    PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
+    DoublePair valveStage(ValveState& state, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
-    double sideChain(Steinberg::int32 channel, double program, double key, double& side);
-    // The gain computer's exponent for a linked detector level, before the torque scales it.
-    double gainExponent(double level) const;
+    DoublePair sideChain(SideChainState& state, DoublePair program, DoublePair key, DoublePair& side) const;
+    // The detector level each channel's gain follows: its own moved towards the channels' mean.
+    DoublePair linkedLevel(DoublePair level, Steinberg::int32 numChannels, double link) const;
+    // The gain computer's exponent for the natural log L of a linked detector level (no lower
+    // than the level floor), before the torque scales it.
+    DoublePair gainExponent(DoublePair L) const;
     void moveNeedle(double drive);
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 
@@ -136,36 +185,29 @@ private:
     // Channels 0 .. kMaxChannels - 1 carry the program, the channels after them the key.
     OversamplingFrame* frame {nullptr};
     double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
-    double detectorFilterState[kMaxChannels] {};
-    double shapeState[kMaxChannels] {};
     double attackA {0.0};
     double attackB {0.0};
     double releaseA {0.0};
     double releaseB {0.0};
-    double envelopeA[kMaxChannels] {};
-    double envelopeB[kMaxChannels] {};
-    double emphasisState[kMaxChannels] {};
-    double deemphasisState[kMaxChannels] {};
     double gridCoefficient {0.0};
-    double gridState[kMaxChannels] {};
     double cathodeCoefficient {0.0};
-    double cathodeState[kMaxChannels] {};
     double restPlate {0.0};
     double couplingFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
-    double couplingState[kMaxChannels] {};
+    ValveState valve {};
+    SideChainState sideChainState {};
     double samplePeriod {0.0};
     double transformerFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double fluxLeak {0.0};
     double fluxGain {0.0};
     double fluxState[kMaxChannels] {};
     double transformerState[kMaxChannels][2] {};
-    Steinberg::int32 meterMode {0};
     double meterScale {0.0};
     double vuLevel {0.0};
     double needleRate {0.0};
     double needleDamping {0.0};
     double needleVelocity {0.0};
     double needlePosition {0.0};
+    Steinberg::int32 meterMode {0};
     Steinberg::int32 smoothCount {0};
     double smoothCoef {0.0};
     double smoothCurrent[kSmoothedCount] {};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 using TarnLib::curveLookup;
 using TarnLib::CurveTable;
@@ -100,4 +101,24 @@ TEST(CurveLookup, EndsUseTheRepeatedEntry)
         curve->values[i] = 270.0;
     for (double t : {1501.0 / 2047.0, 1502.0 / 2047.0, 0.8, 0.9999, 1.0})
         EXPECT_EQ(curveLookup(*curve, t), 270.0) << "t = " << t;
+}
+
+// Two positions read side by side give each lane exactly the single reading, at the ends, past
+// them, on NaN and anywhere between the entries, in either lane.
+TEST(CurveLookup, PairsReadEachLaneAsASingleReading)
+{
+    auto curve = std::make_unique<CurveTable>();
+    curve->inputScale = 1.0;
+    for (int i = 0; i < kCurveLength; ++i)
+        curve->values[i] = std::sin(0.01 * i) * 100.0 + 0.37 * i;
+    std::vector<double> positions = {0.0,  -0.0, -1.0, 1.0, 2.0, std::numeric_limits<double>::quiet_NaN(),
+                                     1e-310, 0.5 / (kCurveLength - 1), 1.0 - 1e-16, 2046.5 / (kCurveLength - 1)};
+    for (int i = 0; i < 3000; ++i)
+        positions.push_back(std::fmod(i * 0.61803398875, 1.0));
+    for (size_t i = 0; i + 1 < positions.size(); ++i) {
+        const TarnLib::DoublePair t = {positions[i], positions[i + 1]};
+        const TarnLib::DoublePair y = curveLookup(*curve, t);
+        ASSERT_EQ(y[0], curveLookup(*curve, positions[i])) << positions[i];
+        ASSERT_EQ(y[1], curveLookup(*curve, positions[i + 1])) << positions[i + 1];
+    }
 }

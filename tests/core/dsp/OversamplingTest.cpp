@@ -257,14 +257,12 @@ TEST(Oversampling, ChannelsOfOneFrameAreIndependent)
     }
 }
 
-// Where the processor runs AVX2, its kernels give bit for bit what the SSE2 kernels give.
-TEST_P(Factors, Avx2KernelsMatchTheSse2Kernels)
+namespace {
+
+// The decimation and the interpolation of one set against the SSE2 set, on the same values.
+void expectKernelsMatchSse2(const OversamplingKernels& set, int32 factor)
 {
-    const OversamplingKernels* avx2 = OversamplingKernels::avx2();
-    if (!avx2)
-        GTEST_SKIP() << "no AVX2";
     const OversamplingKernels& sse2 = OversamplingKernels::sse2();
-    const int32 factor = GetParam();
     constexpr int32 kPlaneLength = OversamplingKernels::kPlaneHistory + 32;
     std::vector<double> values(kMaxOversampling * kPlaneLength);
     for (size_t i = 0; i < values.size(); ++i)
@@ -277,26 +275,40 @@ TEST_P(Factors, Avx2KernelsMatchTheSse2Kernels)
         planes[p] = values.data() + p * kPlaneLength;
     double wide[32];
     double narrow[32];
-    avx2->decimate(planes, factor, 32, kernel.data(), wide);
+    set.decimate(planes, factor, 32, kernel.data(), wide);
     sse2.decimate(planes, factor, 32, kernel.data(), narrow);
     EXPECT_EQ(std::memcmp(wide, narrow, sizeof(wide)), 0);
     double wideBlock[kMaxOversampling][32];
     double narrowBlock[kMaxOversampling][32];
     double* wideRows[kMaxOversampling] = {wideBlock[0], wideBlock[1], wideBlock[2], wideBlock[3]};
     double* narrowRows[kMaxOversampling] = {narrowBlock[0], narrowBlock[1], narrowBlock[2], narrowBlock[3]};
-    avx2->interpolateBlock(values.data() + 40, kernel.data(), factor, 32, wideRows);
+    set.interpolateBlock(values.data() + 40, kernel.data(), factor, 32, wideRows);
     sse2.interpolateBlock(values.data() + 40, kernel.data(), factor, 32, narrowRows);
     for (int32 p = 0; p < factor; ++p)
         EXPECT_EQ(std::memcmp(wideBlock[p], narrowBlock[p], sizeof(wideBlock[p])), 0) << "phase " << p;
 }
 
+} // namespace
+
+// Where the processor runs AVX2 or AVX-512, their kernels give bit for bit what the SSE2 kernels
+// give.
+TEST_P(Factors, WiderKernelsMatchTheSse2Kernels)
+{
+    for (const OversamplingKernels* set : {OversamplingKernels::avx2(), OversamplingKernels::avx512()})
+        if (set)
+            expectKernelsMatchSse2(*set, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(OneTwoFour, Factors, ::testing::Values(1, 2, 4));
 
-TEST(OversamplingKernels, TheProcessRunsTheWidestSetUnlessSse2IsForced)
+TEST(OversamplingKernels, TheProcessRunsTheWidestSetUnlessOneIsForced)
 {
     const char* choice = std::getenv("OSKEL_SIMD");
-    const bool forced = choice && std::string(choice) == "sse2";
-    const OversamplingKernels* avx2 = OversamplingKernels::avx2();
-    const OversamplingKernels* expected = forced || !avx2 ? &OversamplingKernels::sse2() : avx2;
+    const std::string forced = choice ? choice : "";
+    const OversamplingKernels* expected = forced == "sse2" || forced == "avx2" ? nullptr : OversamplingKernels::avx512();
+    if (!expected && forced != "sse2")
+        expected = OversamplingKernels::avx2();
+    if (!expected)
+        expected = &OversamplingKernels::sse2();
     EXPECT_EQ(&OversamplingKernels::forThisProcess(), expected);
 }

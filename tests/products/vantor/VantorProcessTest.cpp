@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -181,6 +182,34 @@ TEST_F(VantorProcessTest, ExternalKeyDrivesTheDetectorOnlyOutsideVst2)
             outputs[keyed] = run(effect, program, keyed ? key : std::vector<double>(key.size(), 0.0));
         }
         EXPECT_EQ(outputs[0] != outputs[1], c.keyMatters) << int(c.wrapper);
+    }
+}
+
+// A key that weighs nothing (External SC Off, or On under the VST2 wrapper) is not heard at all:
+// not even samples that are not numbers on the sidechain bus reach the output.
+TEST_F(VantorProcessTest, AnUnheardKeyNeverReachesTheOutput)
+{
+    const std::vector<double> program = sine(300.0, 48000.0, 0.5, 4096);
+    std::vector<double> key(program.size(), std::numeric_limits<double>::quiet_NaN());
+    for (size_t n = 0; n < key.size(); n += 3)
+        key[n] = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        Wrapper wrapper;
+        double externalKey;
+    } cases[] = {{Wrapper::kNone, 0.0}, {Wrapper::kVst2, 1.0}};
+    for (const auto& c : cases) {
+        std::vector<double> outputs[2];
+        for (int broken = 0; broken < 2; ++broken) {
+            VantorEffect* effect = makeEffect(c.wrapper);
+            effect->activateBus(kAudio, kInput, 1, true);
+            set(effect, 'ExSc', c.externalKey);
+            set(effect, 'Inpt', 0.8);
+            start(effect, 48000.0);
+            outputs[broken] = run(effect, program, broken ? key : std::vector<double>(key.size(), 0.0));
+        }
+        EXPECT_EQ(outputs[1], outputs[0]) << int(c.wrapper);
+        EXPECT_TRUE(std::all_of(outputs[1].begin(), outputs[1].end(), [](double y) { return std::isfinite(y); }));
     }
 }
 

@@ -1,0 +1,25 @@
+// The oversampling kernels and the array forms of exp and log compiled for AVX-512F (without FMA,
+// so that every product is rounded before its addition as in the SSE2 sets).
+namespace TarnLib {
+namespace {
+// Eight doubles, loaded and stored at any double boundary.
+typedef double Lanes __attribute__((vector_size(64), aligned(8), may_alias));
+} // namespace
+} // namespace TarnLib
+
+#include "core/dsp/OversamplingKernelCode.h"
+#include "core/dsp/VectorMathKernelCode.h"
+
+namespace TarnLib {
+
+const OversamplingKernels& OversamplingKernels::avx512Unchecked()
+{
+    return kKernels;
+}
+
+const VectorMathKernels& VectorMathKernels::avx512Unchecked()
+{
+    return kVectorMathKernels;
+}
+
+} // namespace TarnLib
