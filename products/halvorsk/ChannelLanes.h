@@ -39,6 +39,12 @@ inline DoublePair atLeast(DoublePair x, double floor)
     return _mm_max_pd(_mm_set1_pd(floor), x);
 }
 
+// Whether every lane of x equals `value`.
+inline bool everyLaneEquals(DoublePair x, double value)
+{
+    return _mm_movemask_pd(_mm_cmpeq_pd(x, _mm_set1_pd(value))) == 3;
+}
+
 // The curve read at each lane's position, each lane as curveLookup reads one position.
 inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
 {

@@ -59,6 +59,14 @@ double potPosition(const double* taper, ParamValue n)
     return taper[i] + (taper[std::min(i + 1, 10)] - taper[i]) * (p - i);
 }
 
+// The charge of the control voltage from the side chain's halves A and B: -d where a half's
+// difference d reaches 0.2, else -1.25 (d + 0.2)^2.
+double halvesCharge(DoublePair d)
+{
+    const DoublePair k = d >= 0.2 ? -d : -1.25 * ((d + 0.2) * (d + 0.2));
+    return k[0] + k[1];
+}
+
 } // namespace
 
 HalvorskEffect::HalvorskEffect() : OskelEffect(kFactoryPresets) {}
@@ -355,10 +363,7 @@ double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 sta
 {
     MixValues values[OversamplingFrame::kBlockLength];
     upsample<Sample, C>(inputs, start, count);
-    StageStates<C> states = loadStageStates<C>();
-    for (int32 n = 0; n < count; ++n)
-        values[n] = processSample<C, L>(n, states);
-    storeStageStates(states);
+    runStages<C, L>(count, values);
     frame->decimate(C, count);
     for (int32 n = 0; n < count; ++n)
         mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
@@ -425,55 +430,81 @@ void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 }
 
 template <int32 C, int32 L>
-HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n, StageStates<C>& states)
+void HalvorskEffect::runStages(int32 count, MixValues* values)
+{
+    StageStates<C> states = loadStageStates<C>();
+    for (int32 n = 0; n < count; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
+        const double makeup = smoothCurrent[kMakeup];
+        const double meanScale = 1.0 / (drive * C);
+        // The phases' outputs are stored after the last phase: no store to the frame lies between
+        // the phases, so the coefficients stay in registers across them.
+        ChannelLanes<C> outputs[L];
+        double g = 1.0;
+        for (int32 p = 0; p < L; ++p) {
+            g = valveGain(states.controlVoltage);
+            const PlateSignals<C> plates = valveHalves(states, drive * g * interpolatedLanes<C>(n, p));
+            chargeControlVoltage(states, plates, meanScale);
+            outputs[p] = outputStage(states, plates, makeup);
+        }
+        for (int32 p = 0; p < L; ++p)
+            storeLanes<C>(n, p, outputs[p]);
+        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
+    }
+    storeStageStates(states);
+}
+
+double HalvorskEffect::valveGain(double controlVoltage)
+{
+    const double Vcc = std::min(controlVoltage, -0.1233);
+    return 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
+}
+
+// Push-pull valve halves: A follows the signal, B its inverse.
+template <int32 C>
+HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
 {
     using Lanes = ChannelLanes<C>;
-    smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-
-    const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
-    const double power = smoothCurrent[kPower];
-    const double mix = smoothCurrent[kMix];
-    const double makeup = smoothCurrent[kMakeup];
-    const double wetGain = smoothCurrent[kLevel] / drive;
-    const double meanScale = 1.0 / (drive * C);
-    const double offset = smoothCurrent[kSideChainOffset];
     Lanes* s = states.channel;
+    s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
+    s[kValveBState] = s[kValveBState] - (in + s[kValveBState]) * valveSmoothing;
+    const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
+    const Lanes VB = curveLookup(kValveTableB, s[kValveBState] * kValveTableB.inputScale + 0.5) - biasB;
+    return {processFirstOrder(plateHighPass, VA, s[kPlateAState]), processFirstOrder(plateHighPass, VB, s[kPlateBState])};
+}
+
+// Side chain, halves A and B side by side: charges the control voltage from the mean plate
+// signals.
+template <int32 C>
+void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const
+{
+    DoublePair sum = {0.0, 0.0};
+    for (int32 ch = 0; ch < C; ++ch)
+        sum += meanScale * DoublePair {lane(plates.a, ch), lane(plates.b, ch)};
+    const double offset = smoothCurrent[kSideChainOffset];
+    const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
+    const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
     double& voltage = states.controlVoltage;
+    const DoublePair d = atLeast(voltage - (f + offset), -0.2);
+    // With both differences at their floor, each half's charge is -1.25 * 0 = -0 whatever the side
+    // chain's values: the branch gives that charge without waiting for them, so that the next
+    // phases' gain need not wait for this phase's valve halves.
+    const double charge = everyLaneEquals(d, -0.2) ? -0.0 : halvesCharge(d);
+    voltage = voltage + charge * attackCoefficient - voltage * releaseCoefficient;
+}
 
-    double g = 1.0;
-    for (int32 p = 0; p < L; ++p) {
-        // Gain of the variable-mu stage from the control voltage.
-        const double Vcc = std::min(voltage, -0.1233);
-        g = 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
-
-        // Push-pull valve halves: A follows the signal, B its inverse.
-        const Lanes in = drive * g * interpolatedLanes<C>(n, p);
-        s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
-        s[kValveBState] = s[kValveBState] - (in + s[kValveBState]) * valveSmoothing;
-        const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
-        const Lanes VB = curveLookup(kValveTableB, s[kValveBState] * kValveTableB.inputScale + 0.5) - biasB;
-        const Lanes plateA = processFirstOrder(plateHighPass, VA, s[kPlateAState]);
-        const Lanes plateB = processFirstOrder(plateHighPass, VB, s[kPlateBState]);
-
-        // Side chain, halves A and B side by side: charges the control voltage from the mean
-        // plate signals.
-        DoublePair sum = {0.0, 0.0};
-        for (int32 ch = 0; ch < C; ++ch)
-            sum += meanScale * DoublePair {lane(plateA, ch), lane(plateB, ch)};
-        const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
-        const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
-        const DoublePair d = atLeast(voltage - (f + offset), -0.2);
-        const DoublePair k = d >= 0.2 ? -d : -1.25 * ((d + 0.2) * (d + 0.2));
-        voltage = voltage + (k[0] + k[1]) * attackCoefficient - voltage * releaseCoefficient;
-
-        // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
-        const Lanes QA = processBiquad(&smoothCurrent[kNetworkA], plateA, &s[kNetworkAStates]);
-        const Lanes QB = processBiquad(&smoothCurrent[kNetworkB], plateB, &s[kNetworkBStates]);
-        Lanes o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
-        o = processFirstOrder(outputHighPass, o, s[kOutputHighPassState]);
-        storeLanes<C>(n, p, processBiquad(&smoothCurrent[kTravelLowPass], o, &s[kTravelStates]));
-    }
-    return {power, mix, wetGain, g};
+// Output stage: shelving networks, output curve, output high-pass, travel low-pass.
+template <int32 C>
+ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates, double makeup) const
+{
+    using Lanes = ChannelLanes<C>;
+    Lanes* s = states.channel;
+    const Lanes QA = processBiquad(&smoothCurrent[kNetworkA], plates.a, &s[kNetworkAStates]);
+    const Lanes QB = processBiquad(&smoothCurrent[kNetworkB], plates.b, &s[kNetworkBStates]);
+    const Lanes o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
+    return processBiquad(&smoothCurrent[kTravelLowPass], processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
+                         &s[kTravelStates]);
 }
 
 template <typename Sample, int32 C>

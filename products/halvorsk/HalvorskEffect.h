@@ -175,9 +175,26 @@ private:
     // The input high-pass over the frame's samples, then their interpolation.
     template <typename Sample, Steinberg::int32 C>
     void upsample(Sample** inputs, Steinberg::int32 start, Steinberg::int32 count);
-    // The stages of sample n of the frame up to the oversampled output.
+    // The stages of the frame's samples 0 .. count - 1 up to their oversampled outputs, and what
+    // each sample's mix and meter take.
     template <Steinberg::int32 C, Steinberg::int32 L>
-    MixValues processSample(Steinberg::int32 n, StageStates<C>& states);
+    void runStages(Steinberg::int32 count, MixValues* values);
+    // The stages of one oversampled value: the gain of the variable-mu stage, the valve halves'
+    // plate signals for an input already scaled by drive and gain, the side chain that charges the
+    // control voltage from them, and the output stage's value. They are inlined into the frame's
+    // loop, so that the states stay in registers across the phases.
+    [[gnu::always_inline]] inline static double valveGain(double controlVoltage);
+    template <Steinberg::int32 C>
+    struct PlateSignals
+    {
+        ChannelLanes<C> a, b;
+    };
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline PlateSignals<C> valveHalves(StageStates<C>& states, ChannelLanes<C> in) const;
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const;
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates, double makeup) const;
     // The frame's interpolated values of sample n at `phase` and the stored output there.
     template <Steinberg::int32 C>
     ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
