@@ -432,26 +432,28 @@ void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 template <int32 C, int32 L>
 void HalvorskEffect::runStages(int32 count, MixValues* values)
 {
+    // The valve halves and the side chain run first over the whole frame, the output stage after
+    // them: the output stage feeds nothing back, and each pass keeps fewer values in flight.
+    constexpr int32 B = OversamplingFrame::kBlockLength;
     StageStates<C> states = loadStageStates<C>();
+    PlateSignals<C> plates[B][L];
+    double smoothed[B][kSmoothedCount];
     for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        std::copy(smoothCurrent, smoothCurrent + kSmoothedCount, smoothed[n]);
         const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
-        const double makeup = smoothCurrent[kMakeup];
         const double meanScale = 1.0 / (drive * C);
-        // The phases' outputs are stored after the last phase: no store to the frame lies between
-        // the phases, so the coefficients stay in registers across them.
-        ChannelLanes<C> outputs[L];
         double g = 1.0;
         for (int32 p = 0; p < L; ++p) {
             g = valveGain(states.controlVoltage);
-            const PlateSignals<C> plates = valveHalves(states, drive * g * interpolatedLanes<C>(n, p));
-            chargeControlVoltage(states, plates, meanScale);
-            outputs[p] = outputStage(states, plates, makeup);
+            plates[n][p] = valveHalves(states, drive * g * interpolatedLanes<C>(n, p));
+            chargeControlVoltage(states, plates[n][p], meanScale);
         }
-        for (int32 p = 0; p < L; ++p)
-            storeLanes<C>(n, p, outputs[p]);
         values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
     }
+    for (int32 n = 0; n < count; ++n)
+        for (int32 p = 0; p < L; ++p)
+            storeLanes<C>(n, p, outputStage(states, plates[n][p], smoothed[n]));
     storeStageStates(states);
 }
 
@@ -496,14 +498,15 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
 
 // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
 template <int32 C>
-ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates, double makeup) const
+ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+                                            const double* smoothed) const
 {
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
-    const Lanes QA = processBiquad(&smoothCurrent[kNetworkA], plates.a, &s[kNetworkAStates]);
-    const Lanes QB = processBiquad(&smoothCurrent[kNetworkB], plates.b, &s[kNetworkBStates]);
-    const Lanes o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
-    return processBiquad(&smoothCurrent[kTravelLowPass], processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
+    const Lanes QA = processBiquad(&smoothed[kNetworkA], plates.a, &s[kNetworkAStates]);
+    const Lanes QB = processBiquad(&smoothed[kNetworkB], plates.b, &s[kNetworkBStates]);
+    const Lanes o = curveLookup(kOutputTable, (QB - QA) * smoothed[kMakeup] * kOutputTable.inputScale + 0.5);
+    return processBiquad(&smoothed[kTravelLowPass], processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
                          &s[kTravelStates]);
 }
 

@@ -194,7 +194,8 @@ private:
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const;
     template <Steinberg::int32 C>
-    [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates, double makeup) const;
+    [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+                                                              const double* smoothed) const;
     // The frame's interpolated values of sample n at `phase` and the stored output there.
     template <Steinberg::int32 C>
     ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
