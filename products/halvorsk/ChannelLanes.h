@@ -28,10 +28,23 @@ struct ChannelLanesOf<2>
 template <Steinberg::int32 C>
 using ChannelLanes = typename ChannelLanesOf<C>::Type;
 
-inline double lane(double x, Steinberg::int32) { return x; }
-inline double lane(DoublePair x, Steinberg::int32 i) { return x[i]; }
-inline void setLane(double& x, Steinberg::int32, double value) { x = value; }
-inline void setLane(DoublePair& x, Steinberg::int32 i, double value) { x[i] = value; }
+// Lane i of x, read and written.
+inline double lane(double x, Steinberg::int32)
+{
+    return x;
+}
+inline double lane(DoublePair x, Steinberg::int32 i)
+{
+    return x[i];
+}
+inline void setLane(double& x, Steinberg::int32, double value)
+{
+    x = value;
+}
+inline void setLane(DoublePair& x, Steinberg::int32 i, double value)
+{
+    x[i] = value;
+}
 
 // std::max(x, floor) in every lane: x unless x < floor.
 inline DoublePair atLeast(DoublePair x, double floor)
@@ -48,8 +61,8 @@ inline bool everyLaneEquals(DoublePair x, double value)
 // The curve read at each lane's position, each lane as curveLookup reads one position.
 inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
 {
-    const __m128d x = _mm_mul_pd(_mm_min_pd(_mm_max_pd(t, _mm_setzero_pd()), _mm_set1_pd(1.0)),
-                                 _mm_set1_pd(kCurveLength - 1));
+    const __m128d x =
+        _mm_mul_pd(_mm_min_pd(_mm_max_pd(t, _mm_setzero_pd()), _mm_set1_pd(1.0)), _mm_set1_pd(kCurveLength - 1));
     const __m128i i = _mm_cvttpd_epi32(x);
     const DoublePair f = x - _mm_cvtepi32_pd(i);
     const Steinberg::int32 i0 = _mm_cvtsi128_si32(i);

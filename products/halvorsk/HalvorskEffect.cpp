@@ -473,7 +473,8 @@ HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& stat
     s[kValveBState] = s[kValveBState] - (in + s[kValveBState]) * valveSmoothing;
     const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
     const Lanes VB = curveLookup(kValveTableB, s[kValveBState] * kValveTableB.inputScale + 0.5) - biasB;
-    return {processFirstOrder(plateHighPass, VA, s[kPlateAState]), processFirstOrder(plateHighPass, VB, s[kPlateBState])};
+    return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
+            processFirstOrder(plateHighPass, VB, s[kPlateBState])};
 }
 
 // Side chain, halves A and B side by side: charges the control voltage from the mean plate

@@ -192,7 +192,8 @@ private:
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline PlateSignals<C> valveHalves(StageStates<C>& states, ChannelLanes<C> in) const;
     template <Steinberg::int32 C>
-    [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const;
+    [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates,
+                                                            double meanScale) const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
                                                               const double* smoothed) const;
