@@ -65,13 +65,14 @@ inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
         _mm_mul_pd(_mm_min_pd(_mm_max_pd(t, _mm_setzero_pd()), _mm_set1_pd(1.0)), _mm_set1_pd(kCurveLength - 1));
     const __m128i i = _mm_cvttpd_epi32(x);
     const DoublePair f = x - _mm_cvtepi32_pd(i);
-    const Steinberg::int32 i0 = _mm_cvtsi128_si32(i);
-    const Steinberg::int32 i1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(i, 1));
+    // The neighbours' indices, kept inside the table; every index fits in the low 16-bit word of
+    // its 32-bit lane, whose high word is 0 (or both words are -1 below the first entry).
+    const __m128i below = _mm_max_epi16(_mm_sub_epi32(i, _mm_set1_epi32(1)), _mm_setzero_si128());
+    const __m128i above = _mm_min_epi16(_mm_add_epi32(i, _mm_set1_epi32(1)), _mm_set1_epi32(kCurveLength - 1));
     const double* v = curve.values;
-    const DoublePair y0 = {v[i0 > 0 ? i0 - 1 : 0], v[i1 > 0 ? i1 - 1 : 0]};
-    const DoublePair y1 = {v[i0], v[i1]};
-    const DoublePair y2 = {v[i0 < kCurveLength - 1 ? i0 + 1 : kCurveLength - 1],
-                           v[i1 < kCurveLength - 1 ? i1 + 1 : kCurveLength - 1]};
+    const DoublePair y0 = {v[_mm_extract_epi16(below, 0)], v[_mm_extract_epi16(below, 2)]};
+    const DoublePair y1 = {v[_mm_extract_epi16(i, 0)], v[_mm_extract_epi16(i, 2)]};
+    const DoublePair y2 = {v[_mm_extract_epi16(above, 0)], v[_mm_extract_epi16(above, 2)]};
     return y1 + f * (0.5 * ((y2 + y0) * f + (y2 - y0)) - y1 * f);
 }
 
