@@ -46,6 +46,20 @@ inline void setLane(DoublePair& x, Steinberg::int32 i, double value)
     x[i] = value;
 }
 
+// x in every lane.
+template <typename Lanes>
+Lanes inEveryLane(double x);
+template <>
+inline double inEveryLane<double>(double x)
+{
+    return x;
+}
+template <>
+inline DoublePair inEveryLane<DoublePair>(double x)
+{
+    return DoublePair {x, x};
+}
+
 // std::max(x, floor) in every lane: x unless x < floor.
 inline DoublePair atLeast(DoublePair x, double floor)
 {
@@ -77,9 +91,10 @@ inline DoublePair curveLookup(const CurveTable& curve, DoublePair t)
 }
 
 // A second-order section in transposed direct form II (a record of designBiquad: b0, b1, a1, b2,
-// a2) and a first-order section (b0, b1, a1) over every lane, each lane with its own states.
-template <typename Lanes>
-Lanes processBiquad(const double* coefficients, Lanes x, Lanes* state)
+// a2) and a first-order section (b0, b1, a1) over every lane, each lane with its own states; the
+// coefficients are doubles or already in every lane.
+template <typename Coefficient, typename Lanes>
+Lanes processBiquad(const Coefficient* coefficients, Lanes x, Lanes* state)
 {
     const Lanes y = coefficients[0] * x + state[0];
     state[0] = coefficients[1] * x - coefficients[2] * y + state[1];

@@ -437,10 +437,10 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
     constexpr int32 B = OversamplingFrame::kBlockLength;
     StageStates<C> states = loadStageStates<C>();
     PlateSignals<C> plates[B][L];
-    double smoothed[B][kSmoothedCount];
+    OutputCoefficients<C> outputCoefficients[B];
     for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        std::copy(smoothCurrent, smoothCurrent + kSmoothedCount, smoothed[n]);
+        outputCoefficients[n] = currentOutputCoefficients<C>();
         const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
         const double meanScale = 1.0 / (drive * C);
         double g = 1.0;
@@ -453,7 +453,7 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
     }
     for (int32 n = 0; n < count; ++n)
         for (int32 p = 0; p < L; ++p)
-            storeLanes<C>(n, p, outputStage(states, plates[n][p], smoothed[n]));
+            storeLanes<C>(n, p, outputStage(states, plates[n][p], outputCoefficients[n]));
     storeStageStates(states);
 }
 
@@ -500,15 +500,29 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
 // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
 template <int32 C>
 ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
-                                            const double* smoothed) const
+                                            const OutputCoefficients<C>& k) const
 {
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
-    const Lanes QA = processBiquad(&smoothed[kNetworkA], plates.a, &s[kNetworkAStates]);
-    const Lanes QB = processBiquad(&smoothed[kNetworkB], plates.b, &s[kNetworkBStates]);
-    const Lanes o = curveLookup(kOutputTable, (QB - QA) * smoothed[kMakeup] * kOutputTable.inputScale + 0.5);
-    return processBiquad(&smoothed[kTravelLowPass], processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
+    const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
+    const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
+    const Lanes o = curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+    return processBiquad(k.travelLowPass, processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
                          &s[kTravelStates]);
+}
+
+template <int32 C>
+HalvorskEffect::OutputCoefficients<C> HalvorskEffect::currentOutputCoefficients() const
+{
+    using Lanes = ChannelLanes<C>;
+    OutputCoefficients<C> k;
+    for (int32 i = 0; i < 5; ++i) {
+        k.networkA[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkA + i]);
+        k.networkB[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkB + i]);
+        k.travelLowPass[i] = inEveryLane<Lanes>(smoothCurrent[kTravelLowPass + i]);
+    }
+    k.makeup = inEveryLane<Lanes>(smoothCurrent[kMakeup]);
+    return k;
 }
 
 template <typename Sample, int32 C>

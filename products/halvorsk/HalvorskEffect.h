@@ -189,6 +189,15 @@ private:
     {
         ChannelLanes<C> a, b;
     };
+    // The smoothed coefficients of one sample's output stage, each in every lane: kept for the
+    // output stage's pass, which then reads them without spreading them across the lanes.
+    template <Steinberg::int32 C>
+    struct OutputCoefficients
+    {
+        ChannelLanes<C> networkA[5], networkB[5], travelLowPass[5], makeup;
+    };
+    template <Steinberg::int32 C>
+    OutputCoefficients<C> currentOutputCoefficients() const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline PlateSignals<C> valveHalves(StageStates<C>& states, ChannelLanes<C> in) const;
     template <Steinberg::int32 C>
@@ -196,7 +205,7 @@ private:
                                                             double meanScale) const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
-                                                              const double* smoothed) const;
+                                                              const OutputCoefficients<C>& coefficients) const;
     // The frame's interpolated values of sample n at `phase` and the stored output there.
     template <Steinberg::int32 C>
     ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
