@@ -59,6 +59,14 @@ double potPosition(const double* taper, ParamValue n)
     return taper[i] + (taper[std::min(i + 1, 10)] - taper[i]) * (p - i);
 }
 
+// The charge of the control voltage from the side chain's halves A and B: -d where a half's
+// difference d reaches 0.2, else -1.25 (d + 0.2)^2.
+double halvesCharge(DoublePair d)
+{
+    const DoublePair k = d >= 0.2 ? -d : -1.25 * ((d + 0.2) * (d + 0.2));
+    return k[0] + k[1];
+}
+
 } // namespace
 
 HalvorskEffect::HalvorskEffect() : OskelEffect(kFactoryPresets) {}
@@ -257,14 +265,9 @@ void HalvorskEffect::resetState()
 {
     for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch) {
         inputHighPassState[ch][0] = inputHighPassState[ch][1] = 0.0;
-        valveA[ch] = valveB[ch] = 0.0;
-        plateStateA[ch] = plateStateB[ch] = 0.0;
-        networkStateA[ch][0] = networkStateA[ch][1] = 0.0;
-        networkStateB[ch][0] = networkStateB[ch][1] = 0.0;
-        outputHighPassState[ch] = 0.0;
-        travelState[ch][0] = travelState[ch][1] = 0.0;
+        std::fill(channelStates[ch], channelStates[ch] + kChannelStateCount, 0.0);
     }
-    sideChainStateA = sideChainStateB = 0.0;
+    sideChainState[0] = sideChainState[1] = 0.0;
     controlVoltage = 0.0;
     vuLevel = kRestLevel;
 }
@@ -360,12 +363,50 @@ double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 sta
 {
     MixValues values[OversamplingFrame::kBlockLength];
     upsample<Sample, C>(inputs, start, count);
-    for (int32 n = 0; n < count; ++n)
-        values[n] = processSample<C, L>(n);
+    runStages<C, L>(count, values);
     frame->decimate(C, count);
     for (int32 n = 0; n < count; ++n)
         mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
     return values[count - 1].g;
+}
+
+template <int32 C>
+HalvorskEffect::StageStates<C> HalvorskEffect::loadStageStates() const
+{
+    StageStates<C> states {};
+    for (int32 i = 0; i < kChannelStateCount; ++i)
+        for (int32 ch = 0; ch < C; ++ch)
+            setLane(states.channel[i], ch, channelStates[ch][i]);
+    states.sideChain = DoublePair {sideChainState[0], sideChainState[1]};
+    states.controlVoltage = controlVoltage;
+    return states;
+}
+
+template <int32 C>
+void HalvorskEffect::storeStageStates(const StageStates<C>& states)
+{
+    for (int32 i = 0; i < kChannelStateCount; ++i)
+        for (int32 ch = 0; ch < C; ++ch)
+            channelStates[ch][i] = lane(states.channel[i], ch);
+    sideChainState[0] = states.sideChain[0];
+    sideChainState[1] = states.sideChain[1];
+    controlVoltage = states.controlVoltage;
+}
+
+template <int32 C>
+ChannelLanes<C> HalvorskEffect::interpolatedLanes(int32 n, int32 phase) const
+{
+    ChannelLanes<C> x {};
+    for (int32 ch = 0; ch < C; ++ch)
+        setLane(x, ch, frame->interpolated(ch, n, phase));
+    return x;
+}
+
+template <int32 C>
+void HalvorskEffect::storeLanes(int32 n, int32 phase, ChannelLanes<C> value)
+{
+    for (int32 ch = 0; ch < C; ++ch)
+        frame->store(ch, n, phase, lane(value, ch));
 }
 
 template <typename Sample>
@@ -389,61 +430,99 @@ void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 }
 
 template <int32 C, int32 L>
-HalvorskEffect::MixValues HalvorskEffect::processSample(int32 n)
+void HalvorskEffect::runStages(int32 count, MixValues* values)
 {
-    smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-
-    const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
-    const double power = smoothCurrent[kPower];
-    const double mix = smoothCurrent[kMix];
-    const double makeup = smoothCurrent[kMakeup];
-    const double wetGain = smoothCurrent[kLevel] / drive;
-    const double meanScale = 1.0 / (drive * C);
-
-    double g = 1.0;
-    for (int32 p = 0; p < L; ++p) {
-        // Gain of the variable-mu stage from the control voltage.
-        const double Vcc = std::min(controlVoltage, -0.1233);
-        g = 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
-
-        // Push-pull valve halves: A follows the signal, B its inverse.
-        double plateA[kMaxChannels];
-        double plateB[kMaxChannels];
-        double sumA = 0.0;
-        double sumB = 0.0;
-        for (int32 ch = 0; ch < C; ++ch) {
-            const double in = drive * g * frame->interpolated(ch, n, p);
-            valveA[ch] = valveA[ch] + (in - valveA[ch]) * valveSmoothing;
-            valveB[ch] = valveB[ch] - (in + valveB[ch]) * valveSmoothing;
-            const double VA = curveLookup(kValveTableA, valveA[ch] * kValveTableA.inputScale + 0.5) - biasA;
-            const double VB = curveLookup(kValveTableB, valveB[ch] * kValveTableB.inputScale + 0.5) - biasB;
-            plateA[ch] = processFirstOrder(plateHighPass, VA, plateStateA[ch]);
-            plateB[ch] = processFirstOrder(plateHighPass, VB, plateStateB[ch]);
-            sumA += meanScale * plateA[ch];
-            sumB += meanScale * plateB[ch];
+    // The valve halves and the side chain run first over the whole frame, the output stage after
+    // them: the output stage feeds nothing back, and each pass keeps fewer values in flight.
+    constexpr int32 B = OversamplingFrame::kBlockLength;
+    StageStates<C> states = loadStageStates<C>();
+    PlateSignals<C> plates[B][L];
+    OutputCoefficients<C> outputCoefficients[B];
+    for (int32 n = 0; n < count; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        outputCoefficients[n] = currentOutputCoefficients<C>();
+        const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
+        const double meanScale = 1.0 / (drive * C);
+        double g = 1.0;
+        for (int32 p = 0; p < L; ++p) {
+            g = valveGain(states.controlVoltage);
+            plates[n][p] = valveHalves(states, drive * g * interpolatedLanes<C>(n, p));
+            chargeControlVoltage(states, plates[n][p], meanScale);
         }
-
-        // Side chain: charges the control voltage from the mean plate signals.
-        const double eA = sumA * smoothCurrent[kSideChainScale] - smoothCurrent[kSideChainOffset];
-        const double eB = sumB * smoothCurrent[kSideChainScale] - smoothCurrent[kSideChainOffset];
-        const double fA = processFirstOrder(&smoothCurrent[kSideChainFilter], eA, sideChainStateA);
-        const double fB = processFirstOrder(&smoothCurrent[kSideChainFilter], eB, sideChainStateB);
-        const double dA = std::max(controlVoltage - (fA + smoothCurrent[kSideChainOffset]), -0.2);
-        const double dB = std::max(controlVoltage - (fB + smoothCurrent[kSideChainOffset]), -0.2);
-        const double kA = dA >= 0.2 ? -dA : -1.25 * ((dA + 0.2) * (dA + 0.2));
-        const double kB = dB >= 0.2 ? -dB : -1.25 * ((dB + 0.2) * (dB + 0.2));
-        controlVoltage = controlVoltage + (kA + kB) * attackCoefficient - controlVoltage * releaseCoefficient;
-
-        // Output stage: shelving networks, output curve, output high-pass, travel low-pass.
-        for (int32 ch = 0; ch < C; ++ch) {
-            const double QA = processBiquad(&smoothCurrent[kNetworkA], plateA[ch], networkStateA[ch]);
-            const double QB = processBiquad(&smoothCurrent[kNetworkB], plateB[ch], networkStateB[ch]);
-            double o = curveLookup(kOutputTable, (QB - QA) * makeup * kOutputTable.inputScale + 0.5);
-            o = processFirstOrder(outputHighPass, o, outputHighPassState[ch]);
-            frame->store(ch, n, p, processBiquad(&smoothCurrent[kTravelLowPass], o, travelState[ch]));
-        }
+        values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
     }
-    return {power, mix, wetGain, g};
+    for (int32 n = 0; n < count; ++n)
+        for (int32 p = 0; p < L; ++p)
+            storeLanes<C>(n, p, outputStage(states, plates[n][p], outputCoefficients[n]));
+    storeStageStates(states);
+}
+
+double HalvorskEffect::valveGain(double controlVoltage)
+{
+    const double Vcc = std::min(controlVoltage, -0.1233);
+    return 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
+}
+
+// Push-pull valve halves: A follows the signal, B its inverse.
+template <int32 C>
+HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
+{
+    using Lanes = ChannelLanes<C>;
+    Lanes* s = states.channel;
+    s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
+    s[kValveBState] = s[kValveBState] - (in + s[kValveBState]) * valveSmoothing;
+    const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
+    const Lanes VB = curveLookup(kValveTableB, s[kValveBState] * kValveTableB.inputScale + 0.5) - biasB;
+    return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
+            processFirstOrder(plateHighPass, VB, s[kPlateBState])};
+}
+
+// Side chain, halves A and B side by side: charges the control voltage from the mean plate
+// signals.
+template <int32 C>
+void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const
+{
+    DoublePair sum = {0.0, 0.0};
+    for (int32 ch = 0; ch < C; ++ch)
+        sum += meanScale * DoublePair {lane(plates.a, ch), lane(plates.b, ch)};
+    const double offset = smoothCurrent[kSideChainOffset];
+    const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
+    const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
+    double& voltage = states.controlVoltage;
+    const DoublePair d = atLeast(voltage - (f + offset), -0.2);
+    // With both differences at their floor, each half's charge is -1.25 * 0 = -0 whatever the side
+    // chain's values: the branch gives that charge without waiting for them, so that the next
+    // phases' gain need not wait for this phase's valve halves.
+    const double charge = everyLaneEquals(d, -0.2) ? -0.0 : halvesCharge(d);
+    voltage = voltage + charge * attackCoefficient - voltage * releaseCoefficient;
+}
+
+// Output stage: shelving networks, output curve, output high-pass, travel low-pass.
+template <int32 C>
+ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+                                            const OutputCoefficients<C>& k) const
+{
+    using Lanes = ChannelLanes<C>;
+    Lanes* s = states.channel;
+    const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
+    const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
+    const Lanes o = curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+    return processBiquad(k.travelLowPass, processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
+                         &s[kTravelStates]);
+}
+
+template <int32 C>
+HalvorskEffect::OutputCoefficients<C> HalvorskEffect::currentOutputCoefficients() const
+{
+    using Lanes = ChannelLanes<C>;
+    OutputCoefficients<C> k;
+    for (int32 i = 0; i < 5; ++i) {
+        k.networkA[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkA + i]);
+        k.networkB[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkB + i]);
+        k.travelLowPass[i] = inEveryLane<Lanes>(smoothCurrent[kTravelLowPass + i]);
+    }
+    k.makeup = inEveryLane<Lanes>(smoothCurrent[kMakeup]);
+    return k;
 }
 
 template <typename Sample, int32 C>

@@ -2,6 +2,7 @@
 
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
+#include "products/halvorsk/ChannelLanes.h"
 
 #include <initializer_list>
 
@@ -49,6 +50,19 @@ public:
         kLevel = 26,
         kMix = 27,
         kSmoothedCount = 28
+    };
+    // Indices of the recursive states of each channel's stages.
+    enum ChannelState
+    {
+        kValveAState = 0,
+        kValveBState = 1,
+        kPlateAState = 2,
+        kPlateBState = 3,
+        kNetworkAStates = 4, // two
+        kNetworkBStates = 6, // two
+        kOutputHighPassState = 8,
+        kTravelStates = 9, // two
+        kChannelStateCount = 11
     };
     static constexpr Steinberg::int32 kMaxChannels = 2;
     static constexpr Steinberg::int32 kBufferChannels = 8;
@@ -99,7 +113,7 @@ public:
     double getControlVoltage() const { return controlVoltage; }
     double getValveState(Steinberg::int32 half, Steinberg::int32 channel) const
     {
-        return half == 0 ? valveA[channel] : valveB[channel];
+        return channelStates[channel][half == 0 ? kValveAState : kValveBState];
     }
     Steinberg::int32 getMeterMode() const { return meterMode; }
     double getVuLevel() const { return vuLevel; }
@@ -136,6 +150,19 @@ private:
     double processPathAtFactor(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
     template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
     double processSamples(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
+    // The recursive states while a frame runs, in locals that the compiler keeps in registers: the
+    // channels side by side, the side chain's halves A and B side by side.
+    template <Steinberg::int32 C>
+    struct StageStates
+    {
+        ChannelLanes<C> channel[kChannelStateCount];
+        DoublePair sideChain;
+        double controlVoltage;
+    };
+    template <Steinberg::int32 C>
+    StageStates<C> loadStageStates() const;
+    template <Steinberg::int32 C>
+    void storeStageStates(const StageStates<C>& states);
     // What the mix and the meter of one sample take from its smoothed values and its stages.
     struct MixValues
     {
@@ -148,9 +175,42 @@ private:
     // The input high-pass over the frame's samples, then their interpolation.
     template <typename Sample, Steinberg::int32 C>
     void upsample(Sample** inputs, Steinberg::int32 start, Steinberg::int32 count);
-    // The stages of sample n of the frame up to the oversampled output.
+    // The stages of the frame's samples 0 .. count - 1 up to their oversampled outputs, and what
+    // each sample's mix and meter take.
     template <Steinberg::int32 C, Steinberg::int32 L>
-    MixValues processSample(Steinberg::int32 n);
+    void runStages(Steinberg::int32 count, MixValues* values);
+    // The stages of one oversampled value: the gain of the variable-mu stage, the valve halves'
+    // plate signals for an input already scaled by drive and gain, the side chain that charges the
+    // control voltage from them, and the output stage's value. They are inlined into the frame's
+    // loop, so that the states stay in registers across the phases.
+    [[gnu::always_inline]] inline static double valveGain(double controlVoltage);
+    template <Steinberg::int32 C>
+    struct PlateSignals
+    {
+        ChannelLanes<C> a, b;
+    };
+    // The smoothed coefficients of one sample's output stage, each in every lane: kept for the
+    // output stage's pass, which then reads them without spreading them across the lanes.
+    template <Steinberg::int32 C>
+    struct OutputCoefficients
+    {
+        ChannelLanes<C> networkA[5], networkB[5], travelLowPass[5], makeup;
+    };
+    template <Steinberg::int32 C>
+    OutputCoefficients<C> currentOutputCoefficients() const;
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline PlateSignals<C> valveHalves(StageStates<C>& states, ChannelLanes<C> in) const;
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates,
+                                                            double meanScale) const;
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+                                                              const OutputCoefficients<C>& coefficients) const;
+    // The frame's interpolated values of sample n at `phase` and the stored output there.
+    template <Steinberg::int32 C>
+    ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
+    template <Steinberg::int32 C>
+    void storeLanes(Steinberg::int32 n, Steinberg::int32 phase, ChannelLanes<C> value);
     // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
     template <typename Sample, Steinberg::int32 C>
     void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
@@ -164,23 +224,15 @@ private:
     double inputHighPassState[kMaxChannels][2] {};
     double outputBaseGain {kOutputBaseGain};
     double valveSmoothing {0.0};
-    double valveA[kMaxChannels] {};
-    double valveB[kMaxChannels] {};
     double biasA {0.0};
     double biasB {0.0};
     double plateHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
-    double plateStateA[kMaxChannels] {};
-    double plateStateB[kMaxChannels] {};
-    double sideChainStateA {0.0};
-    double sideChainStateB {0.0};
+    double sideChainState[2] {}; // halves A and B
     double attackCoefficient {0.0};
     double releaseCoefficient {0.0};
     double controlVoltage {0.0};
-    double networkStateA[kMaxChannels][2] {};
-    double networkStateB[kMaxChannels][2] {};
+    double channelStates[kMaxChannels][kChannelStateCount] {};
     double outputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
-    double outputHighPassState[kMaxChannels] {};
-    double travelState[kMaxChannels][2] {};
     Steinberg::int32 meterMode {1};
     double vuCoefficient {0.0};
     double meterScale {0.0};
