@@ -7,10 +7,9 @@
 // two units in the last place of the exact value over the whole double range, subnormal results
 // and inputs included, and treat zeros, infinities and NaN as std::exp and std::log do.
 
-namespace TarnLib {
+#include "core/dsp/ChannelLanes.h"
 
-// Two doubles side by side, one SSE2 register: the two channels of a stereo stage.
-typedef double DoublePair __attribute__((vector_size(16)));
+namespace TarnLib {
 
 namespace VectorMath {
 
@@ -77,9 +76,9 @@ inline Lanes exp(Lanes x)
     const Lanes k = (x * 1.4426950408889634 + kRoundingShift) - kRoundingShift;
     const Lanes r = (x - k * kLn2High) - k * kLn2Low;
     Lanes q = splat<Lanes>(1.0 / 6227020800.0);
-    const double inverseFactorials[] = {1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0,
-                                        1.0 / 40320.0,     1.0 / 5040.0,     1.0 / 720.0,     1.0 / 120.0,
-                                        1.0 / 24.0,        1.0 / 6.0,        0.5,             1.0};
+    const double inverseFactorials[] = {
+        1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0, 1.0 / 5040.0,
+        1.0 / 720.0,       1.0 / 120.0,      1.0 / 24.0,      1.0 / 6.0,      0.5,           1.0};
     for (double c : inverseFactorials)
         q = q * r + c;
     const Lanes er = q * r + 1.0;

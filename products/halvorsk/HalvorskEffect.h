@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/dsp/ChannelLanes.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
-#include "products/halvorsk/ChannelLanes.h"
 
 #include <initializer_list>
 

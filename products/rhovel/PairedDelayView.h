@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/dsp/DelayBuffer.h"
-#include "products/rhovel/ChannelPair.h"
+#include "core/dsp/ChannelLanes.h"
 
 namespace TarnLib {
 
@@ -18,14 +18,14 @@ public:
     {}
 
     // Stores each channel's lane as its newest sample.
-    void push(ChannelPair x)
+    void push(DoublePair x)
     {
         pushChannel(0, x[0]);
         if (channels > 1)
             pushChannel(1, x[1]);
     }
     // The samples pushed `age` pushes before the newest ones (age 0 is the newest), age < length.
-    ChannelPair past(Steinberg::int32 age) const
+    DoublePair past(Steinberg::int32 age) const
     {
         return readChannels(channels,
                             [&](Steinberg::int32 ch) { return histories[ch][positions[ch] + length - 1 - age]; });

@@ -416,13 +416,13 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
     PairedDelayView delay(*modulationDelay, channels);
     for (int32 n = 0; n < count; ++n) {
         const TapeSample& v = samples[n];
-        const ChannelPair* current = samples[sharedCurrent ? 0 : n].current;
+        const DoublePair* current = samples[sharedCurrent ? 0 : n].current;
         const int32 i = v.readIndex;
         for (int32 j = 0; j < oversampling; ++j) {
             delay.push(readChannels(channels, [&](int32 ch) { return frame->interpolated(ch, n, j); }));
-            const ChannelPair Di = delay.past(i);
-            const ChannelPair Dnext = delay.past(i + 1);
-            const ChannelPair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
+            const DoublePair Di = delay.past(i);
+            const DoublePair Dnext = delay.past(i + 1);
+            const DoublePair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
             writeChannels(channels, y, [&](int32 ch, double value) { frame->store(ch, n, j, value); });
         }
     }
@@ -430,24 +430,24 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
     storeTapeRecursions(recursions, channels);
 }
 
-void RhovelEffect::broadcastCurrent(ChannelPair* current) const
+void RhovelEffect::broadcastCurrent(DoublePair* current) const
 {
     for (int32 k = 0; k < kSmoothedCount; ++k)
-        current[k] = bothChannels(smoothCurrent[k]);
+        current[k] = inEveryLane<DoublePair>(smoothCurrent[k]);
 }
 
-inline ChannelPair RhovelEffect::tapeStep(const ChannelPair* current, ChannelPair x, double humValue,
-                                          TapeRecursions& r) const
+inline DoublePair RhovelEffect::tapeStep(const DoublePair* current, DoublePair x, double humValue,
+                                         TapeRecursions& r) const
 {
-    ChannelPair v = x;
+    DoublePair v = x;
     for (int32 k = 0; k < kTapeEqSectionCount; ++k)
         v = processBiquad(&current[kTapeEq + kBiquadCoefficientCount * k], v, r.filters[kTapeEqSection + k]);
-    const ChannelPair z = (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
-    const ChannelPair a = saturate(z) - kSaturatorBiasOut;
+    const DoublePair z = (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
+    const DoublePair a = saturate(z) - kSaturatorBiasOut;
     r.age = r.age + (a * current[kAgeFeedback] - r.age) * ageCoef;
-    const ChannelPair g = (a * current[kAgeGain] / current[kDrive] - r.slew) / current[kAgeSlew];
+    const DoublePair g = (a * current[kAgeGain] / current[kDrive] - r.slew) / current[kAgeSlew];
     r.slew = r.slew + saturate(g) * current[kAgeSlew];
-    const ChannelPair lowCut = processBiquad(&current[kLowCut], r.slew, r.filters[kLowCutSection]);
+    const DoublePair lowCut = processBiquad(&current[kLowCut], r.slew, r.filters[kLowCutSection]);
     return processBiquad(&current[kHighCut], lowCut, r.filters[kHighCutSection]);
 }
 

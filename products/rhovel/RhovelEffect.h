@@ -2,7 +2,7 @@
 
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
-#include "products/rhovel/ChannelPair.h"
+#include "core/dsp/ChannelLanes.h"
 #include "products/rhovel/TapeOscillator.h"
 
 namespace TarnLib {
@@ -144,7 +144,7 @@ private:
     // What the tape takes of one base-rate sample.
     struct TapeSample
     {
-        ChannelPair current[kSmoothedCount]; // the smoothed values, in both lanes
+        DoublePair current[kSmoothedCount]; // the smoothed values, in both lanes
         double humValue;
         Steinberg::int32 readIndex; // of the modulated delay
         double fraction;
@@ -163,19 +163,19 @@ private:
     // block and handed back after it.
     struct TapeRecursions
     {
-        ChannelPair filters[kSectionCount][2];
-        ChannelPair age;
-        ChannelPair slew;
+        DoublePair filters[kSectionCount][2];
+        DoublePair age;
+        DoublePair slew;
     };
     // The smoothed values in both lanes.
-    void broadcastCurrent(ChannelPair* current) const;
+    void broadcastCurrent(DoublePair* current) const;
     TapeRecursions loadTapeRecursions(Steinberg::int32 channels) const;
     void storeTapeRecursions(const TapeRecursions& recursions, Steinberg::int32 channels);
     // One oversampled step of both channels from the modulated delay's output `x`: the tape
     // equaliser, the drive into the saturator with the age feedback, the slew limiter and the two
     // cuts. `current` holds the sample's smoothed values in both lanes.
-    __attribute__((always_inline)) ChannelPair tapeStep(const ChannelPair* current, ChannelPair x, double humValue,
-                                                        TapeRecursions& r) const;
+    __attribute__((always_inline)) DoublePair tapeStep(const DoublePair* current, DoublePair x, double humValue,
+                                                       TapeRecursions& r) const;
 
     // DSP state.
     bool transportRunning {false};

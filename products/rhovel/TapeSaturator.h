@@ -1,11 +1,11 @@
 #pragma once
 
-#include "products/rhovel/ChannelPair.h"
+#include "core/dsp/ChannelLanes.h"
 
 namespace TarnLib {
 
 // The tape stage's soft saturator: an odd rational curve close to tanh, slope 1.00427 at 0,
-// approaching +-1.00808 for large inputs. `Value` is double or ChannelPair.
+// approaching +-1.00808 for large inputs. `Value` is double or DoublePair.
 template <typename Value>
 __attribute__((always_inline)) inline Value saturate(Value x)
 {
