@@ -3,9 +3,10 @@
 // either sample size, any process mode), setBusArrangements, setActive and setProcessing, parameter changes through
 // setParamNormalized and through the block's parameter queues (bypass and Power among them), and
 // blocks of any length up to the maximum with any bus and channel counts and silence flags. After
-// every block the output of finite input must be finite, no sample behind the block's length may
-// have been written, and the input buffers must be untouched. Every input ends with a block of
-// the set-up's maximum length.
+// every block the output of finite input must be finite, nothing behind the block's length may
+// have been touched (the buffers end there) and the input buffers must be untouched. Every input
+// ends with a block of the set-up's maximum length, and the effect, kept for the next input, must
+// then restore to its initial state.
 #include "tests/fuzz/FuzzEffect.h"
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"
@@ -15,6 +16,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -28,8 +30,9 @@ using namespace TarnTest;
 namespace {
 
 constexpr size_t kMaxCalls = 64;
-// Enough blocks for every glide to run its course, few enough to keep each input quick.
-constexpr int64_t kMaxSamples = 1 << 16;
+// Blocks are processed until this many samples have gone through: enough for the glides of a
+// set-up to reach their targets, few enough that an input takes milliseconds.
+constexpr int64_t kMaxSamples = 1 << 13;
 constexpr int32 kMaxBlock = 8192;
 constexpr int32 kMaxChannels = 8;
 constexpr int32 kMaxBuses = 3;
@@ -54,7 +57,9 @@ enum Call
 class ProcessingHost
 {
 public:
-    explicit ProcessingHost(FuzzedDataProvider& input) : input(input), harness(effect.get()) {}
+    ProcessingHost(FuzzEffect& effect, FuzzedDataProvider& input) : input(input), effect(effect), harness(effect.get())
+    {
+    }
 
     void run()
     {
@@ -66,6 +71,7 @@ public:
             start(48000.0, 512, kSample32, kRealtime);
         processBlock(maxBlock, {2}, {2}, false);
         setActive(false);
+        effect.restore();
     }
 
 private:
@@ -181,7 +187,8 @@ private:
     void processBlock(int32 length, const std::vector<int32>& inputChannels, const std::vector<int32>& outputChannels,
                       bool inPlace)
     {
-        AudioBlock block(sampleSize, maxBlock, inputChannels, outputChannels, inPlace);
+        // Buffers of the block's own length: the address sanitizer reports any access behind it.
+        AudioBlock block(sampleSize, std::max(length, 1), inputChannels, outputChannels, inPlace);
         fillOutputs(block);
         fillInputs(block, length);
         const std::vector<double> inputsBefore = inputSamples(block);
@@ -199,7 +206,7 @@ private:
     {
         for (int32 bus = 0; bus < block.countOutputs(); ++bus)
             for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-                for (int32 index = 0; index < maxBlock; ++index)
+                for (int32 index = 0; index < block.getMaxSamples(); ++index)
                     block.setOutput(bus, channel, index, kUntouched);
     }
 
@@ -227,7 +234,7 @@ private:
         std::vector<double> samples;
         for (int32 bus = 0; bus < block.countInputs(); ++bus)
             for (int32 channel = 0; channel < block.input(bus).numChannels; ++channel)
-                for (int32 index = 0; index < maxBlock; ++index)
+                for (int32 index = 0; index < block.getMaxSamples(); ++index)
                     samples.push_back(block.getInput(bus, channel, index));
         return samples;
     }
@@ -236,14 +243,14 @@ private:
     {
         for (int32 bus = 0; bus < block.countOutputs(); ++bus)
             for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-                for (int32 index = length; index < maxBlock; ++index)
+                for (int32 index = length; index < block.getMaxSamples(); ++index)
                     if (block.getOutput(bus, channel, index) != kUntouched)
                         return false;
         return true;
     }
 
     FuzzedDataProvider& input;
-    FuzzEffect effect;
+    FuzzEffect& effect;
     ProcessHarness harness;
     int32 maxBlock {1024};
     int32 sampleSize {kSample32};
@@ -256,7 +263,10 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // One effect for every input: creating and initialising one per input would cost more than
+    // most inputs' processing. run() restores it at the end.
+    static FuzzEffect effect;
     FuzzedDataProvider input(data, size);
-    ProcessingHost(input).run();
+    ProcessingHost(effect, input).run();
     return 0;
 }
