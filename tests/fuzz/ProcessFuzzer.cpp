@@ -4,7 +4,8 @@
 // setParamNormalized and through the block's parameter queues (bypass and Power among them), and
 // blocks of any length up to the maximum with any bus and channel counts and silence flags. After
 // every block the output of finite input must be finite, nothing behind the block's length may
-// have been touched (the buffers end there) and the input buffers must be untouched. Every input
+// have been read or written (the address sanitizer watches it) and the input buffers must be
+// untouched. Every input
 // ends with a block of the set-up's maximum length, and the effect, kept for the next input, must
 // then restore to its initial state.
 #include "tests/fuzz/FuzzEffect.h"
@@ -15,8 +16,8 @@
 #include "pluginterfaces/vst/vstspeaker.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sanitizer/asan_interface.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,8 +37,6 @@ constexpr int64_t kMaxSamples = 1 << 13;
 constexpr int32 kMaxBlock = 8192;
 constexpr int32 kMaxChannels = 8;
 constexpr int32 kMaxBuses = 3;
-// Written behind every block's length; the effect must leave it there.
-constexpr double kUntouched = 1234.5;
 
 constexpr size_t kMaxState = 4096;
 
@@ -52,6 +51,45 @@ enum Call
     kQueuePoint,
     kBlock,
     kCallCount
+};
+
+// For as long as it lives, every sample of a block's buffers behind its length is out of bounds
+// for the address sanitizer, which then reports any read or write there however far behind the
+// length it lies (a write into the heap's own gaps would be missed).
+class FencedTail
+{
+public:
+    FencedTail(AudioBlock& block, int32 length) : block(block), length(length) { fence(true); }
+    ~FencedTail() { fence(false); }
+    FencedTail(const FencedTail&) = delete;
+    FencedTail& operator=(const FencedTail&) = delete;
+
+private:
+    void fence(bool closed)
+    {
+        for (int32 bus = 0; bus < block.countInputs(); ++bus)
+            fenceBus(block.input(bus), closed);
+        for (int32 bus = 0; bus < block.countOutputs(); ++bus)
+            fenceBus(block.output(bus), closed);
+    }
+
+    void fenceBus(const AudioBusBuffers& bus, bool closed)
+    {
+        const bool single = block.getSampleSize() == kSample32;
+        const size_t bytes = single ? sizeof(float) : sizeof(double);
+        const size_t tail = bytes * size_t(block.getMaxSamples() - length);
+        for (int32 channel = 0; channel < bus.numChannels; ++channel) {
+            char* start = single ? reinterpret_cast<char*>(bus.channelBuffers32[channel] + length)
+                                 : reinterpret_cast<char*>(bus.channelBuffers64[channel] + length);
+            if (closed)
+                __asan_poison_memory_region(start, tail);
+            else
+                __asan_unpoison_memory_region(start, tail);
+        }
+    }
+
+    AudioBlock& block;
+    const int32 length;
 };
 
 class ProcessingHost
@@ -187,27 +225,19 @@ private:
     void processBlock(int32 length, const std::vector<int32>& inputChannels, const std::vector<int32>& outputChannels,
                       bool inPlace)
     {
-        // Buffers of the block's own length: the address sanitizer reports any access behind it.
-        AudioBlock block(sampleSize, std::max(length, 1), inputChannels, outputChannels, inPlace);
-        fillOutputs(block);
+        AudioBlock block(sampleSize, maxBlock, inputChannels, outputChannels, inPlace);
         fillInputs(block, length);
-        const std::vector<double> inputsBefore = inputSamples(block);
+        const std::vector<double> inputsBefore = inPlace ? std::vector<double>() : inputSamples(block, length);
         if (!setUp || !active)
             return;
-        harness.process(block, length);
+        {
+            const FencedTail tail(block, length);
+            harness.process(block, length);
+        }
         processed += length;
         require(outputIsFinite(block, length), "the output of finite input is finite");
-        require(outputTailUntouched(block, length), "nothing is written behind the block");
         if (!inPlace)
-            require(inputSamples(block) == inputsBefore, "the input buffers are untouched");
-    }
-
-    void fillOutputs(AudioBlock& block)
-    {
-        for (int32 bus = 0; bus < block.countOutputs(); ++bus)
-            for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-                for (int32 index = 0; index < block.getMaxSamples(); ++index)
-                    block.setOutput(bus, channel, index, kUntouched);
+            require(inputSamples(block, length) == inputsBefore, "the input buffers are untouched");
     }
 
     // Each input channel is a cosine of any level up to +12 dB and any pitch, or silent with its
@@ -229,24 +259,14 @@ private:
         }
     }
 
-    std::vector<double> inputSamples(AudioBlock& block)
+    std::vector<double> inputSamples(AudioBlock& block, int32 length)
     {
         std::vector<double> samples;
         for (int32 bus = 0; bus < block.countInputs(); ++bus)
             for (int32 channel = 0; channel < block.input(bus).numChannels; ++channel)
-                for (int32 index = 0; index < block.getMaxSamples(); ++index)
+                for (int32 index = 0; index < length; ++index)
                     samples.push_back(block.getInput(bus, channel, index));
         return samples;
-    }
-
-    bool outputTailUntouched(AudioBlock& block, int32 length)
-    {
-        for (int32 bus = 0; bus < block.countOutputs(); ++bus)
-            for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-                for (int32 index = length; index < block.getMaxSamples(); ++index)
-                    if (block.getOutput(bus, channel, index) != kUntouched)
-                        return false;
-        return true;
     }
 
     FuzzedDataProvider& input;
