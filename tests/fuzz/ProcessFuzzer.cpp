@@ -96,8 +96,7 @@ class ProcessingHost
 {
 public:
     ProcessingHost(FuzzEffect& effect, FuzzedDataProvider& input) : input(input), effect(effect), harness(effect.get())
-    {
-    }
+    {}
 
     void run()
     {
