@@ -122,6 +122,13 @@ double TarnEffect::plainValue(ParamID id)
     return parameter ? parameter->toPlain(getParamNormalized(id)) : 0.0;
 }
 
+// A parameter keeps whichever of 0 and -0 it was given first (they compare equal), yet the two
+// save as different words: holding 0 alone, a state loaded over any values saves as it was loaded.
+ParamValue TarnEffect::positiveZero(ParamValue value)
+{
+    return value == 0.0 ? 0.0 : value;
+}
+
 ParamValue TarnEffect::quantizeFor(ParamID id, ParamValue value)
 {
     Parameter* parameter = getParameterObject(id);
@@ -153,7 +160,7 @@ tresult PLUGIN_API TarnEffect::getParamValueByString(ParamID id, TChar* string, 
 
 tresult PLUGIN_API TarnEffect::setParamNormalized(ParamID id, ParamValue value)
 {
-    value = quantizeFor(id, value);
+    value = positiveZero(quantizeFor(id, value));
     const ParamValue current = getParamNormalized(id);
     if (value == current || std::isnan(value) || std::isnan(current))
         return kResultOk;

@@ -112,6 +112,8 @@ public:
     static bool acceptsChannels(Steinberg::int32 in, Steinberg::int32 out, bool sidechain, bool multichannel);
     // Quantises a normalised value of a parameter with `stepCount` steps down to its step.
     static Steinberg::Vst::ParamValue quantize(Steinberg::Vst::ParamValue value, Steinberg::int32 stepCount);
+    // 0 for -0, every other value as it is: the only zero a parameter holds.
+    static Steinberg::Vst::ParamValue positiveZero(Steinberg::Vst::ParamValue value);
 
 protected:
     // Sets the number of programs offered as a program list (the family layer owns its programs).

@@ -306,7 +306,7 @@ tresult OskelEffect::readBanks(IBStream* stream)
             const float value = bitsToFloat(bits);
             Parameter* copy = bankCopy(bank, id);
             if (copy && !std::isnan(value))
-                copy->setNormalized(value);
+                copy->setNormalized(positiveZero(value));
         }
     }
     return kResultOk;

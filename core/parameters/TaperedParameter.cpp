@@ -13,9 +13,10 @@ TaperedParameter::TaperedParameter(const Steinberg::Vst::TChar* title, Steinberg
   taper(taper), count(count)
 {
     // The base derived the default from the straight line between the ends; the taper's own
-    // position is the given one.
+    // position is the given one. It is set as it stands: for a falling taper the base's value is
+    // -0, which setNormalized would keep for a default of 0.
     info.defaultNormalizedValue = defaultNormalized;
-    Parameter::setNormalized(defaultNormalized);
+    valueNormalized = defaultNormalized;
 }
 
 TaperedParameter::~TaperedParameter() = default;

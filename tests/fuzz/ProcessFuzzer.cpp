@@ -3,9 +3,11 @@
 // either sample size, any process mode), setBusArrangements, setActive and setProcessing, parameter changes through
 // setParamNormalized and through the block's parameter queues (bypass and Power among them), and
 // blocks of any length up to the maximum with any bus and channel counts and silence flags. After
-// every block the output of finite input must be finite, no sample behind the block's length may
-// have been written, and the input buffers must be untouched. Every input ends with a block of
-// the set-up's maximum length.
+// every block the output of finite input must be finite, nothing behind the block's length may
+// have been read or written (the address sanitizer watches it) and the input buffers must be
+// untouched. Every input
+// ends with a block of the set-up's maximum length, and the effect, kept for the next input, must
+// then restore to its initial state.
 #include "tests/fuzz/FuzzEffect.h"
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"
@@ -14,6 +16,7 @@
 #include "pluginterfaces/vst/vstspeaker.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sanitizer/asan_interface.h>
 
 #include <cmath>
 #include <cstdint>
@@ -28,13 +31,12 @@ using namespace TarnTest;
 namespace {
 
 constexpr size_t kMaxCalls = 64;
-// Enough blocks for every glide to run its course, few enough to keep each input quick.
-constexpr int64_t kMaxSamples = 1 << 16;
+// Blocks are processed until this many samples have gone through: enough for the glides of a
+// set-up to reach their targets, few enough that an input takes milliseconds.
+constexpr int64_t kMaxSamples = 1 << 13;
 constexpr int32 kMaxBlock = 8192;
 constexpr int32 kMaxChannels = 8;
 constexpr int32 kMaxBuses = 3;
-// Written behind every block's length; the effect must leave it there.
-constexpr double kUntouched = 1234.5;
 
 constexpr size_t kMaxState = 4096;
 
@@ -51,10 +53,50 @@ enum Call
     kCallCount
 };
 
+// For as long as it lives, every sample of a block's buffers behind its length is out of bounds
+// for the address sanitizer, which then reports any read or write there however far behind the
+// length it lies (a write into the heap's own gaps would be missed).
+class FencedTail
+{
+public:
+    FencedTail(AudioBlock& block, int32 length) : block(block), length(length) { fence(true); }
+    ~FencedTail() { fence(false); }
+    FencedTail(const FencedTail&) = delete;
+    FencedTail& operator=(const FencedTail&) = delete;
+
+private:
+    void fence(bool closed)
+    {
+        for (int32 bus = 0; bus < block.countInputs(); ++bus)
+            fenceBus(block.input(bus), closed);
+        for (int32 bus = 0; bus < block.countOutputs(); ++bus)
+            fenceBus(block.output(bus), closed);
+    }
+
+    void fenceBus(const AudioBusBuffers& bus, bool closed)
+    {
+        const bool single = block.getSampleSize() == kSample32;
+        const size_t bytes = single ? sizeof(float) : sizeof(double);
+        const size_t tail = bytes * size_t(block.getMaxSamples() - length);
+        for (int32 channel = 0; channel < bus.numChannels; ++channel) {
+            char* start = single ? reinterpret_cast<char*>(bus.channelBuffers32[channel] + length)
+                                 : reinterpret_cast<char*>(bus.channelBuffers64[channel] + length);
+            if (closed)
+                __asan_poison_memory_region(start, tail);
+            else
+                __asan_unpoison_memory_region(start, tail);
+        }
+    }
+
+    AudioBlock& block;
+    const int32 length;
+};
+
 class ProcessingHost
 {
 public:
-    explicit ProcessingHost(FuzzedDataProvider& input) : input(input), harness(effect.get()) {}
+    ProcessingHost(FuzzEffect& effect, FuzzedDataProvider& input) : input(input), effect(effect), harness(effect.get())
+    {}
 
     void run()
     {
@@ -66,6 +108,7 @@ public:
             start(48000.0, 512, kSample32, kRealtime);
         processBlock(maxBlock, {2}, {2}, false);
         setActive(false);
+        effect.restore();
     }
 
 private:
@@ -182,25 +225,18 @@ private:
                       bool inPlace)
     {
         AudioBlock block(sampleSize, maxBlock, inputChannels, outputChannels, inPlace);
-        fillOutputs(block);
         fillInputs(block, length);
-        const std::vector<double> inputsBefore = inputSamples(block);
+        const std::vector<double> inputsBefore = inPlace ? std::vector<double>() : inputSamples(block, length);
         if (!setUp || !active)
             return;
-        harness.process(block, length);
+        {
+            const FencedTail tail(block, length);
+            harness.process(block, length);
+        }
         processed += length;
         require(outputIsFinite(block, length), "the output of finite input is finite");
-        require(outputTailUntouched(block, length), "nothing is written behind the block");
         if (!inPlace)
-            require(inputSamples(block) == inputsBefore, "the input buffers are untouched");
-    }
-
-    void fillOutputs(AudioBlock& block)
-    {
-        for (int32 bus = 0; bus < block.countOutputs(); ++bus)
-            for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-                for (int32 index = 0; index < maxBlock; ++index)
-                    block.setOutput(bus, channel, index, kUntouched);
+            require(inputSamples(block, length) == inputsBefore, "the input buffers are untouched");
     }
 
     // Each input channel is a cosine of any level up to +12 dB and any pitch, or silent with its
@@ -222,28 +258,18 @@ private:
         }
     }
 
-    std::vector<double> inputSamples(AudioBlock& block)
+    std::vector<double> inputSamples(AudioBlock& block, int32 length)
     {
         std::vector<double> samples;
         for (int32 bus = 0; bus < block.countInputs(); ++bus)
             for (int32 channel = 0; channel < block.input(bus).numChannels; ++channel)
-                for (int32 index = 0; index < maxBlock; ++index)
+                for (int32 index = 0; index < length; ++index)
                     samples.push_back(block.getInput(bus, channel, index));
         return samples;
     }
 
-    bool outputTailUntouched(AudioBlock& block, int32 length)
-    {
-        for (int32 bus = 0; bus < block.countOutputs(); ++bus)
-            for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-                for (int32 index = length; index < maxBlock; ++index)
-                    if (block.getOutput(bus, channel, index) != kUntouched)
-                        return false;
-        return true;
-    }
-
     FuzzedDataProvider& input;
-    FuzzEffect effect;
+    FuzzEffect& effect;
     ProcessHarness harness;
     int32 maxBlock {1024};
     int32 sampleSize {kSample32};
@@ -256,7 +282,10 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // One effect for every input: creating and initialising one per input would cost more than
+    // most inputs' processing. run() restores it at the end.
+    static FuzzEffect effect;
     FuzzedDataProvider input(data, size);
-    ProcessingHost(input).run();
+    ProcessingHost(effect, input).run();
     return 0;
 }

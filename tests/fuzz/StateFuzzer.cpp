@@ -2,8 +2,9 @@
 // under the VST2 wrapper identity (with a program list, so that 'Prog' entries take part). After
 // setState of the bytes, whatever was applied must save, load that saved state and save it again
 // to the same bytes, do so again after an undo step, and process a block into finite output. The
-// bytes also go to readSnapshotChunk, the undo history's reader. The sanitizers report every out-of-bounds access,
-// undefined operation and leak; a malformed stream must simply fail.
+// bytes also go to readSnapshotChunk, the undo history's reader. The sanitizers report every
+// out-of-bounds access, undefined operation and leak; a malformed stream must simply fail. The
+// effects are kept for the next input and must restore to their initial state.
 #include "tests/fuzz/FuzzEffect.h"
 #include "tests/host/AudioBlock.h"
 #include "tests/host/ProcessHarness.h"
@@ -39,10 +40,9 @@ void requireStableState(FuzzEffect& effect)
     requireSameBytes(again, saved, "the loaded state saves to the same bytes");
 }
 
-void requireFiniteBlock(TestEffect& effect)
+void requireFiniteBlock(ProcessHarness& harness)
 {
-    ProcessHarness harness(effect);
-    require(harness.start(48000.0, kBlock) == kResultOk, "processing starts");
+    require(harness.setActive(true) == kResultOk, "processing starts");
     AudioBlock block(Vst::kSample32, kBlock, {2}, {2});
     for (int32 index = 0; index < kBlock; ++index) {
         const double value = 0.5 * std::sin(0.05 * index);
@@ -54,11 +54,27 @@ void requireFiniteBlock(TestEffect& effect)
     harness.setActive(false);
 }
 
-// The block is processed under the VST3 identity only: processing does not depend on it, and
-// the set-up's filter design is the dearest step of an input.
+// One effect of a wrapper identity, kept across inputs; the one that processes is set up once,
+// since its set-up (the filter design) is the dearest step and depends on nothing an input gives.
+struct StateHost
+{
+    explicit StateHost(TestHostContext::Wrapper wrapper) : effect(wrapper), harness(effect.get())
+    {
+        if (wrapper == TestHostContext::Wrapper::kNone)
+            require(harness.setup(48000.0, kBlock) == kResultOk, "processing is set up");
+    }
+
+    FuzzEffect effect;
+    ProcessHarness harness;
+};
+
+// The block is processed under the VST3 identity only: processing does not depend on it.
 void readAsState(const uint8_t* data, size_t size, TestHostContext::Wrapper wrapper)
 {
-    FuzzEffect effect(wrapper);
+    static StateHost vst3Host(TestHostContext::Wrapper::kNone);
+    static StateHost vst2Host(TestHostContext::Wrapper::kVst2);
+    StateHost& host = wrapper == TestHostContext::Wrapper::kNone ? vst3Host : vst2Host;
+    FuzzEffect& effect = host.effect;
     effect.setState(data, size);
     requireStableState(effect);
     TarnLib::OskelEffect& family = familyEffect(effect.get());
@@ -66,12 +82,13 @@ void readAsState(const uint8_t* data, size_t size, TestHostContext::Wrapper wrap
     family.undo();
     requireStableState(effect);
     if (wrapper == TestHostContext::Wrapper::kNone)
-        requireFiniteBlock(effect.get());
+        requireFiniteBlock(host.harness);
 
     // The undo history's reader on its own, which only ever reads states the effect wrote: any
     // bytes must still be read within bounds.
     IPtr<MemoryStream> stream = owned(new MemoryStream(const_cast<uint8_t*>(data), static_cast<TSize>(size)));
     family.readSnapshotChunk(stream);
+    effect.restore();
 }
 
 } // namespace

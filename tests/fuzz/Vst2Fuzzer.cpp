@@ -3,8 +3,9 @@
 // or behind a header whose sizes fit), effSetProgram and effSetProgramName with any value and
 // text, setParameter with any index and any float (NaN and infinities included), effCanDo with
 // any text, the parameter and program texts of any index, and processed blocks. Afterwards the
-// chunk must load again and give the same bytes, every parameter must read inside 0..1 and the
-// output of finite input must be finite.
+// chunk must load again and give the same bytes, every parameter must read inside 0..1, the
+// output of finite input must be finite, and the effect, kept for the next input, must load its
+// initial chunk back to the same bytes.
 #include "tests/fuzz/FuzzEffect.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
@@ -163,16 +164,44 @@ void requireSoundEffect(TestVst2Effect& effect)
     }
 }
 
+// The effect opened once through the VST2 entry and set up as a host does, with the chunk and
+// program it had then; restore() brings it back to them at the end of every input.
+class Vst2Host
+{
+public:
+    Vst2Host() : effect(VSTPluginMain(&TestVst2Host::callback))
+    {
+        require(effect.get() != nullptr, "the VST2 entry gives an effect");
+        effect.dispatch(effOpen);
+        effect.dispatch(effSetSampleRate, 0, 0, nullptr, 48000.f);
+        effect.dispatch(effSetBlockSize, 0, kBlock);
+        initialChunk = effect.chunk();
+        initialProgram = static_cast<VstInt32>(effect.dispatch(effGetProgram));
+    }
+
+    TestVst2Effect& get() { return effect; }
+
+    // The program first, since selecting one loads its values; the chunk then sets every value.
+    void restore()
+    {
+        effect.dispatch(effSetProgram, 0, initialProgram);
+        setChunk(effect, initialChunk, false);
+        requireSameBytes(effect.chunk(), initialChunk, "the initial chunk loads to the same chunk");
+        TestVst2Host::instance().reset();
+    }
+
+private:
+    TestVst2Effect effect;
+    std::vector<uint8_t> initialChunk;
+    VstInt32 initialProgram {0};
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TestVst2Host::instance().reset();
-    TestVst2Effect effect(VSTPluginMain(&TestVst2Host::callback));
-    require(effect.get() != nullptr, "the VST2 entry gives an effect");
-    effect.dispatch(effOpen);
-    effect.dispatch(effSetSampleRate, 0, 0, nullptr, 48000.f);
-    effect.dispatch(effSetBlockSize, 0, kBlock);
+    static Vst2Host host;
+    TestVst2Effect& effect = host.get();
     effect.dispatch(effMainsChanged, 0, 1);
 
     FuzzedDataProvider input(data, size);
@@ -180,5 +209,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         hostCall(effect, input);
     requireSoundEffect(effect);
     effect.dispatch(effMainsChanged, 0, 0);
+    host.restore();
     return 0;
 }

@@ -36,12 +36,13 @@ mkdir -p "$work/corpus" "$work/artifacts" "$work/logs" "$work/home" "$work/tmp"
 python3 "$source_dir/tests/fuzz/make-seeds.py" "$source_dir" "$work/corpus"
 
 # One fuzzer: new inputs go into its own corpus, the committed inputs of its surface (the name
-# without the product) are read as well. The modules' home folders point into the build.
+# without "_fuzzer" and the product) are read as well. The modules' home folders point into the build.
 run_one() {
     local fuzzer=$1 surface=$1 product
     for product in "$source_dir"/products/*/; do
         surface=${surface%_$(basename "$product")}
     done
+    surface=${surface%_fuzzer}
     local corpus="$work/corpus/$fuzzer" committed="$source_dir/tests/fuzz/corpus/$surface"
     mkdir -p "$corpus" "$work/artifacts/$fuzzer"
     local folders=("$corpus")

@@ -5,6 +5,7 @@
 
 #include "public.sdk/source/common/memorystream.h"
 
+#include <cmath>
 #include <cstring>
 
 using namespace Steinberg;
@@ -165,6 +166,28 @@ TEST_F(StateTest, UnknownBankEntriesAreSkipped)
         EXPECT_EQ(bankValue(effect, bank, 'Mode'), kBanks[bank][1].second) << bank;
     }
     EXPECT_EQ(effect->getParamNormalized('Gain'), 0.875);
+}
+
+// A parameter keeps -0 once given it (0 and -0 compare equal), and -0 saves as another word than
+// 0: a host's -0 or a state's -0 word held as such would keep a saved state from loading over it
+// to the same bytes.
+TEST_F(StateTest, MinusZeroFromTheHostOrAStateIsHeldAsZero)
+{
+    TestFxEffect* source = makeEffect();
+    source->setParamNormalized('Gain', 0.0);
+    const Bytes saved = stateOf(source);
+
+    TestFxEffect* effect = makeEffect();
+    effect->setParamNormalized('Gain', -0.0);
+    EXPECT_FALSE(std::signbit(effect->getParamNormalized('Gain')));
+    EXPECT_EQ(load(effect, saved), kResultOk);
+    EXPECT_EQ(stateOf(effect), saved);
+
+    std::vector<std::vector<Entry>> banks = kBanks;
+    banks[2][0].second = -0.0f;
+    EXPECT_EQ(load(effect, concat({parameterChunk({{'Bank', 0.0f}}), bankChunk(banks)})), kResultOk);
+    EXPECT_EQ(bankValue(effect, 2, 'Gain'), 0.0);
+    EXPECT_FALSE(std::signbit(bankValue(effect, 2, 'Gain')));
 }
 
 // A bank value that is not a number would be copied into the live parameter by a bank switch and

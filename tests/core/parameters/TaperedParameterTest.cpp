@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Steinberg::Vst::ParameterInfo;
 
 namespace {
@@ -85,6 +87,12 @@ TEST(TaperedParameter, DefaultIsTheGivenNormalisedPosition)
     EXPECT_EQ(falling.getInfo().defaultNormalizedValue, 0.25);
     EXPECT_EQ(falling.getNormalized(), 0.25);
     EXPECT_GT(falling.getMin(), falling.getMax());
+
+    // The base's straight line gives -0 at the start of a falling taper; the parameter holds 0,
+    // which its saved states store as the word 0.
+    TaperedParameter fallingFromStart(STR16("Time"), 'Time', nullptr, kFalling, 3, 0.0);
+    EXPECT_EQ(fallingFromStart.getNormalized(), 0.0);
+    EXPECT_FALSE(std::signbit(fallingFromStart.getNormalized()));
 }
 
 TEST(TaperedParameter, ValueTextFollowsTheTaper)
