@@ -214,7 +214,8 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
     smoothingSettled = false;
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
-    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() == OversamplingKernels::avx2();
+    // Kernels wider than SSE2 (AVX2 or AVX-512) mean the processor has AVX2.
+    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() != &OversamplingKernels::sse2();
 
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->increment = 1.0 / fs;
