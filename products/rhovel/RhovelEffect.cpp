@@ -214,7 +214,8 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
     smoothingSettled = false;
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
-    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() == OversamplingKernels::avx2();
+    // Kernels wider than SSE2 (AVX2 or AVX-512) mean the processor has AVX2.
+    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() != &OversamplingKernels::sse2();
 
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->increment = 1.0 / fs;
@@ -414,16 +415,21 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
 {
     TapeRecursions recursions = loadTapeRecursions(channels);
     PairedDelayView delay(*modulationDelay, channels);
+    // Each phase's values are read and stored in place, through one pointer per channel and phase.
+    double* phases[kMaxChannels][kMaxOversampling];
+    for (int32 ch = 0; ch < channels; ++ch)
+        for (int32 j = 0; j < oversampling; ++j)
+            phases[ch][j] = frame->storedPhase(ch, j);
     for (int32 n = 0; n < count; ++n) {
         const TapeSample& v = samples[n];
         const DoublePair* current = samples[sharedCurrent ? 0 : n].current;
         const int32 i = v.readIndex;
         for (int32 j = 0; j < oversampling; ++j) {
-            delay.push(readChannels(channels, [&](int32 ch) { return frame->interpolated(ch, n, j); }));
+            delay.push(readChannels(channels, [&](int32 ch) { return phases[ch][j][n]; }));
             const DoublePair Di = delay.past(i);
             const DoublePair Dnext = delay.past(i + 1);
             const DoublePair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
-            writeChannels(channels, y, [&](int32 ch, double value) { frame->store(ch, n, j, value); });
+            writeChannels(channels, y, [&](int32 ch, double value) { phases[ch][j][n] = value; });
         }
     }
     delay.finish();

@@ -153,7 +153,7 @@ private:
     // interpolated values through the modulated delay and tapeStep() into the frame's store.
     // With `sharedCurrent` every sample takes the smoothed values of the first. The same loop,
     // compiled for SSE2 and for AVX2 (which forms the same values with fewer instructions); the
-    // instruction set follows the oversampling kernels'.
+    // AVX2 encoding runs wherever the oversampling kernels are wider than SSE2.
     void runTapeSse2(const TapeSample* samples, bool sharedCurrent, Steinberg::int32 channels, Steinberg::int32 count);
     void runTapeAvx2(const TapeSample* samples, bool sharedCurrent, Steinberg::int32 channels, Steinberg::int32 count);
     __attribute__((always_inline)) void runTape(const TapeSample* samples, bool sharedCurrent,
