@@ -29,21 +29,20 @@ struct OskelPatch;
 //
 // Adding a product <key> ("vantor", its files named <Key>..., "Vantor..."):
 //  1. products/<key>/ with the constants file above, the effect (parameters, mapping and DSP),
-//     the view and its factory, presets/<Key>Presets.csv and, where the product has curves,
-//     curves/<Key>CurveRows.csv with its generator tools/curves/generate_<key>_curves.py;
-//     its CMakeLists.txt calls oskel_add_product (products/CMakeLists.txt) with the sources.
-//     That registers the product: the module, the shared behaviour tests, the module tests'
+//     the view and its factory, presets/<Key>Presets.csv, its editor's drawing
+//     artwork/<Key>Artwork.cpp (defining Artwork::<key>Images() for the artwork generator), its
+//     traits for the shared behaviour tests <Key>Behaviour.h (settings that colour the sound, the
+//     oversampling accessor) and, where the product has curves, curves/<Key>CurveRows.csv with
+//     its generator tools/curves/generate_<key>_curves.py. Its CMakeLists.txt calls
+//     oskel_add_product (products/CMakeLists.txt) with the sources. That registers the product:
+//     the module, the artwork generator's drawings, the shared behaviour tests, the module tests'
 //     build, the fuzzers and the editor benchmark enumerate the registered products, and the
 //     fuzz scripts the folders under products/.
-//  2. Its editor images: tools/artwork/generator/<Key>Artwork.cpp, one row in the generator's
-//     product table (ArtworkMain.cpp) with its declaration in ProductArtwork.h, one source line
-//     in the generator's CMakeLists.txt.
-//  3. One row in the typed product test list (tests/products/support/ProductModule.cpp): what the
+//  2. One row in the typed product test list (tests/products/support/ProductModule.cpp): what the
 //     module tests expect of the product (class, presets, buses, state size, editor size, a
 //     program); a test fails while a registered product has no row.
-//  4. Its traits for the shared behaviour tests, tests/products/shared/<Key>BehaviourTest.cpp
-//     (settings that colour the sound, the oversampling accessor), and its own tests under
-//     tests/products/<key>/, made by oskel_add_product_tests (tests/products/CMakeLists.txt).
+// Its own tests, where it has any, go under tests/products/<key>/, made by
+// oskel_add_product_tests (tests/products/CMakeLists.txt).
 
 // The distributor's AAX manufacturer identifier, the same for every product.
 extern const Steinberg::int32 kAaxManufacturerId;

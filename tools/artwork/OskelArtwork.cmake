@@ -5,6 +5,8 @@
 # entry with a null name), to <target>.
 #   oskel_module_images(<target> <name> <folder> <input files>)
 # makes the PNG files of a folder module resources of <target> (see below).
+#   oskel_add_artwork_generator(<product>...)
+# builds the artwork generator with the drawings of those products.
 #   oskel_product_images(<target> <product>)
 # draws the product's editor images at build time (the artwork generator, tools/artwork/generator)
 # into the build tree and makes them the module resources of <target>: on Windows resources of
@@ -31,14 +33,18 @@ function(oskel_embed_png target table)
 endfunction()
 
 # The generator is a program of the build machine, built with its own compiler and flags even in
-# a cross build or a sanitizer build.
-ExternalProject_Add(oskel_artwork_generator
-    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/generator
-    BINARY_DIR ${CMAKE_BINARY_DIR}/artwork-generator
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/artwork-generator/oskel-artwork)
+# a cross build or a sanitizer build, from the drawings of the products given (their keys; called
+# once the products are registered, with their list).
+function(oskel_add_artwork_generator)
+    list(JOIN ARGN "," products)
+    ExternalProject_Add(oskel_artwork_generator
+        SOURCE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/generator
+        BINARY_DIR ${CMAKE_BINARY_DIR}/artwork-generator
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DOSKEL_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DOSKEL_PRODUCTS=${products}
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON
+        BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/artwork-generator/oskel-artwork)
+endfunction()
 
 # The PNG files of a folder as the module resources of <target>; the sources are made again when
 # the input files (the images, or the stamp of the step that draws them) change.

@@ -14,10 +14,12 @@
 #include <random>
 #include <vector>
 
-// The behaviour that the three products share, as one suite of tests over a product's traits.
-// Each product's test program instantiates it with a traits class that gives
+// The behaviour that the products share, as one suite of tests over a product's traits, the
+// product's own products/<key>/<Key>Behaviour.h. Each product's test program instantiates it with
+// the traits class, which gives
 //   Effect                  the product's effect class (with createInstance, getTarget, kPower);
-//   colour(effect)          settings under which the product audibly changes the signal;
+//   kColour                 settings under which the product audibly changes the signal, as
+//                           (parameter, normalised value) pairs applied in order;
 //   prepare()               makes the next block reproducible (process-wide state, if any);
 //   oversampling(effect)    the oversampling factor the effect has chosen.
 namespace TarnTest {
@@ -35,6 +37,12 @@ protected:
     using Effect = typename Product::Effect;
 
     void TearDown() override { effects.releaseAll(); }
+
+    static void colour(Effect* effect)
+    {
+        for (const auto& [id, value] : Product::kColour)
+            effect->setParamNormalized(id, value);
+    }
 
     // A new effect from the product's creation function, initialised with a host context.
     Effect* makeEffect()
@@ -121,7 +129,7 @@ TYPED_TEST_P(ProductBehaviourTest, FloatAndDoubleAgreeToSinglePrecision)
     const Steinberg::int32 sizes[2] = {kSample32, kSample64};
     for (int i = 0; i < 2; ++i) {
         auto* effect = this->makeEffect();
-        TypeParam::colour(effect);
+        this->colour(effect);
         this->start(effect, 48000.0, sizes[i]);
         outputs[i] = this->run(effect, input, sizes[i]);
     }
@@ -162,7 +170,7 @@ TYPED_TEST_P(ProductBehaviourTest, PowerOffGivesTheInputDelayedBy32Samples)
             auto* effect = this->makeEffect();
             if (numChannels == 1)
                 this->useMono(effect);
-            TypeParam::colour(effect);
+            this->colour(effect);
             effect->setParamNormalized('Powr', 0.0);
             for (double rate : {44100.0, 96000.0, 192000.0}) {
                 this->start(effect, rate, size);
@@ -199,7 +207,7 @@ TYPED_TEST_P(ProductBehaviourTest, PowerAndMasterBypassGlideToTheDryPathAndBack)
         auto* switched = this->makeEffect();
         auto* twin = this->makeEffect();
         for (auto* effect : {switched, twin}) {
-            TypeParam::colour(effect);
+            this->colour(effect);
             this->start(effect, rate, kSample64);
             this->run(effect, head, kSample64);
         }

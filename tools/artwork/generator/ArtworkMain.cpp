@@ -13,6 +13,11 @@
 #include <thread>
 #include <vector>
 
+namespace Artwork {
+// The drawings of the products the build names (written by the generator's build).
+#include "ProductDeclarations.inc"
+} // namespace Artwork
+
 namespace {
 
 struct Product
@@ -21,11 +26,9 @@ struct Product
     std::vector<Artwork::Image> (*images)();
 };
 
-// One row per product: its key and its images.
+// One row per product the build names: its key and its images.
 const Product kProducts[] = {
-    {"vantor", Artwork::vantorImages},
-    {"rhovel", Artwork::rhovelImages},
-    {"halvorsk", Artwork::halvorskImages},
+#include "ProductRows.inc"
 };
 
 constexpr unsigned kThreads = 3;

@@ -1,6 +1,8 @@
 #pragma once
 
-// The images of each product editor, and the pieces that the three products' tables share.
+// The pieces that the product editors' image tables share. Each product's drawing,
+// products/<key>/artwork/<Key>Artwork.cpp, defines `std::vector<Image> <key>Images()`: every
+// image of that product's editor.
 #include "Canvas.h"
 #include "Drawing.h"
 
@@ -8,10 +10,6 @@
 #include <vector>
 
 namespace Artwork {
-
-std::vector<Image> vantorImages();
-std::vector<Image> rhovelImages();
-std::vector<Image> halvorskImages();
 
 // The images every product editor has besides its own: the background of the product area (in
 // the area's logical coordinates), the about picture over it, and the menu button of the family

@@ -1,7 +1,7 @@
 // OSKEL RHOVEL: a silver cassette-deck panel: wow and flutter at the left, the tape's filters at
 // the right, age, dirt and noise between them, mix and level above the transport keys, and the
 // cassette turning behind the hood of its well.
-#include "ProductArtwork.h"
+#include "tools/artwork/generator/ProductArtwork.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 // OSKEL HALVORSK: a blue-grey valve compressor: the drive disc in its bull's-eye and the
 // equaliser at the left, thresholds, timing and mode in the middle, the VU meter with its output
 // controls and the power pointer at the right.
-#include "ProductArtwork.h"
+#include "tools/artwork/generator/ProductArtwork.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // OSKEL VANTOR: a graphite rack compressor with a VU meter at the left, two columns of time and
 // sidechain controls between three large gain knobs, and a power toggle at the right.
-#include "ProductArtwork.h"
+#include "tools/artwork/generator/ProductArtwork.h"
 
 #include <algorithm>
 
