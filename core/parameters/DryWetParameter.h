@@ -1,17 +1,7 @@
 #pragma once
 
-#include "public.sdk/source/vst/vstparameters.h"
+#include "core/parameters/EndTextParameter.h"
 
-// A linear percentage parameter whose two ends read "Dry" and "Wet"; constructed exactly like a
-// range parameter.
-class DryWetParameter : public Steinberg::Vst::RangeParameter
-{
-public:
-    using RangeParameter::RangeParameter;
-    ~DryWetParameter() override;
-
-    //---Parameter
-    void toString(Steinberg::Vst::ParamValue normalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE;
-
-    OBJ_METHODS(DryWetParameter, RangeParameter)
-};
+// A linear percentage parameter whose two ends read "Dry" and "Wet".
+inline constexpr Steinberg::char16 kDryText[] = u"Dry", kWetText[] = u"Wet", kPercentSuffix[] = u" %";
+using DryWetParameter = EndTextParameter<kDryText, kWetText, kPercentSuffix>;

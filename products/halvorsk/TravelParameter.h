@@ -1,17 +1,8 @@
 #pragma once
 
-#include "public.sdk/source/vst/vstparameters.h"
+#include "core/parameters/DryWetParameter.h"
 
-// The "Travel" parameter: a linear range whose two ends read "Now" and "Then" and whose other
-// values read as a percentage.
-class TravelParameter : public Steinberg::Vst::RangeParameter
-{
-public:
-    using RangeParameter::RangeParameter;
-    ~TravelParameter() override;
-
-    // "Now" at exactly 0, "Then" at exactly 1, else the plain value followed by " %".
-    void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE;
-
-    OBJ_METHODS(TravelParameter, RangeParameter)
-};
+// The "Travel" parameter: "Now" at exactly 0, "Then" at exactly 1, else the plain value followed
+// by " %".
+inline constexpr Steinberg::char16 kNowText[] = u"Now", kThenText[] = u"Then";
+using TravelParameter = EndTextParameter<kNowText, kThenText, kPercentSuffix>;

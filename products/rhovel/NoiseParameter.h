@@ -1,15 +1,8 @@
 #pragma once
 
-#include "public.sdk/source/vst/vstparameters.h"
+#include "core/parameters/EndTextParameter.h"
 
-// The "Noise" level: a range parameter in decibels whose floor reads "Off", because the tape
-// noise is switched off there rather than played at the floor level.
-class NoiseParameter : public Steinberg::Vst::RangeParameter
-{
-public:
-    using RangeParameter::RangeParameter;
-    ~NoiseParameter() override;
-
-    // "Off" at exactly 0, otherwise the level with its decimals and " dB".
-    void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE;
-};
+// The "Noise" level in decibels: "Off" at exactly 0, because the tape noise is switched off there
+// rather than played at the floor level; otherwise the level with its decimals and " dB".
+inline constexpr Steinberg::char16 kNoiseOffText[] = u"Off", kDecibelSuffix[] = u" dB";
+using NoiseParameter = EndTextParameter<kNoiseOffText, nullptr, kDecibelSuffix>;
