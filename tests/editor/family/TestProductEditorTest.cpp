@@ -1,4 +1,5 @@
 #include "tests/editor/family/EditorFixture.h"
+#include "tests/products/support/EditorPictureChecks.h"
 #include "tests/host/TestViewAttachment.h"
 
 #include "editor/controls/TarnAnimKnob.h"
@@ -22,11 +23,7 @@ TEST_F(TestProductEditorTest, CreateViewGivesTheEditorOnlyForItsName)
     EXPECT_EQ(effect->createView("other"), nullptr);
     IPlugView* view = effect->createView(Vst::ViewType::kEditor);
     ASSERT_NE(view, nullptr);
-    ViewRect size;
-    EXPECT_EQ(view->getSize(&size), kResultOk);
-    EXPECT_EQ(size.getWidth(), 400);
-    EXPECT_EQ(size.getHeight(), 248);
-    EXPECT_EQ(view->canResize(), kResultFalse);
+    expectFixedSize(view, 400, 248);
     view->release();
 }
 

@@ -11,6 +11,15 @@ using namespace Steinberg;
 
 namespace TarnTest {
 
+void expectFixedSize(IPlugView* view, int width, int height)
+{
+    ViewRect size;
+    ASSERT_EQ(view->getSize(&size), kResultOk);
+    EXPECT_EQ(size.getWidth(), width);
+    EXPECT_EQ(size.getHeight(), height);
+    EXPECT_EQ(view->canResize(), kResultFalse);
+}
+
 namespace {
 
 // Width and height from the header of a PNG file; zero when it is none.

@@ -16,6 +16,9 @@ struct EditorPictureSize
     uint32_t height;
 };
 
+// The view's size is width x height logical pixels, and a host cannot resize it.
+void expectFixedSize(Steinberg::IPlugView* view, int width, int height);
+
 // The view draws its picture at every scale into the folder ("editor-<width>.png"); each file is
 // a PNG image of its pixel size within one pixel.
 void expectEditorPictures(Steinberg::IPlugView* view, const std::string& folder,

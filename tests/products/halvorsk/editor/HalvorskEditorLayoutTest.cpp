@@ -1,4 +1,5 @@
 #include "tests/products/halvorsk/editor/HalvorskEditorFixture.h"
+#include "tests/products/support/EditorPictureChecks.h"
 
 #include "editor/controls/TarnAnimKnob.h"
 #include "editor/controls/TarnCallout.h"
@@ -24,11 +25,7 @@ TEST_F(HalvorskEditorLayoutTest, EditorIsBackgroundAndTwoToolbarsWide)
 {
     IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
     ASSERT_NE(plugView, nullptr);
-    ViewRect size;
-    EXPECT_EQ(plugView->getSize(&size), kResultOk);
-    EXPECT_EQ(size.getWidth(), 1100);
-    EXPECT_EQ(size.getHeight(), 572);
-    EXPECT_EQ(plugView->canResize(), kResultFalse);
+    TarnTest::expectFixedSize(plugView, 1100, 572);
     plugView->release();
 
     TarnLib::HalvorskView* view = openEditor();

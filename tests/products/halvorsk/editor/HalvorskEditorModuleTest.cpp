@@ -26,11 +26,7 @@ TEST(HalvorskEditorModule, EditorOfTheModuleHasItsSizeAndDrawsAtTheThreeSizes)
     ASSERT_EQ(effect.initialize(context.getUnknown()), kResultOk);
     IPtr<IPlugView> view = owned(effect.getController()->createView(ViewType::kEditor));
     ASSERT_TRUE(view);
-    ViewRect size;
-    ASSERT_EQ(view->getSize(&size), kResultOk);
-    EXPECT_EQ(size.getWidth(), 1100);
-    EXPECT_EQ(size.getHeight(), 572);
-    EXPECT_EQ(view->canResize(), kResultFalse);
+    expectFixedSize(view, 1100, 572);
 #ifdef _WIN32
     GTEST_SKIP() << "the Windows drawing backend draws no editor picture yet";
 #endif

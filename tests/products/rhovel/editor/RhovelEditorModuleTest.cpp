@@ -39,11 +39,7 @@ protected:
 TEST_F(RhovelEditorModule, EditorOfTheModuleHasItsSize)
 {
     ASSERT_TRUE(view);
-    ViewRect size;
-    ASSERT_EQ(view->getSize(&size), kResultOk);
-    EXPECT_EQ(size.getWidth(), 558);
-    EXPECT_EQ(size.getHeight(), 689);
-    EXPECT_EQ(view->canResize(), kResultFalse);
+    expectFixedSize(view, 558, 689);
 }
 
 #ifndef _WIN32

@@ -1,4 +1,5 @@
 #include "tests/products/rhovel/editor/RhovelEditorFixture.h"
+#include "tests/products/support/EditorPictureChecks.h"
 
 #include "editor/controls/TarnAnimKnob.h"
 #include "editor/controls/TarnCallout.h"
@@ -27,10 +28,7 @@ TEST_F(RhovelViewTest, EditorIs558By689WithItsPanelBetweenTheToolbars)
     RhovelEffect* effect = makeEffect();
     IPlugView* plugView = effect->createView(Vst::ViewType::kEditor);
     ASSERT_NE(plugView, nullptr);
-    ViewRect size;
-    EXPECT_EQ(plugView->getSize(&size), kResultOk);
-    EXPECT_EQ(size.getWidth(), 558);
-    EXPECT_EQ(size.getHeight(), 689);
+    expectFixedSize(plugView, 558, 689);
     plugView->release();
 
     RhovelView* view = openEditor(effect);

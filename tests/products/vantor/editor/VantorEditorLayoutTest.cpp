@@ -1,4 +1,5 @@
 #include "tests/products/vantor/editor/VantorEditorFixture.h"
+#include "tests/products/support/EditorPictureChecks.h"
 
 #include "editor/family/OskelPluginToolbarContainer.h"
 #include "sdk/vstgui/cmoviebitmap.h"
@@ -23,10 +24,7 @@ TEST_F(VantorEditorLayoutTest, EditorIsItsPanelBetweenTheTwoToolbars)
     TarnLib::VantorEffect* effect = makeEffect();
     IPtr<IPlugView> plugView = Steinberg::owned(effect->createView(Vst::ViewType::kEditor));
     ASSERT_TRUE(plugView);
-    ViewRect size;
-    ASSERT_EQ(plugView->getSize(&size), kResultOk);
-    EXPECT_EQ(size.getWidth(), 1100);
-    EXPECT_EQ(size.getHeight(), 270);
+    expectFixedSize(plugView, 1100, 270);
 
     TarnLib::VantorView* view = openEditor(effect);
     CFrame* frame = view->getFrame();
