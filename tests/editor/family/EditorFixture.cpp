@@ -30,6 +30,14 @@ void EditorFixture::SetUp()
     utils().reset();
 }
 
+void OpenEditorFixture::SetUp()
+{
+    EditorFixture::SetUp();
+    effect = makeEffect();
+    view = openEditor(effect);
+    ASSERT_NE(view, nullptr);
+}
+
 void EditorFixture::TearDown()
 {
     releaseEditors(views);
@@ -45,10 +53,7 @@ TestFxEffect* EditorFixture::makeEffect(Wrapper wrapper)
 
 TestFxView* EditorFixture::openEditor(TestFxEffect* effect)
 {
-    auto* view = EditorViews::openEditor<TestFxView>(effect);
-    if (view)
-        views.push_back(view);
-    return view;
+    return EditorViews::openEditor<TestFxView>(effect, views);
 }
 
 LayoutView* EditorFixture::openLayoutView(TestFxEffect* effect, int32 width, int productViews)

@@ -60,4 +60,14 @@ private:
     std::vector<TarnLib::TarnView*> views;
 };
 
+// An EditorFixture with one instance of the test product and its editor open.
+class OpenEditorFixture : public EditorFixture
+{
+protected:
+    void SetUp() override;
+
+    TestFxEffect* effect {nullptr};
+    TestFxView* view {nullptr};
+};
+
 } // namespace TarnTest

@@ -32,6 +32,9 @@ public:
     // when its frame does not open.
     template <class View>
     static View* openEditor(Steinberg::Vst::EditController* controller);
+    // The same, kept in `open` for releaseEditors.
+    template <class View, class Kept>
+    static View* openEditor(Steinberg::Vst::EditController* controller, std::vector<Kept*>& open);
     // Detaches the attached views and releases every one; for the end of a test.
     template <class View>
     static void releaseEditors(const std::vector<View*>& views);
@@ -105,6 +108,15 @@ View* EditorViews::openEditor(Steinberg::Vst::EditController* controller)
     ADD_FAILURE() << "the editor's frame did not open";
     view->release();
     return nullptr;
+}
+
+template <class View, class Kept>
+View* EditorViews::openEditor(Steinberg::Vst::EditController* controller, std::vector<Kept*>& open)
+{
+    View* view = openEditor<View>(controller);
+    if (view)
+        open.push_back(view);
+    return view;
 }
 
 template <class View>

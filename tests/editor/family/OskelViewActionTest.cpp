@@ -15,15 +15,12 @@ namespace {
 
 using Kind = RecordingComponentHandler::Kind;
 
-class OskelViewActionTest : public EditorFixture
+class OskelViewActionTest : public OpenEditorFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        effect = makeEffect();
-        view = openEditor(effect);
-        ASSERT_NE(view, nullptr);
+        OpenEditorFixture::SetUp();
         ASSERT_NE(view->getFrame(), nullptr);
         handler.clear();
     }
@@ -56,9 +53,6 @@ protected:
         knob->valueChanged();
         knob->endEdit();
     }
-
-    TestFxEffect* effect {nullptr};
-    TestFxView* view {nullptr};
 };
 
 TEST_F(OskelViewActionTest, EditGestureOnAParameterSavesTheStatesBeforeAndAfter)

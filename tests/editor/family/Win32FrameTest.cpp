@@ -15,15 +15,12 @@ namespace {
 
 // The test product's editor in its Win32 child window, driven by mouse messages as Windows
 // sends them to the window.
-class Win32FrameTest : public EditorFixture
+class Win32FrameTest : public OpenEditorFixture
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        effect = makeEffect();
-        view = openEditor(effect);
-        ASSERT_NE(view, nullptr);
+        OpenEditorFixture::SetUp();
         window = static_cast<HWND>(view->getFrame()->getPlatformFrame()->getPlatformRepresentation());
         ASSERT_NE(window, nullptr);
         knob = findControl<TarnLib::TarnAnimKnob>(view->getFrame(), 'Gain');
@@ -62,8 +59,6 @@ protected:
         SendMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
     }
 
-    TestFxEffect* effect {nullptr};
-    TestFxView* view {nullptr};
     HWND window {nullptr};
     TarnLib::TarnAnimKnob* knob {nullptr};
 };

@@ -30,10 +30,7 @@ void HalvorskEditorFixture::TearDown()
 
 TarnLib::HalvorskView* HalvorskEditorFixture::openEditor()
 {
-    auto* view = EditorViews::openEditor<TarnLib::HalvorskView>(effect);
-    if (view)
-        views.push_back(view);
-    return view;
+    return EditorViews::openEditor<TarnLib::HalvorskView>(effect, views);
 }
 
 void HalvorskEditorFixture::closeEditor(TarnLib::HalvorskView* view)

@@ -44,10 +44,7 @@ RhovelEffect* RhovelEditorFixture::makeEffect()
 
 RhovelView* RhovelEditorFixture::openEditor(RhovelEffect* effect)
 {
-    auto* view = EditorViews::openEditor<RhovelView>(effect);
-    if (view)
-        views.push_back(view);
-    return view;
+    return EditorViews::openEditor<RhovelView>(effect, views);
 }
 
 void RhovelEditorFixture::closeEditor(RhovelView* view)

@@ -39,10 +39,7 @@ TarnLib::VantorEffect* VantorEditorFixture::makeEffect(Wrapper wrapper)
 
 TarnLib::VantorView* VantorEditorFixture::openEditor(TarnLib::VantorEffect* effect)
 {
-    auto* view = EditorViews::openEditor<TarnLib::VantorView>(effect);
-    if (view)
-        views.push_back(view);
-    return view;
+    return EditorViews::openEditor<TarnLib::VantorView>(effect, views);
 }
 
 void VantorEditorFixture::closeEditor(TarnLib::VantorView* view)
