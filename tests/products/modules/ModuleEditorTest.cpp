@@ -14,6 +14,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// After gtest: Xlib defines names that gtest uses.
+#include "tests/sdk/vstgui/X11WindowTree.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -57,13 +60,7 @@ public:
     Window child()
     {
         sync();
-        Window root = 0, parentOut = 0, *children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display, window, &root, &parentOut, &children, &count);
-        const Window only = count == 1 ? children[0] : 0;
-        if (children)
-            XFree(children);
-        return only;
+        return VSTGUITest::onlyChildWindow(display, window);
     }
 
     // Width and height of a window, (0, 0) for none.

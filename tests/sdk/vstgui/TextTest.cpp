@@ -29,12 +29,24 @@ TEST(CParamDisplayTest, HasTheDocumentedLook)
     EXPECT_EQ("Arial", kNormalFontSmall->getName());
 }
 
-TEST(CTextEditTest, TypedTextIsTakenOnReturnAsOneGesture)
+// A frame for a text edit of tag 9 at (10, 10, 110, 30), and a listener that records its texts.
+class CTextEditTest : public ::testing::Test
 {
+protected:
+    CTextEdit* addEdit(const char* text, IControlListener* editListener)
+    {
+        auto* edit = new CTextEdit(CRect(10, 10, 110, 30), editListener, 9, text);
+        frame->addView(edit);
+        return edit;
+    }
+
     TestFrame frame;
     TextListener listener;
-    auto* edit = new CTextEdit(CRect(10, 10, 110, 30), &listener, 9, "old");
-    frame->addView(edit);
+};
+
+TEST_F(CTextEditTest, TypedTextIsTakenOnReturnAsOneGesture)
+{
+    CTextEdit* edit = addEdit("old", &listener);
     frame.click(20, 20);
     ASSERT_EQ(edit, frame->getFocusView());
     EXPECT_TRUE(edit->isEditingText());
@@ -52,12 +64,9 @@ TEST(CTextEditTest, TypedTextIsTakenOnReturnAsOneGesture)
     EXPECT_EQ(std::vector<std::string>({"begin 9", "end 9"}), frame.editor.events);
 }
 
-TEST(CTextEditTest, EscapeKeepsTheTextAndLosingFocusTakesIt)
+TEST_F(CTextEditTest, EscapeKeepsTheTextAndLosingFocusTakesIt)
 {
-    TestFrame frame;
-    TextListener listener;
-    auto* edit = new CTextEdit(CRect(10, 10, 110, 30), &listener, 9, "keep");
-    frame->addView(edit);
+    CTextEdit* edit = addEdit("keep", &listener);
     frame.click(20, 20);
     frame.type("x");
     frame.key(0, VKEY_ESCAPE);
@@ -72,11 +81,9 @@ TEST(CTextEditTest, EscapeKeepsTheTextAndLosingFocusTakesIt)
     EXPECT_EQ(1u, listener.texts.size());
 }
 
-TEST(CTextEditTest, KeysWithoutFocusAreNotTaken)
+TEST_F(CTextEditTest, KeysWithoutFocusAreNotTaken)
 {
-    TestFrame frame;
-    auto* edit = new CTextEdit(CRect(10, 10, 110, 30), nullptr, 9, "text");
-    frame->addView(edit);
+    CTextEdit* edit = addEdit("text", nullptr);
     EXPECT_FALSE(frame.key('a'));
     EXPECT_EQ("text", edit->getText());
 }

@@ -13,6 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// After gtest: Xlib defines names that gtest uses.
+#include "tests/sdk/vstgui/X11WindowTree.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -152,17 +155,6 @@ public:
     std::vector<float> values;
 };
 
-Window onlyChild(Display* display, Window parent)
-{
-    Window root, parentOut, *children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(display, parent, &root, &parentOut, &children, &count);
-    const Window child = count == 1 ? children[0] : 0;
-    if (children)
-        XFree(children);
-    return child;
-}
-
 unsigned long pixelAt(Display* display, Window window, int x, int y)
 {
     // Reading a window that the frame's own connection has not mapped yet is an X error.
@@ -245,7 +237,7 @@ TEST(X11FrameTest, OpensInTheHostWindowDrawsAndTakesAClick)
         runLoop.turn();
     }
     EXPECT_LT(tries, kMaxTries) << "the frame never drew its background";
-    EXPECT_EQ(child, onlyChild(host, parent));
+    EXPECT_EQ(child, VSTGUITest::onlyChildWindow(host, parent));
     XWindowAttributes attributes;
     XGetWindowAttributes(host, child, &attributes);
     EXPECT_EQ(100, attributes.width);
@@ -282,7 +274,7 @@ TEST(X11FrameTest, OpensInTheHostWindowDrawsAndTakesAClick)
     EXPECT_TRUE(runLoop.handlers.empty());
     EXPECT_TRUE(runLoop.timers.empty());
     XSync(host, False);
-    EXPECT_EQ(0u, onlyChild(host, parent));
+    EXPECT_EQ(0u, VSTGUITest::onlyChildWindow(host, parent));
     XDestroyWindow(host, parent);
     XCloseDisplay(host);
 }
