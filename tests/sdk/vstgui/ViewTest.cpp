@@ -82,6 +82,14 @@ public:
     int layouts {0};
 };
 
+// A new probe of that size, added to the frame, which owns it.
+ProbeView* addProbe(TestFrame& frame, const CRect& size)
+{
+    auto* probe = new ProbeView(size);
+    frame->addView(probe);
+    return probe;
+}
+
 TEST(CViewContainerTest, KeepsChildrenInOrderAndFindsThemByClass)
 {
     TestFrame frame;
@@ -164,10 +172,8 @@ TEST(CViewContainerTest, EventsReachChildrenInTheirParentsCoordinates)
 TEST(CViewContainerTest, MouseAreaVisibilityAndMouseEnablingDecideWhoTakesAClick)
 {
     TestFrame frame;
-    auto* below = new ProbeView(CRect(0, 0, 100, 100));
-    auto* above = new ProbeView(CRect(0, 0, 50, 50));
-    frame->addView(below);
-    frame->addView(above);
+    ProbeView* below = addProbe(frame, CRect(0, 0, 100, 100));
+    ProbeView* above = addProbe(frame, CRect(0, 0, 50, 50));
     above->setMouseableArea(CRect(0, 0, 60, 60));
 
     frame.click(55, 55);
@@ -203,8 +209,7 @@ TEST(CAutoLayoutContainerViewTest, LaysOutOnAttachChildChangesAndResizeWhileAtta
 TEST(CFrameTest, ZoomScalesSizeAndEveryEventCoordinate)
 {
     TestFrame frame(CRect(0, 0, 200, 100));
-    auto* probe = new ProbeView(CRect(50, 20, 70, 40));
-    frame->addView(probe);
+    ProbeView* probe = addProbe(frame, CRect(50, 20, 70, 40));
     ASSERT_TRUE(frame->setZoom(1.5));
     EXPECT_EQ(CRect(0, 0, 300, 150), frame->getViewSize());
     ASSERT_EQ(1u, frame.editor.sizeRequests.size());
@@ -233,10 +238,8 @@ TEST(CFrameTest, AnEditorCanRefuseASizeChange)
 TEST(CFrameTest, KeysGoToTheFocusViewWhichLosesFocusWhenHiddenRemovedOrClickedOutside)
 {
     TestFrame frame;
-    auto* probe = new ProbeView(CRect(0, 0, 20, 20));
-    auto* other = new ProbeView(CRect(50, 0, 70, 20));
-    frame->addView(probe);
-    frame->addView(other);
+    ProbeView* probe = addProbe(frame, CRect(0, 0, 20, 20));
+    addProbe(frame, CRect(50, 0, 70, 20));
     EXPECT_FALSE(frame.key('a'));
     frame->setFocusView(probe);
     EXPECT_TRUE(probe->focused);
