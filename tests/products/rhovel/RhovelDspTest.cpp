@@ -35,6 +35,14 @@ protected:
         start(effect, kRate, sampleSize);
         return effect;
     }
+    // The same with one parameter set after the colouring, and active again.
+    RhovelEffect* makeColouredEffect(ParamID id, double value)
+    {
+        RhovelEffect* effect = makeColouredEffect();
+        set(effect, id, value);
+        EXPECT_EQ(effect->setActive(true), kResultOk);
+        return effect;
+    }
     // The reference model in the same setting, its noise started from the seed.
     static RhovelReferenceModel makeColouredModel()
     {
@@ -91,9 +99,7 @@ TEST_F(RhovelDspTest, PowerOffPassesTheDelayedInputBitExactAndFreezesTheNoise)
 
 TEST_F(RhovelDspTest, MixZeroGivesLevelTimesDry)
 {
-    RhovelEffect* effect = makeColouredEffect();
-    set(effect, 'MixP', 0.0);
-    ASSERT_EQ(effect->setActive(true), kResultOk);
+    RhovelEffect* effect = makeColouredEffect('MixP', 0.0);
     const Channels input = testSignal(2, 2048, kRate);
     const Channels output = run(effect, input);
     const double level = std::pow(10.0, 3.6 * 0.05);
@@ -107,9 +113,7 @@ TEST_F(RhovelDspTest, MixZeroGivesLevelTimesDry)
 
 TEST_F(RhovelDspTest, NoiseOffIsSilentButTheGeneratorStillAdvancesPerChannelAndSample)
 {
-    RhovelEffect* effect = makeColouredEffect();
-    set(effect, 'Nois', 0.0);
-    ASSERT_EQ(effect->setActive(true), kResultOk);
+    RhovelEffect* effect = makeColouredEffect('Nois', 0.0);
     TapeNoise::setState(kSeed);
     const Channels output = run(effect, silence(2, 1000));
     EXPECT_EQ(peak(output[0]), 0.0);
@@ -223,9 +227,7 @@ TEST_F(RhovelDspTest, BlockBeforeAnySetupPassesTheInput)
 
 TEST_F(RhovelDspTest, MonoAndPowerOnGlideIn)
 {
-    RhovelEffect* effect = makeColouredEffect();
-    set(effect, 'Powr', 0.0);
-    ASSERT_EQ(effect->setActive(true), kResultOk);
+    RhovelEffect* effect = makeColouredEffect('Powr', 0.0);
     const Channels input = testSignal(1, 2048, kRate);
     const Channels off = run(effect, input);
     set(effect, 'Powr', 1.0);
