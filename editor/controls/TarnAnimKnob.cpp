@@ -27,14 +27,6 @@ TarnAnimKnob::TarnAnimKnob(const CRect& size, IControlListener* listener, int32 
 : CAnimKnob(size, listener, tag, filmstrip, offset), TarnControlHighlight(size)
 {}
 
-void TarnAnimKnob::setBitmapOffset(const CPoint& offset)
-{
-    if (offset.x == bitmapOffset.x && offset.y == bitmapOffset.y)
-        return;
-    bitmapOffset = offset;
-    invalid();
-}
-
 bool TarnAnimKnob::wheelActive() const
 {
     return wheelTick != 0 && now() <= wheelTick + kWheelMemory;

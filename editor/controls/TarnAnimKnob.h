@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BitmapOffset.h"
 #include "editor/controls/TarnControlHighlight.h"
 #include "sdk/vstgui/canimknob.h"
 
@@ -20,7 +21,7 @@ public:
     ~TarnAnimKnob() override = default;
 
     // Moves the filmstrip source position; redraws when it changes.
-    virtual void setBitmapOffset(const VSTGUI::CPoint& offset);
+    virtual void setBitmapOffset(const VSTGUI::CPoint& offset) { moveBitmapOffset(*this, bitmapOffset, offset); }
     // Radius around the centre within which a double-click resets to the default (<= 0: anywhere).
     virtual void setResetRadius(double radius) { resetRadius = radius; }
     // A wheel step was handled within the last kWheelMemory milliseconds.

@@ -10,14 +10,6 @@ TarnOnOffButton::TarnOnOffButton(const CRect& size, IControlListener* listener, 
 : COnOffButton(size, listener, tag, bitmap, style), TarnControlHighlight(size)
 {}
 
-void TarnOnOffButton::setBitmapOffset(const CPoint& offset)
-{
-    if (offset.x == bitmapOffset.x && offset.y == bitmapOffset.y)
-        return;
-    bitmapOffset = offset;
-    invalid();
-}
-
 void TarnOnOffButton::draw(CDrawContext* context)
 {
     if (CBitmap* bitmap = getDrawBackground()) {

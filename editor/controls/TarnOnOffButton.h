@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BitmapOffset.h"
 #include "editor/controls/TarnControlHighlight.h"
 #include "sdk/vstgui/conoffbutton.h"
 
@@ -15,7 +16,7 @@ public:
     ~TarnOnOffButton() override = default;
 
     // Moves the bitmap source position; redraws when it changes.
-    virtual void setBitmapOffset(const VSTGUI::CPoint& offset);
+    virtual void setBitmapOffset(const VSTGUI::CPoint& offset) { moveBitmapOffset(*this, bitmapOffset, offset); }
     const VSTGUI::CPoint& getBitmapOffset() const { return bitmapOffset; }
 
     //---CView

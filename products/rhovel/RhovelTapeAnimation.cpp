@@ -32,12 +32,4 @@ void RhovelTapeAnimation::draw(CDrawContext* context)
     setDirty(false);
 }
 
-void RhovelTapeAnimation::setBackgroundOffset(const CPoint& newOffset)
-{
-    if (newOffset.x == backgroundOffset.x && newOffset.y == backgroundOffset.y)
-        return;
-    backgroundOffset = newOffset;
-    invalid();
-}
-
 } // namespace TarnLib

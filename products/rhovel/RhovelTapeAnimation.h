@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BitmapOffset.h"
 #include "sdk/vstgui/cmoviebitmap.h"
 
 namespace TarnLib {
@@ -18,7 +19,10 @@ public:
     void draw(VSTGUI::CDrawContext* context) override;
 
     //---CMovieBitmap: selects the column; redraws only when the column changes.
-    void setBackgroundOffset(const VSTGUI::CPoint& newOffset) override;
+    void setBackgroundOffset(const VSTGUI::CPoint& newOffset) override
+    {
+        moveBitmapOffset(*this, backgroundOffset, newOffset);
+    }
 
     // The column offset set last.
     const VSTGUI::CPoint& getColumnOffset() const { return backgroundOffset; }

@@ -220,13 +220,8 @@ TEST_F(KnobTest, OnlyHandledWheelStepsAreRememberedAndAttachingForgetsThem)
 
 TEST_F(KnobTest, OffsetChangesRedrawAndTheHighlightFollowsTheSize)
 {
-    panel->invalidated.clear();
-    knob->setBitmapOffset(CPoint(0, 0));
-    EXPECT_TRUE(panel->invalidated.empty());
-    knob->setBitmapOffset(CPoint(100, 0));
-    EXPECT_EQ(1u, panel->invalidated.size());
-    knob->setBitmapOffset(CPoint(100, 0));
-    EXPECT_EQ(1u, panel->invalidated.size());
+    const auto move = [this](const CPoint& offset) { knob->setBitmapOffset(offset); };
+    EXPECT_EQ(panel->redrawsOfOffsetMoves(move, CPoint(100, 0)), std::vector<size_t>({0, 1, 0}));
     EXPECT_EQ(CPoint(100, 0), knob->getBitmapOffset());
 
     EXPECT_EQ(CRect(10, 10, 110, 110), knob->getHighlightRect());

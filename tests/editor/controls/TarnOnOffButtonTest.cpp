@@ -102,13 +102,8 @@ TEST_F(OnOffButtonTest, OffsetChangesRedrawSizeChangesMoveTheHighlightAndCopiesK
 {
     EXPECT_EQ(TarnLib::TarnControlHighlight::kNoHighlight, button->getHighlightColor());
     EXPECT_EQ(CRect(10, 10, 34, 34), button->getHighlightRect());
-    panel->invalidated.clear();
-    button->setBitmapOffset(CPoint(0, 0));
-    EXPECT_TRUE(panel->invalidated.empty());
-    button->setBitmapOffset(CPoint(24, 0));
-    EXPECT_EQ(1u, panel->invalidated.size());
-    button->setBitmapOffset(CPoint(24, 0));
-    EXPECT_EQ(1u, panel->invalidated.size());
+    const auto move = [this](const CPoint& offset) { button->setBitmapOffset(offset); };
+    EXPECT_EQ(panel->redrawsOfOffsetMoves(move, CPoint(24, 0)), std::vector<size_t>({0, 1, 0}));
 
     button->setViewSize(CRect(40, 10, 64, 34));
     EXPECT_EQ(CRect(40, 10, 64, 34), button->getHighlightRect());

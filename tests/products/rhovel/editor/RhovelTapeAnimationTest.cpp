@@ -71,13 +71,8 @@ TEST_F(TapeAnimationControlTest, DrawsTheFrameOfThePhaseFromTheChosenColumn)
 
 TEST_F(TapeAnimationControlTest, OnlyANewColumnIsRedrawn)
 {
-    panel->invalidated.clear();
-    animation->setBackgroundOffset(CPoint(0, 0));
-    EXPECT_TRUE(panel->invalidated.empty());
-    animation->setBackgroundOffset(CPoint(5, 0));
-    EXPECT_EQ(panel->invalidated.size(), 1u);
-    animation->setBackgroundOffset(CPoint(5, 0));
-    EXPECT_EQ(panel->invalidated.size(), 1u);
+    const auto move = [this](const CPoint& offset) { animation->setBackgroundOffset(offset); };
+    EXPECT_EQ(panel->redrawsOfOffsetMoves(move, CPoint(5, 0)), std::vector<size_t>({0, 1, 0}));
     EXPECT_DOUBLE_EQ(animation->getColumnOffset().x, 5.0);
 }
 
