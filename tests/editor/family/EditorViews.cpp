@@ -34,6 +34,24 @@ CViewContainer* EditorViews::productArea(TarnLib::TarnView* view)
     return frame && frame->getNbViews() > 0 ? dynamic_cast<CViewContainer*>(frame->getView(0)) : nullptr;
 }
 
+CViewContainer* EditorViews::expectEditorFrame(TarnLib::TarnView* view, const CRect& frameSize, const CRect& areaSize)
+{
+    CFrame* frame = view ? view->getFrame() : nullptr;
+    if (!frame || frame->getNbViews() != 3) {
+        ADD_FAILURE() << "the editor has no frame of three views";
+        return nullptr;
+    }
+    EXPECT_EQ(frame->getViewSize(), frameSize);
+    EXPECT_DOUBLE_EQ(frame->getZoom(), 1.0);
+    CViewContainer* area = productArea(view);
+    if (!area) {
+        ADD_FAILURE() << "the editor has no product area";
+        return nullptr;
+    }
+    EXPECT_EQ(area->getViewSize(), areaSize);
+    return area;
+}
+
 TarnLib::OskelPluginToolbarContainer* EditorViews::familyToolbar(TarnLib::TarnView* view)
 {
     return onlyChild<TarnLib::OskelPluginToolbarContainer>(view);

@@ -58,6 +58,10 @@ public:
     }
     // The product's panel between the two toolbars.
     static VSTGUI::CViewContainer* productArea(TarnLib::TarnView* view);
+    // The open editor's frame is `frameSize` at zoom 1 and holds three views, first the product
+    // area at `areaSize`; the area, or null (a test failure) when the frame is not so made.
+    static VSTGUI::CViewContainer* expectEditorFrame(TarnLib::TarnView* view, const VSTGUI::CRect& frameSize,
+                                                     const VSTGUI::CRect& areaSize);
     // The toolbars of the open frame; null when the frame has none or more than one.
     static TarnLib::OskelPluginToolbarContainer* familyToolbar(TarnLib::TarnView* view);
     static TarnLib::OVPluginToolbarContainer* distributorToolbar(TarnLib::TarnView* view);

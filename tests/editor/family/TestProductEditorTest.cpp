@@ -30,11 +30,8 @@ TEST_F(TestProductEditorTest, CreateViewGivesTheEditorOnlyForItsName)
 TEST_F(TestProductEditorTest, OpenEditorHasItsPanelBetweenTheToolbars)
 {
     TestFxView* view = openEditor(makeEffect());
-    ASSERT_NE(view->getFrame(), nullptr);
+    ASSERT_NE(expectEditorFrame(view, CRect(0, 0, 400, 248), CRect(0, 24, 400, 224)), nullptr);
     CFrame* frame = view->getFrame();
-    EXPECT_EQ(frame->getViewSize(), CRect(0, 0, 400, 248));
-    ASSERT_EQ(frame->getNbViews(), 3u);
-    EXPECT_EQ(frame->getView(0)->getViewSize(), CRect(0, 24, 400, 224));
     EXPECT_EQ(frame->getView(1), familyToolbar(view));
     EXPECT_EQ(frame->getView(2), distributorToolbar(view));
     EXPECT_EQ(distributorToolbar(view)->getViewSize(), CRect(0, 224, 400, 248));

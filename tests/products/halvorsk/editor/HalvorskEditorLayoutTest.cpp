@@ -29,14 +29,8 @@ TEST_F(HalvorskEditorLayoutTest, EditorIsBackgroundAndTwoToolbarsWide)
     plugView->release();
 
     TarnLib::HalvorskView* view = openEditor();
-    ASSERT_NE(view, nullptr);
-    CFrame* frame = view->getFrame();
-    EXPECT_EQ(frame->getViewSize(), CRect(0, 0, 1100, 572));
-    EXPECT_DOUBLE_EQ(frame->getZoom(), 1.0);
-    ASSERT_EQ(frame->getNbViews(), 3u);
-    CViewContainer* area = productArea(view);
+    CViewContainer* area = expectEditorFrame(view, CRect(0, 0, 1100, 572), CRect(0, 24, 1100, 548));
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->getViewSize(), CRect(0, 24, 1100, 548));
     ASSERT_NE(area->getBackground(), nullptr);
     EXPECT_DOUBLE_EQ(area->getBackground()->getWidth(), 1100);
     EXPECT_DOUBLE_EQ(area->getBackground()->getHeight(), 524);

@@ -32,12 +32,8 @@ TEST_F(RhovelViewTest, EditorIs558By689WithItsPanelBetweenTheToolbars)
     plugView->release();
 
     RhovelView* view = openEditor(effect);
-    ASSERT_NE(view, nullptr);
+    ASSERT_NE(expectEditorFrame(view, CRect(0, 0, 558, 689), CRect(0, 24, 558, 665)), nullptr);
     CFrame* frame = view->getFrame();
-    EXPECT_EQ(frame->getViewSize(), CRect(0, 0, 558, 689));
-    EXPECT_DOUBLE_EQ(frame->getZoom(), 1.0);
-    ASSERT_EQ(frame->getNbViews(), 3u);
-    EXPECT_EQ(frame->getView(0)->getViewSize(), CRect(0, 24, 558, 665));
     EXPECT_EQ(frame->getView(1), familyToolbar(view));
     // The preferences menu is the one product item of the family toolbar, at its right end.
     std::vector<COptionMenu*> menus;

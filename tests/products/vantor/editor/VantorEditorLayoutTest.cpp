@@ -27,14 +27,9 @@ TEST_F(VantorEditorLayoutTest, EditorIsItsPanelBetweenTheTwoToolbars)
     expectFixedSize(plugView, 1100, 270);
 
     TarnLib::VantorView* view = openEditor(effect);
-    CFrame* frame = view->getFrame();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->getViewSize(), CRect(0, 0, 1100, 270));
-    EXPECT_EQ(frame->getZoom(), 1.0);
-    ASSERT_EQ(frame->getNbViews(), 3u);
-    CViewContainer* area = productArea(view);
+    CViewContainer* area = expectEditorFrame(view, CRect(0, 0, 1100, 270), CRect(0, 24, 1100, 246));
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->getViewSize(), CRect(0, 24, 1100, 246));
+    CFrame* frame = view->getFrame();
     EXPECT_NE(area->getDrawBackground(), nullptr);
     // The family toolbar ends with the preferences menu and, rightmost, the external-sidechain
     // button (the first view handed over ends at the right edge).
