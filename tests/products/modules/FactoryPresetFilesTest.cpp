@@ -2,6 +2,7 @@
 #include "tests/host/TestFactory.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/modules/ProductModuleTest.h"
 #include "tests/products/support/ProductModule.h"
 #include "tests/support/BigEndian.h"
 
@@ -71,7 +72,7 @@ void expectParametersOfChunk(TestEffect& effect, const uint8* state, size_t size
     }
 }
 
-class FactoryPresetFilesTest : public testing::TestWithParam<ProductModule>
+class FactoryPresetFilesTest : public ProductModuleTest
 {};
 
 // Loads every exported preset as Ardour does (component state to the component and to the
@@ -80,8 +81,6 @@ class FactoryPresetFilesTest : public testing::TestWithParam<ProductModule>
 TEST_P(FactoryPresetFilesTest, EveryExportedPresetLoadsAsHostsLoadIt)
 {
     const ProductModule& product = GetParam();
-    TestModule module(product.path);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     TestFactory factory(module.getFactory());
     TUID classId {};
     ASSERT_TRUE(factory.findAudioEffect(classId));

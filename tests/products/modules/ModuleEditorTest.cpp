@@ -5,6 +5,7 @@
 #include "tests/host/TestRunLoop.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
+#include "tests/products/modules/ProductModuleTest.h"
 #include "tests/products/support/ProductModule.h"
 
 #include "pluginterfaces/gui/iplugview.h"
@@ -96,7 +97,7 @@ private:
     Window window {0};
 };
 
-class ModuleEditorTest : public testing::TestWithParam<ProductModule>
+class ModuleEditorTest : public ProductModuleTest
 {
 protected:
     void SetUp() override
@@ -104,12 +105,10 @@ protected:
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display (the test runs under xvfb-run)";
         ASSERT_TRUE(host.isOpen()) << "cannot open the X display";
-        module.load(GetParam().path);
-        ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
+        ProductModuleTest::SetUp();
     }
 
     HostWindow host;
-    TestModule module;
 };
 
 // Through the VST3 entry: the host asks the effect for its editor, attaches it to its window with

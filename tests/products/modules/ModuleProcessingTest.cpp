@@ -3,6 +3,7 @@
 #include "tests/host/TestEffect.h"
 #include "tests/host/TestHostContext.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/modules/ProductModuleTest.h"
 #include "tests/products/support/ProductModule.h"
 
 #include "public.sdk/source/common/memorystream.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int32 kBlock = 512;
 
-class ModuleProcessingTest : public testing::TestWithParam<ProductModule>
+class ModuleProcessingTest : public ProductModuleTest
 {};
 
 // The deliverable, loaded through its entry points, has its input buses and a latency of 32
@@ -29,8 +30,6 @@ class ModuleProcessingTest : public testing::TestWithParam<ProductModule>
 TEST_P(ModuleProcessingTest, ProcessesALoudSineInEitherSampleSize)
 {
     const ProductModule& product = GetParam();
-    TestModule module(product.path);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     for (int32 sampleSize : {kSample32, kSample64}) {
         SCOPED_TRACE(sampleSize == kSample32 ? "32-bit" : "64-bit");
         TestHostContext context;

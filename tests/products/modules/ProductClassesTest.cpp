@@ -1,5 +1,6 @@
 #include "tests/host/TestFactory.h"
 #include "tests/host/TestModule.h"
+#include "tests/products/modules/ProductModuleTest.h"
 #include "tests/products/support/ProductModule.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -29,15 +30,13 @@ TEST(ProductList, HasOneRowForEveryBuiltProductModule)
     EXPECT_EQ(listed, built);
 }
 
-class ProductClassesTest : public testing::TestWithParam<ProductModule>
+class ProductClassesTest : public ProductModuleTest
 {};
 
 // Each deliverable module, loaded through its entry points, offers exactly its one effect class.
 TEST_P(ProductClassesTest, ModuleOffersItsOneEffectClass)
 {
     const ProductModule& product = GetParam();
-    TestModule module(product.path);
-    ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
     TestFactory factory(module.getFactory());
     ASSERT_EQ(factory.countClasses(), 1);
     PClassInfo2 info {};

@@ -1,6 +1,7 @@
 #include "tests/host/TestModule.h"
 #include "tests/host/TestVst2Effect.h"
 #include "tests/host/TestVst2Host.h"
+#include "tests/products/modules/ProductModuleTest.h"
 #include "tests/products/support/ProductModule.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,14 @@ Signal testSignal()
     return signal;
 }
 
-class Vst2HostChangesTest : public testing::TestWithParam<ProductModule>
+class Vst2HostChangesTest : public ProductModuleTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(module.load(GetParam().path)) << module.errorMessage();
+        ProductModuleTest::SetUp();
+        if (HasFatalFailure())
+            return;
         entry = TestVst2Host::findEntry(module.getHandle());
         ASSERT_NE(entry, nullptr);
     }
@@ -105,7 +108,6 @@ protected:
         return distance;
     }
 
-    TestModule module;
     TestVst2Host::EntryProc entry {nullptr};
 };
 
