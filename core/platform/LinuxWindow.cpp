@@ -1,5 +1,7 @@
 #include "core/platform/LinuxWindow.h"
 
+#include "core/platform/X11CentredWindow.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -26,12 +28,7 @@ LinuxWindow::LinuxWindow(int width, int height, const std::string& title, Window
     display = XOpenDisplay(nullptr);
     if (!display || width <= 0 || height <= 0)
         return;
-    const int screen = DefaultScreen(display);
-    const int left = (DisplayWidth(display, screen) - width) / 2;
-    const int top = (DisplayHeight(display, screen) - height) / 2;
-    window =
-        XCreateSimpleWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
-                            static_cast<unsigned>(height), 0, BlackPixel(display, screen), BlackPixel(display, screen));
+    window = createCentredWindow(display, width, height, 0, BlackPixel(display, DefaultScreen(display)));
     XSelectInput(display, window, StructureNotifyMask);
     setWindowManagerHints(title, parent, modal);
     XMapRaised(display, window);

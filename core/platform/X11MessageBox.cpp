@@ -1,5 +1,7 @@
 #include "core/platform/X11MessageBox.h"
 
+#include "core/platform/X11CentredWindow.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -91,11 +93,7 @@ void MessageBoxWindow::create(unsigned long parent, const std::string& title)
 {
     layout();
     const int screen = DefaultScreen(display);
-    const int left = (DisplayWidth(display, screen) - width) / 2;
-    const int top = (DisplayHeight(display, screen) - height) / 2;
-    window =
-        XCreateSimpleWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
-                            static_cast<unsigned>(height), 1, BlackPixel(display, screen), WhitePixel(display, screen));
+    window = createCentredWindow(display, width, height, 1, WhitePixel(display, screen));
     XSelectInput(display, window, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask);
     gc = XCreateGC(display, window, 0, nullptr);
     XSetForeground(display, gc, BlackPixel(display, screen));
