@@ -1,12 +1,11 @@
 #pragma once
 
-// exp, log and sin of every lane of a vector of doubles, for the per-sample stages that run
-// several channels or phases side by side. `Lanes` is a GCC vector of doubles (DoublePair, or a wider
+// exp and log of every lane of a vector of doubles, for the per-sample stages that run several
+// channels or phases side by side. `Lanes` is a GCC vector of doubles (DoublePair, or a wider
 // one in a source compiled for a wider instruction set); every lane is computed with the same
-// operations in the same order, so that any lane width gives identical results. exp and log stay
-// within two units in the last place of the exact value over the whole double range, subnormal
-// results and inputs included, and treat zeros, infinities and NaN as std::exp and std::log do;
-// sin's range is stated with it.
+// operations in the same order, so that any lane width gives identical results. Both stay within
+// two units in the last place of the exact value over the whole double range, subnormal results
+// and inputs included, and treat zeros, infinities and NaN as std::exp and std::log do.
 
 #include "core/dsp/ChannelLanes.h"
 
@@ -121,45 +120,6 @@ inline Lanes log(Lanes x)
     // Zero gives -infinity, negative values NaN, infinity and NaN themselves.
     const Lanes special = x == 0.0 ? splat<Lanes>(-__builtin_inf()) : x < 0.0 ? splat<Lanes>(__builtin_nan("")) : x;
     return ((x > 0.0) & (x < __builtin_inf())) ? result : special;
-}
-
-// pi/2 in three parts of 33, 33 and 53 bits: for |q| < 2^20, q times either of the first two is
-// exact.
-constexpr double kPiOver2High = 1.57079632673412561417e+00;
-constexpr double kPiOver2Middle = 6.07710050630396597660e-11;
-constexpr double kPiOver2Low = 2.02226624879595063154e-21;
-constexpr double kTwoOverPi = 6.36619772367581382433e-01;
-// sin r / r - 1 and cos r - 1 + r^2 / 2 over |r| <= pi/4, as polynomials in z = r^2 fitted to the
-// interval.
-constexpr double kSinTerms[6] = {-1.66666666666666324348e-01, 8.33333333332248946124e-03, -1.98412698298579493134e-04,
-                                 2.75573137070700676789e-06,  -2.50507602534068634195e-08, 1.58969099521155010221e-10};
-constexpr double kCosTerms[6] = {4.16666666666666019037e-02, -1.38888888888741095749e-03, 2.48015872894767294178e-05,
-                                 -2.75573143513906633035e-07, 2.08757232129817482790e-09, -1.13596475577881948265e-11};
-
-// sin x, within one unit in the last place of std::sin for |x| <= 64 (the oscillators' arguments
-// lie in 0 .. 2 pi). The reduction needs |x| < 2^20; infinities and NaN are not handled, and a
-// zero of either sign gives +0. x less the nearest multiple q of pi/2 leaves |r| <= pi/4, whose
-// sine or cosine a polynomial gives; q mod 4 picks which, and the sign.
-template <typename Lanes>
-inline Lanes sin(Lanes x)
-{
-    const Lanes shifted = x * kTwoOverPi + kRoundingShift;
-    const Lanes q = shifted - kRoundingShift;
-    const LaneBits<Lanes> quadrant = bitsOf(shifted); // the low bits hold q
-    const Lanes r = ((x - q * kPiOver2High) - q * kPiOver2Middle) - q * kPiOver2Low;
-    const Lanes z = r * r;
-    const Lanes w = z * z;
-    const Lanes sinTail =
-        kSinTerms[1] + z * (kSinTerms[2] + z * (kSinTerms[3] + z * (kSinTerms[4] + z * kSinTerms[5])));
-    const Lanes sinR = r + (z * r) * (kSinTerms[0] + z * sinTail);
-    const Lanes cosTail = z * (kCosTerms[0] + z * (kCosTerms[1] + z * kCosTerms[2])) +
-                          w * w * (kCosTerms[3] + z * (kCosTerms[4] + z * kCosTerms[5]));
-    // 1 - z/2 rounded, with what the rounding lost added back to the small terms.
-    const Lanes halfZ = z * 0.5;
-    const Lanes oneLessHalfZ = 1.0 - halfZ;
-    const Lanes cosR = oneLessHalfZ + (((1.0 - oneLessHalfZ) - halfZ) + z * cosTail);
-    const Lanes magnitude = (quadrant & 1) != 0 ? cosR : sinR;
-    return fromBits<Lanes>(bitsOf(magnitude) ^ ((quadrant & 2) << 62));
 }
 
 } // namespace VectorMath

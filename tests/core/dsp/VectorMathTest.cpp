@@ -62,29 +62,6 @@ std::vector<double> expArguments()
     return x;
 }
 
-// The oscillators' arguments, 0 to 2 pi, densely; the doubles next to multiples of pi/2, where the
-// sine or cosine is near zero; and random arguments up to 64 of either sign.
-std::vector<double> sinArguments()
-{
-    std::vector<double> x;
-    for (int i = 0; i <= 1000000; ++i)
-        x.push_back(6.283185307179586 * i / 1000000.0);
-    for (int k = -40; k <= 40; ++k) {
-        double v = k * 1.5707963267948966;
-        for (int step = 0; step < 4; ++step)
-            v = std::nextafter(v, -std::numeric_limits<double>::infinity());
-        for (int step = 0; step < 9; ++step, v = std::nextafter(v, std::numeric_limits<double>::infinity()))
-            x.push_back(v);
-    }
-    std::mt19937 generator(11);
-    std::uniform_real_distribution<double> wide(-64.0, 64.0);
-    for (int i = 0; i < 200000; ++i)
-        x.push_back(wide(generator));
-    for (double v : {0.0, -0.0, 1e-300, -1e-300, 1e-9, 0.7853981633974483, -0.7853981633974483})
-        x.push_back(v);
-    return x;
-}
-
 } // namespace
 
 TEST(VectorMath, ExpWithinTwoUlpsOfTheLibrary)
@@ -106,16 +83,6 @@ TEST(VectorMath, LogWithinTwoUlpsOfTheLibrary)
         if (std::isfinite(1.0 / x)) {
             ASSERT_LE(ulpsApart(out[1], std::log(1.0 / x)), 2.0) << 1.0 / x;
         }
-    }
-}
-
-TEST(VectorMath, SinWithinOneUlpOfTheLibrary)
-{
-    for (double x : sinArguments()) {
-        const DoublePair in = {x, -x};
-        const DoublePair out = TarnLib::VectorMath::sin(in);
-        ASSERT_LE(ulpsApart(out[0], std::sin(x)), 1.0) << x;
-        ASSERT_LE(ulpsApart(out[1], std::sin(-x)), 1.0) << -x;
     }
 }
 
@@ -148,23 +115,14 @@ TEST(VectorMath, SpecialValuesAsTheLibraryGivesThem)
 // A wider lane type gives each lane exactly what the pair gives it.
 TEST(VectorMath, EveryLaneWidthGivesIdenticalResults)
 {
-    const auto quadOf = [](int function, DoubleQuad x) {
-        return function == 0 ? TarnLib::VectorMath::exp(x)
-                             : function == 1 ? TarnLib::VectorMath::log(x) : TarnLib::VectorMath::sin(x);
-    };
-    const auto pairOf = [](int function, DoublePair x) {
-        return function == 0 ? TarnLib::VectorMath::exp(x)
-                             : function == 1 ? TarnLib::VectorMath::log(x) : TarnLib::VectorMath::sin(x);
-    };
-    for (int function : {0, 1, 2}) {
-        const std::vector<double> arguments =
-            function == 0 ? expArguments() : function == 1 ? logArguments() : sinArguments();
+    for (bool ofExp : {true, false}) {
+        const std::vector<double> arguments = ofExp ? expArguments() : logArguments();
         for (size_t i = 0; i + 4 <= arguments.size(); i += 4) {
             const DoubleQuad quad = {arguments[i], arguments[i + 1], arguments[i + 2], arguments[i + 3]};
-            const DoubleQuad wide = quadOf(function, quad);
+            const DoubleQuad wide = ofExp ? TarnLib::VectorMath::exp(quad) : TarnLib::VectorMath::log(quad);
             for (int lane = 0; lane < 4; ++lane) {
                 const DoublePair pair = {quad[lane], 0.0};
-                ASSERT_EQ(wide[lane], pairOf(function, pair)[0]);
+                ASSERT_EQ(wide[lane], (ofExp ? TarnLib::VectorMath::exp(pair) : TarnLib::VectorMath::log(pair))[0]);
             }
         }
     }
