@@ -34,7 +34,6 @@ constexpr double kPowerOffThreshold = 2.220446049250313e-16;
 
 // Tape noise: ten draws summed and scaled to unit variance, with a rare crackle where the sum
 // falls far below zero.
-constexpr int kNoiseDraws = 10;
 constexpr double kNoiseSumScale = 0.5477225575051661; // sqrt(0.3)
 constexpr double kCrackleThreshold = -3.25;
 constexpr double kCrackleScale = 38.459178204535355; // 10^(31.7 / 20)
@@ -63,6 +62,42 @@ const double kSaturatorBiasOut = saturate(RhovelEffect::kSaturatorBias);
 
 constexpr double kSqrtHalf = 0.7071067811865476;
 constexpr double kSqrtTwo = 1.4142135623730951;
+
+// A sum of ten draws, in steps, scaled to unit variance.
+double unitNoise(double sumOfTen)
+{
+    return kNoiseSumScale * (sumOfTen * TapeNoise::kStepSize);
+}
+
+// The crackle that the noise value W sets off: a draw where W falls below the threshold.
+double crackleOf(double W, TapeNoise& noise)
+{
+    return W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
+}
+
+// One base-rate sample's noise values W and crackles of 1 or 2 channels, in the order of the
+// shared sequence. With two channels the second channel's ten draws are formed beside the
+// first's; a crackle of the first channel moves them one draw on, and then they are drawn again.
+inline void drawNoise(TapeNoise& noise, int32 channels, double* W, double* crackle)
+{
+    if (channels < 2) {
+        for (int32 ch = 0; ch < channels; ++ch) {
+            W[ch] = unitNoise(noise.sumOfTen());
+            crackle[ch] = crackleOf(W[ch], noise);
+        }
+        return;
+    }
+    const DoublePair sums = noise.sumTwoTensSideBySide();
+    W[0] = unitNoise(sums[0]);
+    crackle[0] = crackleOf(W[0], noise);
+    if (W[0] < kCrackleThreshold) {
+        W[1] = unitNoise(noise.sumOfTen());
+    } else {
+        noise.skipSecondTen();
+        W[1] = unitNoise(sums[1]);
+    }
+    crackle[1] = crackleOf(W[1], noise);
+}
 
 } // namespace
 
@@ -359,17 +394,13 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         v.fraction = d - v.readIndex;
 
         // Noise and the input stage, at the base rate.
+        double W[kMaxChannels];
+        double crackle[kMaxChannels];
+        drawNoise(noise, channels, W, crackle);
         for (int32 ch = 0; ch < channels; ++ch) {
             const double x = inputs[ch][start + n];
-            // Summed in whole steps: every partial sum of the draws is a double without rounding,
-            // so the integer sum gives the same value.
-            int64 steps = 0;
-            for (int k = 0; k < kNoiseDraws; ++k)
-                steps += noise.nextStep();
-            const double W = kNoiseSumScale * (static_cast<double>(steps) * TapeNoise::kStepSize);
-            const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
-            const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
-            frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
+            const double y = processFirstOrder(&current[kHiss], W[ch], hissState[ch]);
+            frame->blockInput(ch)[n] = x + (y + crackle[ch]) * current[kNoiseGain];
         }
     }
     // A step that left every bit as it was leaves the same values for every later step.

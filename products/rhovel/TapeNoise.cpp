@@ -6,6 +6,8 @@ namespace TarnLib {
 
 std::atomic<Steinberg::int32> TapeNoise::state {TapeNoise::initNoiseSeed()};
 
+const TapeNoise::TenDrawTable TapeNoise::kTenDraws = TapeNoise::tenDrawTable();
+
 Steinberg::int32 TapeNoise::initNoiseSeed()
 {
     return static_cast<Steinberg::int32>(getUtils()->getTickCount() | 1u);

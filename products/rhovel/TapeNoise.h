@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/dsp/ChannelLanes.h"
+
 #include "pluginterfaces/base/ftypes.h"
 
 #include <atomic>
+#include <emmintrin.h>
 
 namespace TarnLib {
 
@@ -25,6 +28,15 @@ public:
     inline Steinberg::int32 nextStep();
     static constexpr double kStepSize = 4.656612873077393e-10; // 2^-31
 
+    // The tape's noise sums ten draws at a time.
+    static constexpr int kSummedDraws = 10;
+    // The sum of the next ten draws, in steps (exact: every partial sum is a whole double).
+    inline double sumOfTen();
+    // The sums of the next ten draws and of the ten after them, in steps, formed side by side; the
+    // generator moves past the first ten, and skipSecondTen() then moves it past the second.
+    inline DoublePair sumTwoTensSideBySide();
+    void skipSecondTen() { word = afterSecondTen; }
+
     // The process-wide word, and a new one (0 stays 0, so callers pass an odd seed).
     static Steinberg::int32 getState() { return state.load(std::memory_order_relaxed); }
     static void setState(Steinberg::int32 newState) { state.store(newState, std::memory_order_relaxed); }
@@ -32,19 +44,84 @@ public:
     // The tick count with the lowest bit set, so the generator never starts at 0.
     static Steinberg::int32 initNoiseSeed();
 
+    // The word after one draw from `w`.
+    static constexpr Steinberg::uint32 advanced(Steinberg::uint32 w)
+    {
+        w ^= w << 13;
+        w ^= static_cast<Steinberg::uint32>(static_cast<Steinberg::int32>(w) >> 7); // arithmetic shift
+        w ^= w << 17;
+        return w;
+    }
+
 private:
     explicit TapeNoise(Steinberg::int32 start) : word(static_cast<Steinberg::uint32>(start)) {}
 
+    // The word ten draws after `w`. A draw is linear in the bits of the word, so ten of them are
+    // the exclusive or of what ten draws make of each of the word's four bytes alone.
+    static inline Steinberg::uint32 tenOn(Steinberg::uint32 w);
+    struct TenDrawTable
+    {
+        Steinberg::uint32 ofByte[4][256];
+    };
+    static constexpr TenDrawTable tenDrawTable()
+    {
+        TenDrawTable table {};
+        for (int b = 0; b < 4; ++b) {
+            for (Steinberg::uint32 v = 0; v < 256; ++v) {
+                Steinberg::uint32 w = v << (8 * b);
+                for (int k = 0; k < kSummedDraws; ++k)
+                    w = advanced(w);
+                table.ofByte[b][v] = w;
+            }
+        }
+        return table;
+    }
+    static const TenDrawTable kTenDraws;
+
+    // One draw in each 32-bit lane.
+    static __m128i advancedLanes(__m128i w)
+    {
+        w = _mm_xor_si128(w, _mm_slli_epi32(w, 13));
+        w = _mm_xor_si128(w, _mm_srai_epi32(w, 7));
+        return _mm_xor_si128(w, _mm_slli_epi32(w, 17));
+    }
+
     Steinberg::uint32 word;
+    Steinberg::uint32 afterSecondTen {0};
     static std::atomic<Steinberg::int32> state;
 };
 
 inline Steinberg::int32 TapeNoise::nextStep()
 {
-    word ^= word << 13;
-    word ^= static_cast<Steinberg::uint32>(static_cast<Steinberg::int32>(word) >> 7); // arithmetic shift
-    word ^= word << 17;
+    word = advanced(word);
     return static_cast<Steinberg::int32>(word);
+}
+
+inline double TapeNoise::sumOfTen()
+{
+    Steinberg::int64 steps = 0;
+    for (int k = 0; k < kSummedDraws; ++k)
+        steps += nextStep();
+    return static_cast<double>(steps);
+}
+
+inline Steinberg::uint32 TapeNoise::tenOn(Steinberg::uint32 w)
+{
+    return kTenDraws.ofByte[0][w & 255] ^ kTenDraws.ofByte[1][(w >> 8) & 255] ^ kTenDraws.ofByte[2][(w >> 16) & 255] ^
+           kTenDraws.ofByte[3][w >> 24];
+}
+
+inline DoublePair TapeNoise::sumTwoTensSideBySide()
+{
+    __m128i words = _mm_set_epi32(0, 0, static_cast<int>(tenOn(word)), static_cast<int>(word));
+    __m128d sums = _mm_setzero_pd();
+    for (int k = 0; k < kSummedDraws; ++k) {
+        words = advancedLanes(words);
+        sums = _mm_add_pd(sums, _mm_cvtepi32_pd(words));
+    }
+    word = static_cast<Steinberg::uint32>(_mm_cvtsi128_si32(words));
+    afterSecondTen = static_cast<Steinberg::uint32>(_mm_cvtsi128_si32(_mm_shuffle_epi32(words, 1)));
+    return sums;
 }
 
 } // namespace TarnLib
