@@ -431,15 +431,23 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     }
 }
 
+// Each form runs the loop with the channel count as a constant, so that the steps' choices
+// between one and two channels are settled where the loop is compiled.
 void RhovelEffect::runTapeSse2(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
 {
-    runTape(samples, sharedCurrent, channels, count);
+    if (channels == 2)
+        runTape(samples, sharedCurrent, 2, count);
+    else
+        runTape(samples, sharedCurrent, 1, count);
 }
 
 __attribute__((target("avx2"))) void RhovelEffect::runTapeAvx2(const TapeSample* samples, bool sharedCurrent,
                                                                int32 channels, int32 count)
 {
-    runTape(samples, sharedCurrent, channels, count);
+    if (channels == 2)
+        runTape(samples, sharedCurrent, 2, count);
+    else
+        runTape(samples, sharedCurrent, 1, count);
 }
 
 inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
