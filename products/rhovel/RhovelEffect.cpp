@@ -75,28 +75,23 @@ double crackleOf(double W, TapeNoise& noise)
     return W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
 }
 
-// One base-rate sample's noise values W and crackles of 1 or 2 channels, in the order of the
-// shared sequence. With two channels the second channel's ten draws are formed beside the
-// first's; a crackle of the first channel moves them one draw on, and then they are drawn again.
-inline void drawNoise(TapeNoise& noise, int32 channels, double* W, double* crackle)
+// The noise values W and crackles of `count` values in the order of the shared sequence (a
+// frame's channels sample by sample). Four stretches of ten draws are formed side by side; a
+// crackle moves the stretches after it one draw on, and they are formed again.
+void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
 {
-    if (channels < 2) {
-        for (int32 ch = 0; ch < channels; ++ch) {
-            W[ch] = unitNoise(noise.sumOfTen());
-            crackle[ch] = crackleOf(W[ch], noise);
+    int32 v = 0;
+    while (v < count) {
+        DoublePair sums[2];
+        noise.sumFourStretches(sums);
+        for (int k = 0; k < 4 && v < count; ++k) {
+            noise.skipStretches(k + 1);
+            W[v] = unitNoise(sums[k / 2][k % 2]);
+            crackle[v] = crackleOf(W[v], noise);
+            if (W[v++] < kCrackleThreshold)
+                break;
         }
-        return;
     }
-    const DoublePair sums = noise.sumTwoTensSideBySide();
-    W[0] = unitNoise(sums[0]);
-    crackle[0] = crackleOf(W[0], noise);
-    if (W[0] < kCrackleThreshold) {
-        W[1] = unitNoise(noise.sumOfTen());
-    } else {
-        noise.skipSecondTen();
-        W[1] = unitNoise(sums[1]);
-    }
-    crackle[1] = crackleOf(W[1], noise);
 }
 
 } // namespace
@@ -365,6 +360,10 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     double lastStart[kSmoothedCount];
     if (!moving)
         broadcastCurrent(values[0].current);
+    // The frame's noise, drawn ahead of the per-sample stages so that its serial chain runs alone.
+    double W[OversamplingFrame::kBlockLength * kMaxChannels];
+    double crackle[OversamplingFrame::kBlockLength * kMaxChannels];
+    drawNoise(noise, count * channels, W, crackle);
 
     for (int32 n = 0; n < count; ++n) {
         double* current = smoothCurrent;
@@ -394,13 +393,10 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         v.fraction = d - v.readIndex;
 
         // Noise and the input stage, at the base rate.
-        double W[kMaxChannels];
-        double crackle[kMaxChannels];
-        drawNoise(noise, channels, W, crackle);
         for (int32 ch = 0; ch < channels; ++ch) {
             const double x = inputs[ch][start + n];
-            const double y = processFirstOrder(&current[kHiss], W[ch], hissState[ch]);
-            frame->blockInput(ch)[n] = x + (y + crackle[ch]) * current[kNoiseGain];
+            const double y = processFirstOrder(&current[kHiss], W[n * channels + ch], hissState[ch]);
+            frame->blockInput(ch)[n] = x + (y + crackle[n * channels + ch]) * current[kNoiseGain];
         }
     }
     // A step that left every bit as it was leaves the same values for every later step.

@@ -6,7 +6,7 @@ namespace TarnLib {
 
 std::atomic<Steinberg::int32> TapeNoise::state {TapeNoise::initNoiseSeed()};
 
-const TapeNoise::TenDrawTable TapeNoise::kTenDraws = TapeNoise::tenDrawTable();
+const TapeNoise::StretchTable TapeNoise::kStretches = TapeNoise::stretchTable();
 
 Steinberg::int32 TapeNoise::initNoiseSeed()
 {

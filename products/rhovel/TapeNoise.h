@@ -28,14 +28,13 @@ public:
     inline Steinberg::int32 nextStep();
     static constexpr double kStepSize = 4.656612873077393e-10; // 2^-31
 
-    // The tape's noise sums ten draws at a time.
+    // The tape's noise sums stretches of ten draws.
     static constexpr int kSummedDraws = 10;
-    // The sum of the next ten draws, in steps (exact: every partial sum is a whole double).
-    inline double sumOfTen();
-    // The sums of the next ten draws and of the ten after them, in steps, formed side by side; the
-    // generator moves past the first ten, and skipSecondTen() then moves it past the second.
-    inline DoublePair sumTwoTensSideBySide();
-    void skipSecondTen() { word = afterSecondTen; }
+    // The sums, in steps, of the next four stretches of ten draws, formed side by side: stretch k
+    // in lane k % 2 of sums[k / 2] (exact: every partial sum is a whole double). The generator
+    // does not move; skipStretches(k) then moves it past the first k (1 to 4).
+    inline void sumFourStretches(DoublePair sums[2]);
+    void skipStretches(int k) { word = afterStretch[k - 1]; }
 
     // The process-wide word, and a new one (0 stays 0, so callers pass an odd seed).
     static Steinberg::int32 getState() { return state.load(std::memory_order_relaxed); }
@@ -56,27 +55,29 @@ public:
 private:
     explicit TapeNoise(Steinberg::int32 start) : word(static_cast<Steinberg::uint32>(start)) {}
 
-    // The word ten draws after `w`. A draw is linear in the bits of the word, so ten of them are
-    // the exclusive or of what ten draws make of each of the word's four bytes alone.
-    static inline Steinberg::uint32 tenOn(Steinberg::uint32 w);
-    struct TenDrawTable
+    // The word 10 k draws after `w`, 1 <= k <= 3. A draw is linear in the bits of the word, so
+    // ten of them are the exclusive or of what they make of each of the word's four bytes alone.
+    static inline Steinberg::uint32 stretchesOn(int k, Steinberg::uint32 w);
+    struct StretchTable
     {
-        Steinberg::uint32 ofByte[4][256];
+        Steinberg::uint32 ofByte[3][4][256];
     };
-    static constexpr TenDrawTable tenDrawTable()
+    static constexpr StretchTable stretchTable()
     {
-        TenDrawTable table {};
-        for (int b = 0; b < 4; ++b) {
-            for (Steinberg::uint32 v = 0; v < 256; ++v) {
-                Steinberg::uint32 w = v << (8 * b);
-                for (int k = 0; k < kSummedDraws; ++k)
-                    w = advanced(w);
-                table.ofByte[b][v] = w;
+        StretchTable table {};
+        for (int k = 0; k < 3; ++k) {
+            for (int b = 0; b < 4; ++b) {
+                for (Steinberg::uint32 v = 0; v < 256; ++v) {
+                    Steinberg::uint32 w = v << (8 * b);
+                    for (int d = 0; d < kSummedDraws * (k + 1); ++d)
+                        w = advanced(w);
+                    table.ofByte[k][b][v] = w;
+                }
             }
         }
         return table;
     }
-    static const TenDrawTable kTenDraws;
+    static const StretchTable kStretches;
 
     // One draw in each 32-bit lane.
     static __m128i advancedLanes(__m128i w)
@@ -87,7 +88,7 @@ private:
     }
 
     Steinberg::uint32 word;
-    Steinberg::uint32 afterSecondTen {0};
+    Steinberg::uint32 afterStretch[4] {};
     static std::atomic<Steinberg::int32> state;
 };
 
@@ -97,31 +98,26 @@ inline Steinberg::int32 TapeNoise::nextStep()
     return static_cast<Steinberg::int32>(word);
 }
 
-inline double TapeNoise::sumOfTen()
+inline Steinberg::uint32 TapeNoise::stretchesOn(int k, Steinberg::uint32 w)
 {
-    Steinberg::int64 steps = 0;
-    for (int k = 0; k < kSummedDraws; ++k)
-        steps += nextStep();
-    return static_cast<double>(steps);
+    const auto& ofByte = kStretches.ofByte[k - 1];
+    return ofByte[0][w & 255] ^ ofByte[1][(w >> 8) & 255] ^ ofByte[2][(w >> 16) & 255] ^ ofByte[3][w >> 24];
 }
 
-inline Steinberg::uint32 TapeNoise::tenOn(Steinberg::uint32 w)
+inline void TapeNoise::sumFourStretches(DoublePair sums[2])
 {
-    return kTenDraws.ofByte[0][w & 255] ^ kTenDraws.ofByte[1][(w >> 8) & 255] ^ kTenDraws.ofByte[2][(w >> 16) & 255] ^
-           kTenDraws.ofByte[3][w >> 24];
-}
-
-inline DoublePair TapeNoise::sumTwoTensSideBySide()
-{
-    __m128i words = _mm_set_epi32(0, 0, static_cast<int>(tenOn(word)), static_cast<int>(word));
-    __m128d sums = _mm_setzero_pd();
+    __m128i words = _mm_set_epi32(static_cast<int>(stretchesOn(3, word)), static_cast<int>(stretchesOn(2, word)),
+                                  static_cast<int>(stretchesOn(1, word)), static_cast<int>(word));
+    __m128d low = _mm_setzero_pd();
+    __m128d high = _mm_setzero_pd();
     for (int k = 0; k < kSummedDraws; ++k) {
         words = advancedLanes(words);
-        sums = _mm_add_pd(sums, _mm_cvtepi32_pd(words));
+        low = _mm_add_pd(low, _mm_cvtepi32_pd(words));
+        high = _mm_add_pd(high, _mm_cvtepi32_pd(_mm_shuffle_epi32(words, 0xEE)));
     }
-    word = static_cast<Steinberg::uint32>(_mm_cvtsi128_si32(words));
-    afterSecondTen = static_cast<Steinberg::uint32>(_mm_cvtsi128_si32(_mm_shuffle_epi32(words, 1)));
-    return sums;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(afterStretch), words);
+    sums[0] = low;
+    sums[1] = high;
 }
 
 } // namespace TarnLib
