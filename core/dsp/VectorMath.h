@@ -119,7 +119,7 @@ inline Lanes log(Lanes x)
     const Lanes result = e * kLn2High - ((hfsq - (s * (hfsq + R) + e * kLn2Low)) - f);
     // Zero gives -infinity, negative values NaN, infinity and NaN themselves.
     const Lanes special = x == 0.0 ? splat<Lanes>(-__builtin_inf()) : x < 0.0 ? splat<Lanes>(__builtin_nan("")) : x;
-    return (x > 0.0) & (x < __builtin_inf()) ? result : special;
+    return ((x > 0.0) & (x < __builtin_inf())) ? result : special;
 }
 
 } // namespace VectorMath

@@ -12,9 +12,9 @@ class PairedDelayView
 {
 public:
     PairedDelayView(DelayBuffer& buffer, Steinberg::int32 channels)
-    : buffer(buffer), channels(channels),
-      length(buffer.length), histories {buffer.channels[0], buffer.channels[channels > 1 ? 1 : 0]},
-      positions {buffer.positions[0], buffer.positions[channels > 1 ? 1 : 0]}
+    : buffer(buffer), channels(channels), length(buffer.length),
+      starts {buffer.channels[0], buffer.channels[channels > 1 ? 1 : 0]},
+      next {starts[0] + buffer.positions[0], starts[1] + buffer.positions[channels > 1 ? 1 : 0]}
     {}
 
     // Stores each channel's lane as its newest sample.
@@ -27,31 +27,30 @@ public:
     // The samples pushed `age` pushes before the newest ones (age 0 is the newest), age < length.
     DoublePair past(Steinberg::int32 age) const
     {
-        return readChannels(channels,
-                            [&](Steinberg::int32 ch) { return histories[ch][positions[ch] + length - 1 - age]; });
+        return readChannels(channels, [&](Steinberg::int32 ch) { return next[ch][length - 1 - age]; });
     }
     void finish()
     {
         for (Steinberg::int32 ch = 0; ch < channels; ++ch)
-            buffer.positions[ch] = positions[ch];
+            buffer.positions[ch] = static_cast<Steinberg::int32>(next[ch] - starts[ch]);
     }
 
 private:
-    // As DelayBuffer::push.
+    // As DelayBuffer::push, through a pointer to the write position.
     void pushChannel(Steinberg::int32 ch, double x)
     {
-        Steinberg::int32& position = positions[ch];
-        histories[ch][position + length] = x;
-        histories[ch][position] = x;
-        if (++position == length)
-            position = 0;
+        double*& position = next[ch];
+        position[length] = x;
+        position[0] = x;
+        if (++position == starts[ch] + length)
+            position = starts[ch];
     }
 
     DelayBuffer& buffer;
     const Steinberg::int32 channels;
     const Steinberg::int32 length;
-    double* const histories[2];
-    Steinberg::int32 positions[2];
+    double* const starts[2];
+    double* next[2]; // each channel's write position
 };
 
 } // namespace TarnLib

@@ -34,7 +34,6 @@ constexpr double kPowerOffThreshold = 2.220446049250313e-16;
 
 // Tape noise: ten draws summed and scaled to unit variance, with a rare crackle where the sum
 // falls far below zero.
-constexpr int kNoiseDraws = 10;
 constexpr double kNoiseSumScale = 0.5477225575051661; // sqrt(0.3)
 constexpr double kCrackleThreshold = -3.25;
 constexpr double kCrackleScale = 38.459178204535355; // 10^(31.7 / 20)
@@ -63,6 +62,37 @@ const double kSaturatorBiasOut = saturate(RhovelEffect::kSaturatorBias);
 
 constexpr double kSqrtHalf = 0.7071067811865476;
 constexpr double kSqrtTwo = 1.4142135623730951;
+
+// A sum of ten draws, in steps, scaled to unit variance.
+double unitNoise(double sumOfTen)
+{
+    return kNoiseSumScale * (sumOfTen * TapeNoise::kStepSize);
+}
+
+// The crackle that the noise value W sets off: a draw where W falls below the threshold.
+double crackleOf(double W, TapeNoise& noise)
+{
+    return W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
+}
+
+// The noise values W and crackles of `count` values in the order of the shared sequence (a
+// frame's channels sample by sample). Four stretches of ten draws are formed side by side; a
+// crackle moves the stretches after it one draw on, and they are formed again.
+void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
+{
+    int32 v = 0;
+    while (v < count) {
+        DoublePair sums[2];
+        noise.sumFourStretches(sums);
+        for (int k = 0; k < 4 && v < count; ++k) {
+            noise.skipStretches(k + 1);
+            W[v] = unitNoise(sums[k / 2][k % 2]);
+            crackle[v] = crackleOf(W[v], noise);
+            if (W[v++] < kCrackleThreshold)
+                break;
+        }
+    }
+}
 
 } // namespace
 
@@ -330,6 +360,10 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     double lastStart[kSmoothedCount];
     if (!moving)
         broadcastCurrent(values[0].current);
+    // The frame's noise, drawn ahead of the per-sample stages so that its serial chain runs alone.
+    double W[OversamplingFrame::kBlockLength * kMaxChannels];
+    double crackle[OversamplingFrame::kBlockLength * kMaxChannels];
+    drawNoise(noise, count * channels, W, crackle);
 
     for (int32 n = 0; n < count; ++n) {
         double* current = smoothCurrent;
@@ -361,15 +395,8 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
         // Noise and the input stage, at the base rate.
         for (int32 ch = 0; ch < channels; ++ch) {
             const double x = inputs[ch][start + n];
-            // Summed in whole steps: every partial sum of the draws is a double without rounding,
-            // so the integer sum gives the same value.
-            int64 steps = 0;
-            for (int k = 0; k < kNoiseDraws; ++k)
-                steps += noise.nextStep();
-            const double W = kNoiseSumScale * (static_cast<double>(steps) * TapeNoise::kStepSize);
-            const double crackle = W < kCrackleThreshold ? noise.next() * kCrackleScale : 0.0;
-            const double y = processFirstOrder(&current[kHiss], W, hissState[ch]);
-            frame->blockInput(ch)[n] = x + (y + crackle) * current[kNoiseGain];
+            const double y = processFirstOrder(&current[kHiss], W[n * channels + ch], hissState[ch]);
+            frame->blockInput(ch)[n] = x + (y + crackle[n * channels + ch]) * current[kNoiseGain];
         }
     }
     // A step that left every bit as it was leaves the same values for every later step.
@@ -400,15 +427,23 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     }
 }
 
+// Each form runs the loop with the channel count as a constant, so that the steps' choices
+// between one and two channels are settled where the loop is compiled.
 void RhovelEffect::runTapeSse2(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)
 {
-    runTape(samples, sharedCurrent, channels, count);
+    if (channels == 2)
+        runTape(samples, sharedCurrent, 2, count);
+    else
+        runTape(samples, sharedCurrent, 1, count);
 }
 
 __attribute__((target("avx2"))) void RhovelEffect::runTapeAvx2(const TapeSample* samples, bool sharedCurrent,
                                                                int32 channels, int32 count)
 {
-    runTape(samples, sharedCurrent, channels, count);
+    if (channels == 2)
+        runTape(samples, sharedCurrent, 2, count);
+    else
+        runTape(samples, sharedCurrent, 1, count);
 }
 
 inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent, int32 channels, int32 count)

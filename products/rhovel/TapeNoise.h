@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/dsp/ChannelLanes.h"
+
 #include "pluginterfaces/base/ftypes.h"
 
 #include <atomic>
+#include <emmintrin.h>
 
 namespace TarnLib {
 
@@ -25,6 +28,14 @@ public:
     inline Steinberg::int32 nextStep();
     static constexpr double kStepSize = 4.656612873077393e-10; // 2^-31
 
+    // The tape's noise sums stretches of ten draws.
+    static constexpr int kSummedDraws = 10;
+    // The sums, in steps, of the next four stretches of ten draws, formed side by side: stretch k
+    // in lane k % 2 of sums[k / 2] (exact: every partial sum is a whole double). The generator
+    // does not move; skipStretches(k) then moves it past the first k (1 to 4).
+    inline void sumFourStretches(DoublePair sums[2]);
+    void skipStretches(int k) { word = afterStretch[k - 1]; }
+
     // The process-wide word, and a new one (0 stays 0, so callers pass an odd seed).
     static Steinberg::int32 getState() { return state.load(std::memory_order_relaxed); }
     static void setState(Steinberg::int32 newState) { state.store(newState, std::memory_order_relaxed); }
@@ -32,19 +43,81 @@ public:
     // The tick count with the lowest bit set, so the generator never starts at 0.
     static Steinberg::int32 initNoiseSeed();
 
+    // The word after one draw from `w`.
+    static constexpr Steinberg::uint32 advanced(Steinberg::uint32 w)
+    {
+        w ^= w << 13;
+        w ^= static_cast<Steinberg::uint32>(static_cast<Steinberg::int32>(w) >> 7); // arithmetic shift
+        w ^= w << 17;
+        return w;
+    }
+
 private:
     explicit TapeNoise(Steinberg::int32 start) : word(static_cast<Steinberg::uint32>(start)) {}
 
+    // The word 10 k draws after `w`, 1 <= k <= 3. A draw is linear in the bits of the word, so
+    // ten of them are the exclusive or of what they make of each of the word's four bytes alone.
+    static inline Steinberg::uint32 stretchesOn(int k, Steinberg::uint32 w);
+    struct StretchTable
+    {
+        Steinberg::uint32 ofByte[3][4][256];
+    };
+    static constexpr StretchTable stretchTable()
+    {
+        StretchTable table {};
+        for (int k = 0; k < 3; ++k) {
+            for (int b = 0; b < 4; ++b) {
+                for (Steinberg::uint32 v = 0; v < 256; ++v) {
+                    Steinberg::uint32 w = v << (8 * b);
+                    for (int d = 0; d < kSummedDraws * (k + 1); ++d)
+                        w = advanced(w);
+                    table.ofByte[k][b][v] = w;
+                }
+            }
+        }
+        return table;
+    }
+    static const StretchTable kStretches;
+
+    // One draw in each 32-bit lane.
+    static __m128i advancedLanes(__m128i w)
+    {
+        w = _mm_xor_si128(w, _mm_slli_epi32(w, 13));
+        w = _mm_xor_si128(w, _mm_srai_epi32(w, 7));
+        return _mm_xor_si128(w, _mm_slli_epi32(w, 17));
+    }
+
     Steinberg::uint32 word;
+    Steinberg::uint32 afterStretch[4] {};
     static std::atomic<Steinberg::int32> state;
 };
 
 inline Steinberg::int32 TapeNoise::nextStep()
 {
-    word ^= word << 13;
-    word ^= static_cast<Steinberg::uint32>(static_cast<Steinberg::int32>(word) >> 7); // arithmetic shift
-    word ^= word << 17;
+    word = advanced(word);
     return static_cast<Steinberg::int32>(word);
+}
+
+inline Steinberg::uint32 TapeNoise::stretchesOn(int k, Steinberg::uint32 w)
+{
+    const auto& ofByte = kStretches.ofByte[k - 1];
+    return ofByte[0][w & 255] ^ ofByte[1][(w >> 8) & 255] ^ ofByte[2][(w >> 16) & 255] ^ ofByte[3][w >> 24];
+}
+
+inline void TapeNoise::sumFourStretches(DoublePair sums[2])
+{
+    __m128i words = _mm_set_epi32(static_cast<int>(stretchesOn(3, word)), static_cast<int>(stretchesOn(2, word)),
+                                  static_cast<int>(stretchesOn(1, word)), static_cast<int>(word));
+    __m128d low = _mm_setzero_pd();
+    __m128d high = _mm_setzero_pd();
+    for (int k = 0; k < kSummedDraws; ++k) {
+        words = advancedLanes(words);
+        low = _mm_add_pd(low, _mm_cvtepi32_pd(words));
+        high = _mm_add_pd(high, _mm_cvtepi32_pd(_mm_shuffle_epi32(words, 0xEE)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(afterStretch), words);
+    sums[0] = low;
+    sums[1] = high;
 }
 
 } // namespace TarnLib
