@@ -3,6 +3,7 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
+#include "core/dsp/CurveParabolas.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
@@ -71,6 +72,10 @@ constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
 
 // The detector's level floor, exp(kLogFloor), computed once for all instances.
 const double kLevelFloor = std::exp(kLogFloor);
+
+// The curves as the oversampled stages read them, prepared once for all instances.
+const CurveParabolas kPlateParabolas {kPlateCurve};
+const CurveParabolas kSidechainParabolas {kSidechainCurve};
 
 // One-pole coefficient whose 10 % to 90 % rise time is `seconds` at `rate`.
 double riseTimeCoefficient(double seconds, double rate)
@@ -422,7 +427,7 @@ inline DoublePair VantorEffect::valveStage(ValveState& state, DoublePair up) con
     const DoublePair v = up * kGridDrive;
     const DoublePair e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, state.emphasis);
     state.grid = state.grid + (e * density - state.grid) * gridCoefficient;
-    const DoublePair plate = curveLookup(kPlateCurve, (state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
+    const DoublePair plate = kPlateParabolas.read((state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
     state.cathode = state.cathode +
                     ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * cathodeCoefficient;
     DoublePair a = plate - restPlate;
@@ -437,7 +442,7 @@ inline DoublePair VantorEffect::sideChain(SideChainState& state, DoublePair prog
     const DoublePair s0 = program + (key - program) * smoothCurrent[kExternalKey];
     side = processFirstOrder(&smoothCurrent[kShapeSection], s0, state.shape) + s0;
     const DoublePair amp =
-        curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
+        kSidechainParabolas.read(side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
     const DoublePair m = processFirstOrder(detectorFilter, amp, state.detectorFilter);
     DoublePair d = VectorMath::abs(m) - (state.envelopeA + state.envelopeB);
     d = d <= 0.0 ? DoublePair {} : d;
