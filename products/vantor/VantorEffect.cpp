@@ -7,7 +7,6 @@
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
-#include "core/dsp/VectorMathKernels.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
 #include "core/parameters/ParameterBuilders.h"
@@ -15,6 +14,7 @@
 #include "products/vantor/SCFreqParameter.h"
 #include "products/vantor/TimeConstantParameter.h"
 #include "products/vantor/VantorCurves.h"
+#include "products/vantor/VantorGainKernels.h"
 #include "products/vantor/VantorTapers.h"
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -47,14 +47,6 @@ constexpr ParamID kExternalKeyId = 'ExSc';
 
 constexpr int32 kRecordSize = kBiquadCoefficientCount;
 
-// Gain curve in the natural-log domain of the detector level: a quartic below the knee, a
-// straight line of slope -1 above it.
-constexpr double kLogFloor = -6.90775527898214; // ln 0.001
-constexpr double kKnee = 1.26066533841424;
-constexpr double kCurveBelowKnee[5] = {-0.807582024783423, -0.557597017433783, -0.14292004693341, -0.0161224720451309,
-                                       -0.000675776866082458};
-constexpr double kCurveAboveKnee[5] = {-0.510717586260443, -1.0, 0.0, 0.0, 0.0};
-
 // The valve stage.
 constexpr double kSupply = 270.0;
 constexpr double kPlateResistance = 50000.0;
@@ -67,12 +59,6 @@ constexpr int32 kVuScalePoints = 10;
 constexpr double kVuMeterScale[kVuScalePoints] = {-20, -10, -7, -5, -3, -1, 0, 1, 2, 3};
 constexpr double kNinth = 0.1111111111111111;
 
-// Channel pairs in one group of the array forms of log and exp.
-constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
-
-// The detector's level floor, exp(kLogFloor), computed once for all instances.
-const double kLevelFloor = std::exp(kLogFloor);
-
 // The curves as the oversampled stages read them, prepared once for all instances.
 const CurveParabolas kPlateParabolas {kPlateCurve};
 const CurveParabolas kSidechainParabolas {kSidechainCurve};
@@ -81,12 +67,6 @@ const CurveParabolas kSidechainParabolas {kSidechainCurve};
 double riseTimeCoefficient(double seconds, double rate)
 {
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
-}
-
-// The gain curve's polynomial c at L, its powers given.
-DoublePair quartic(const double* c, DoublePair L, DoublePair L2, DoublePair L3, DoublePair L4)
-{
-    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
 }
 
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
@@ -451,23 +431,6 @@ inline DoublePair VantorEffect::sideChain(SideChainState& state, DoublePair prog
     return state.envelopeB + state.envelopeA;
 }
 
-// In stereo each lane's mean is the sum of both lanes, taken in either order, halved.
-inline DoublePair VantorEffect::linkedLevel(DoublePair level, int32 numChannels, double link) const
-{
-    const DoublePair mean = numChannels == 2 ? (level + DoublePair {level[1], level[0]}) * 0.5 : level;
-    return level + (mean - level) * link;
-}
-
-inline DoublePair VantorEffect::gainExponent(DoublePair L) const
-{
-    const DoublePair L2 = L * L;
-    const DoublePair L3 = L2 * L;
-    const DoublePair L4 = L3 * L;
-    const DoublePair below = quartic(kCurveBelowKnee, L, L2, L3, L4);
-    const DoublePair above = quartic(kCurveAboveKnee, L, L2, L3, L4);
-    return L >= kKnee ? above : below;
-}
-
 void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
 {
     processBlock(data, inputsAndKeys, outputs, numSamples);
@@ -533,7 +496,7 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
                                  double& minGain)
 {
     BaseRateValues values[OversamplingFrame::kBlockLength];
-    StageValues stages[OversamplingFrame::kBlockLength * kMaxOversampling];
+    VantorGainBlock stages;
     const int32 C = numChannels;
 
     // Transformer stage at the host rate, then upsampling of the program and the key.
@@ -581,7 +544,7 @@ bool VantorEffect::keyHeard() const
 }
 
 // An unheard key weighs 0 against the program: the program itself stands in for it.
-void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages)
+void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
     const int32 F = oversampling;
     ValveState valveNow = valve;
@@ -594,64 +557,57 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         v.power = smoothCurrent[kPower];
         v.mix = smoothCurrent[kMix];
         v.outputGain = smoothCurrent[kOutputGain];
-        v.link = smoothCurrent[kLink];
-        v.listen = smoothCurrent[kListen];
-        v.torque = smoothCurrent[kTorque];
+        const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
+        const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
+        const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
         for (int32 p = 0; p < F; ++p) {
-            StageValues& stage = stages[n * F + p];
-            stage.program = valveStage(valveNow, program.at(n, p));
-            stage.level = sideChain(sideChainNow, stage.program, keyHeard ? key.at(n, p) : stage.program, stage.side);
+            const int32 i = n * F + p;
+            const DoublePair up = valveStage(valveNow, program.at(n, p));
+            stages.program[i] = up;
+            stages.level[i] = sideChain(sideChainNow, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+            stages.link[i] = link;
+            stages.torque[i] = torque;
+            stages.listen[i] = listen;
         }
     }
     valve = valveNow;
     sideChainState = sideChainNow;
 }
 
-void VantorEffect::blockGains(int32 numChannels, int32 count, const BaseRateValues* values, const StageValues* stages,
-                              DoublePair* gains) const
+// The group beyond the block's last element holds a level of 1 and no signal.
+void VantorEffect::padLastGroup(VantorGainBlock& stages, int32 total)
 {
-    const VectorMathKernels& vectorMath = VectorMathKernels::forThisProcess();
-    const int32 F = oversampling;
-    const int32 total = count * F;
-    for (int32 n = 0; n < count; ++n) {
-        for (int32 i = n * F; i < (n + 1) * F; ++i) {
-            const DoublePair level = linkedLevel(stages[i].level, numChannels, values[n].link);
-            gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
-        }
+    const int32 end =
+        std::min((total + VantorGainKernels::kGroup - 1) / VantorGainKernels::kGroup * VantorGainKernels::kGroup,
+                 VantorGainBlock::kLength);
+    for (int32 i = total; i < end; ++i) {
+        stages.level[i] = VectorMath::splat<DoublePair>(1.0);
+        stages.link[i] = stages.torque[i] = stages.listen[i] = stages.program[i] = stages.side[i] = DoublePair {};
     }
-    std::fill(gains + total, gains + total + kGroupPairs, VectorMath::splat<DoublePair>(1.0)); // the last group
-    double* const lanes = reinterpret_cast<double*>(gains);
-    vectorMath.log(lanes, lanes, 2 * total);
-    for (int32 n = 0; n < count; ++n)
-        for (int32 i = n * F; i < (n + 1) * F; ++i)
-            gains[i] = gainExponent(gains[i]) * values[n].torque;
-    vectorMath.exp(lanes, lanes, 2 * total);
 }
 
-void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, const StageValues* stages,
+void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, VantorGainBlock& stages,
                               double& minGain)
 {
-    DoublePair gains[OversamplingFrame::kBlockLength * kMaxOversampling + kGroupPairs];
-    blockGains(numChannels, count, values, stages, gains);
     const int32 F = oversampling;
+    padLastGroup(stages, count * F);
+    VantorGainKernels::forThisProcess().run(stages, count * F, numChannels == 2);
     double* outputs[kMaxChannels][kMaxOversampling];
     for (int32 c = 0; c < numChannels; ++c)
         for (int32 p = 0; p < F; ++p)
             outputs[c][p] = frame->storedPhase(c, p);
     double smallest = minGain;
     for (int32 n = 0; n < count; ++n) {
-        BaseRateValues& v = values[n];
         for (int32 p = 0; p < F; ++p) {
-            const StageValues& stage = stages[n * F + p];
-            const DoublePair G = gains[n * F + p];
-            const DoublePair out = G * stage.program + (stage.side - G * stage.program) * v.listen;
+            const DoublePair G = stages.gain[n * F + p];
+            const DoublePair out = stages.output[n * F + p];
             for (int32 c = 0; c < numChannels; ++c) {
                 if (G[c] <= smallest)
                     smallest = G[c];
                 outputs[c][p][n] = out[c];
             }
         }
-        v.minGain = smallest;
+        values[n].minGain = smallest;
     }
     minGain = smallest;
 }
