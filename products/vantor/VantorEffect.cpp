@@ -416,13 +416,12 @@ inline DoublePair VantorEffect::valveStage(ValveState& state, DoublePair up) con
     return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, state.deemphasis);
 }
 
-inline DoublePair VantorEffect::sideChain(SideChainState& state, DoublePair program, DoublePair key,
-                                          DoublePair& side) const
+inline DoublePair VantorEffect::sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program,
+                                          DoublePair key, DoublePair& side) const
 {
-    const DoublePair s0 = program + (key - program) * smoothCurrent[kExternalKey];
-    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, state.shape) + s0;
-    const DoublePair amp =
-        kSidechainParabolas.read(side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
+    const DoublePair s0 = program + (key - program) * glides.externalKey;
+    side = processFirstOrder(glides.shapeSection, s0, state.shape) + s0;
+    const DoublePair amp = kSidechainParabolas.read(side * glides.drive * kSidechainCurve.inputScale + 0.5);
     const DoublePair m = processFirstOrder(detectorFilter, amp, state.detectorFilter);
     DoublePair d = VectorMath::abs(m) - (state.envelopeA + state.envelopeB);
     d = d <= 0.0 ? DoublePair {} : d;
@@ -543,7 +542,9 @@ bool VantorEffect::keyHeard() const
     return smoothCurrent[kExternalKey] != 0.0 || smoothTarget[kExternalKey] != 0.0;
 }
 
-// An unheard key weighs 0 against the program: the program itself stands in for it.
+// An unheard key weighs 0 against the program: the program itself stands in for it. The cathode
+// recursion of the valve stage is the loop's longest chain: each oversampled sample's side chain
+// follows the next sample's valve stage, so that its work fills the time the chain waits.
 void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
     const int32 F = oversampling;
@@ -551,25 +552,39 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
     SideChainState sideChainNow = sideChainState;
     const PhasePair program = interpolatedPhases(0);
     const PhasePair key = interpolatedPhases(kMaxChannels);
+    // The side chain of phase p of sample n, after that sample's valve stage.
+    const auto runSideChain = [&](int32 n, int32 p) {
+        const int32 i = n * F + p;
+        const DoublePair up = stages.program[i];
+        stages.level[i] =
+            sideChain(sideChainNow, values[n].sideChain, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+    };
     for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         BaseRateValues& v = values[n];
         v.power = smoothCurrent[kPower];
         v.mix = smoothCurrent[kMix];
         v.outputGain = smoothCurrent[kOutputGain];
+        v.sideChain.externalKey = smoothCurrent[kExternalKey];
+        v.sideChain.drive = smoothCurrent[kSidechainDrive];
+        std::copy(&smoothCurrent[kShapeSection], &smoothCurrent[kShapeSection] + kFirstOrderCoefficients,
+                  v.sideChain.shapeSection);
         const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
         const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
         const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
         for (int32 p = 0; p < F; ++p) {
             const int32 i = n * F + p;
-            const DoublePair up = valveStage(valveNow, program.at(n, p));
-            stages.program[i] = up;
-            stages.level[i] = sideChain(sideChainNow, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+            stages.program[i] = valveStage(valveNow, program.at(n, p));
             stages.link[i] = link;
             stages.torque[i] = torque;
             stages.listen[i] = listen;
+            if (p > 0)
+                runSideChain(n, p - 1);
+            else if (n > 0)
+                runSideChain(n - 1, F - 1);
         }
     }
+    runSideChain(count - 1, F - 1);
     valve = valveNow;
     sideChainState = sideChainNow;
 }

@@ -131,10 +131,19 @@ private:
     {
         DoublePair shape, detectorFilter, envelopeA, envelopeB;
     };
-    // The values of one base-rate sample that the stages after the side chain read.
+    // What a first-order section reads of its record: b0, b1 and a1.
+    static constexpr Steinberg::int32 kFirstOrderCoefficients = 3;
+    // The glides of one base-rate sample that the side chain reads.
+    struct SideChainGlides
+    {
+        double shapeSection[kFirstOrderCoefficients];
+        double drive, externalKey;
+    };
+    // The values of one base-rate sample that the stages after the valve stage read.
     struct BaseRateValues
     {
         double power, mix, outputGain, inPeak, minGain;
+        SideChainGlides sideChain;
     };
     // The phases of the block's interpolated values of both channels from `firstChannel` on.
     struct PhasePair
@@ -164,7 +173,8 @@ private:
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
     DoublePair valveStage(ValveState& state, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
-    DoublePair sideChain(SideChainState& state, DoublePair program, DoublePair key, DoublePair& side) const;
+    DoublePair sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program, DoublePair key,
+                         DoublePair& side) const;
     void moveNeedle(double drive);
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 
