@@ -72,8 +72,7 @@ double riseTimeCoefficient(double seconds, double rate)
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
 void trackPeak(double& peak, double value)
 {
-    if (std::fabs(value) >= std::fabs(peak))
-        peak = value;
+    peak = std::fabs(value) >= std::fabs(peak) ? value : peak;
 }
 
 } // namespace
@@ -617,8 +616,7 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
             const DoublePair G = stages.gain[n * F + p];
             const DoublePair out = stages.output[n * F + p];
             for (int32 c = 0; c < numChannels; ++c) {
-                if (G[c] <= smallest)
-                    smallest = G[c];
+                smallest = std::min(smallest, G[c]); // without a branch, which falling gains mispredict
                 outputs[c][p][n] = out[c];
             }
         }
