@@ -398,21 +398,30 @@ VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) con
     return phases;
 }
 
+VantorEffect::ValveGlides VantorEffect::valveGlides() const
+{
+    ValveGlides glides;
+    std::copy_n(&smoothCurrent[kEmphasisSection], kFirstOrderCoefficients, glides.emphasisSection);
+    std::copy_n(&smoothCurrent[kDeemphasisSection], kFirstOrderCoefficients, glides.deemphasisSection);
+    glides.density = smoothCurrent[kDensity];
+    glides.inverseDensity = 1.0 / glides.density;
+    return glides;
+}
+
 // The plate is read with the cathode value from before its update; "Density" sets how hard the
 // stage is driven but not the nominal level.
-inline DoublePair VantorEffect::valveStage(ValveState& state, DoublePair up) const
+inline DoublePair VantorEffect::valveStage(ValveState& state, const ValveGlides& glides, DoublePair up) const
 {
-    const double density = smoothCurrent[kDensity];
     const DoublePair v = up * kGridDrive;
-    const DoublePair e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, state.emphasis);
-    state.grid = state.grid + (e * density - state.grid) * gridCoefficient;
+    const DoublePair e = processFirstOrder(glides.emphasisSection, v, state.emphasis);
+    state.grid = state.grid + (e * glides.density - state.grid) * gridCoefficient;
     const DoublePair plate = kPlateParabolas.read((state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
     state.cathode = state.cathode +
                     ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * cathodeCoefficient;
     DoublePair a = plate - restPlate;
     a = processFirstOrder(couplingFilter, a, state.coupling);
-    a = a * (1.0 / density);
-    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, state.deemphasis);
+    a = a * glides.inverseDensity;
+    return processFirstOrder(glides.deemphasisSection, a, state.deemphasis);
 }
 
 inline DoublePair VantorEffect::sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program,
@@ -566,14 +575,14 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         v.outputGain = smoothCurrent[kOutputGain];
         v.sideChain.externalKey = smoothCurrent[kExternalKey];
         v.sideChain.drive = smoothCurrent[kSidechainDrive];
-        std::copy(&smoothCurrent[kShapeSection], &smoothCurrent[kShapeSection] + kFirstOrderCoefficients,
-                  v.sideChain.shapeSection);
+        std::copy_n(&smoothCurrent[kShapeSection], kFirstOrderCoefficients, v.sideChain.shapeSection);
+        const ValveGlides glides = valveGlides();
         const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
         const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
         const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
         for (int32 p = 0; p < F; ++p) {
             const int32 i = n * F + p;
-            stages.program[i] = valveStage(valveNow, program.at(n, p));
+            stages.program[i] = valveStage(valveNow, glides, program.at(n, p));
             stages.link[i] = link;
             stages.torque[i] = torque;
             stages.listen[i] = listen;

@@ -133,6 +133,14 @@ private:
     };
     // What a first-order section reads of its record: b0, b1 and a1.
     static constexpr Steinberg::int32 kFirstOrderCoefficients = 3;
+    // The glides of one base-rate sample that the valve stage reads, and the inverse of its
+    // "Density" glide, taken once per sample.
+    struct ValveGlides
+    {
+        double emphasisSection[kFirstOrderCoefficients];
+        double deemphasisSection[kFirstOrderCoefficients];
+        double density, inverseDensity;
+    };
     // The glides of one base-rate sample that the side chain reads.
     struct SideChainGlides
     {
@@ -171,7 +179,8 @@ private:
     static void padLastGroup(VantorGainBlock& stages, Steinberg::int32 total);
     double transformerStage(Steinberg::int32 channel, double x);
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
-    DoublePair valveStage(ValveState& state, DoublePair up) const;
+    ValveGlides valveGlides() const;
+    DoublePair valveStage(ValveState& state, const ValveGlides& glides, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
     DoublePair sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program, DoublePair key,
                          DoublePair& side) const;
