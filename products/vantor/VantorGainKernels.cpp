@@ -4,6 +4,16 @@
 
 namespace TarnLib {
 
+const VantorGainKernels* VantorGainKernels::avx2()
+{
+    return OversamplingKernels::avx2() ? &avx2Unchecked() : nullptr;
+}
+
+const VantorGainKernels* VantorGainKernels::avx512()
+{
+    return OversamplingKernels::avx512() ? &avx512Unchecked() : nullptr;
+}
+
 // One choice per process, the set the oversampling kernels run with.
 const VantorGainKernels& VantorGainKernels::forThisProcess()
 {

@@ -38,9 +38,14 @@ struct VantorGainKernels
 
     // The set of the instruction set the oversampling kernels run with in this process.
     static const VantorGainKernels& forThisProcess();
+    // The SSE2 set, which every x86-64 processor runs.
+    static const VantorGainKernels& sse2();
+    // The AVX2 set, or null where the processor lacks AVX2.
+    static const VantorGainKernels* avx2();
+    // The AVX-512 set, or null where the processor lacks AVX-512F.
+    static const VantorGainKernels* avx512();
 
 private:
-    static const VantorGainKernels& sse2();
     // The wider sets without the processor check; their sources are compiled for their sets.
     static const VantorGainKernels& avx2Unchecked();
     static const VantorGainKernels& avx512Unchecked();
