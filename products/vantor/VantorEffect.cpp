@@ -3,10 +3,10 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
+#include "core/dsp/CurveParabolas.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/Smoothing.h"
-#include "core/dsp/VectorMathKernels.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
 #include "core/parameters/ParameterBuilders.h"
@@ -14,6 +14,7 @@
 #include "products/vantor/SCFreqParameter.h"
 #include "products/vantor/TimeConstantParameter.h"
 #include "products/vantor/VantorCurves.h"
+#include "products/vantor/VantorGainKernels.h"
 #include "products/vantor/VantorTapers.h"
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -46,14 +47,6 @@ constexpr ParamID kExternalKeyId = 'ExSc';
 
 constexpr int32 kRecordSize = kBiquadCoefficientCount;
 
-// Gain curve in the natural-log domain of the detector level: a quartic below the knee, a
-// straight line of slope -1 above it.
-constexpr double kLogFloor = -6.90775527898214; // ln 0.001
-constexpr double kKnee = 1.26066533841424;
-constexpr double kCurveBelowKnee[5] = {-0.807582024783423, -0.557597017433783, -0.14292004693341, -0.0161224720451309,
-                                       -0.000675776866082458};
-constexpr double kCurveAboveKnee[5] = {-0.510717586260443, -1.0, 0.0, 0.0, 0.0};
-
 // The valve stage.
 constexpr double kSupply = 270.0;
 constexpr double kPlateResistance = 50000.0;
@@ -66,11 +59,9 @@ constexpr int32 kVuScalePoints = 10;
 constexpr double kVuMeterScale[kVuScalePoints] = {-20, -10, -7, -5, -3, -1, 0, 1, 2, 3};
 constexpr double kNinth = 0.1111111111111111;
 
-// Channel pairs in one group of the array forms of log and exp.
-constexpr int32 kGroupPairs = VectorMathKernels::kGroup / 2;
-
-// The detector's level floor, exp(kLogFloor), computed once for all instances.
-const double kLevelFloor = std::exp(kLogFloor);
+// The curves as the oversampled stages read them, prepared once for all instances.
+const CurveParabolas kPlateParabolas {kPlateCurve};
+const CurveParabolas kSidechainParabolas {kSidechainCurve};
 
 // One-pole coefficient whose 10 % to 90 % rise time is `seconds` at `rate`.
 double riseTimeCoefficient(double seconds, double rate)
@@ -78,17 +69,10 @@ double riseTimeCoefficient(double seconds, double rate)
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
 }
 
-// The gain curve's polynomial c at L, its powers given.
-DoublePair quartic(const double* c, DoublePair L, DoublePair L2, DoublePair L3, DoublePair L4)
-{
-    return c[4] * L4 + c[3] * L3 + c[2] * L2 + c[1] * L + c[0];
-}
-
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
 void trackPeak(double& peak, double value)
 {
-    if (std::fabs(value) >= std::fabs(peak))
-        peak = value;
+    peak = std::fabs(value) >= std::fabs(peak) ? value : peak;
 }
 
 } // namespace
@@ -414,53 +398,44 @@ VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) con
     return phases;
 }
 
+VantorEffect::ValveGlides VantorEffect::valveGlides() const
+{
+    ValveGlides glides;
+    std::copy_n(&smoothCurrent[kEmphasisSection], kFirstOrderCoefficients, glides.emphasisSection);
+    std::copy_n(&smoothCurrent[kDeemphasisSection], kFirstOrderCoefficients, glides.deemphasisSection);
+    glides.density = smoothCurrent[kDensity];
+    glides.inverseDensity = 1.0 / glides.density;
+    return glides;
+}
+
 // The plate is read with the cathode value from before its update; "Density" sets how hard the
 // stage is driven but not the nominal level.
-inline DoublePair VantorEffect::valveStage(ValveState& state, DoublePair up) const
+inline DoublePair VantorEffect::valveStage(ValveState& state, const ValveGlides& glides, DoublePair up) const
 {
-    const double density = smoothCurrent[kDensity];
     const DoublePair v = up * kGridDrive;
-    const DoublePair e = processFirstOrder(&smoothCurrent[kEmphasisSection], v, state.emphasis);
-    state.grid = state.grid + (e * density - state.grid) * gridCoefficient;
-    const DoublePair plate = curveLookup(kPlateCurve, (state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
+    const DoublePair e = processFirstOrder(glides.emphasisSection, v, state.emphasis);
+    state.grid = state.grid + (e * glides.density - state.grid) * gridCoefficient;
+    const DoublePair plate = kPlateParabolas.read((state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
     state.cathode = state.cathode +
                     ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * cathodeCoefficient;
     DoublePair a = plate - restPlate;
     a = processFirstOrder(couplingFilter, a, state.coupling);
-    a = a * (1.0 / density);
-    return processFirstOrder(&smoothCurrent[kDeemphasisSection], a, state.deemphasis);
+    a = a * glides.inverseDensity;
+    return processFirstOrder(glides.deemphasisSection, a, state.deemphasis);
 }
 
-inline DoublePair VantorEffect::sideChain(SideChainState& state, DoublePair program, DoublePair key,
-                                          DoublePair& side) const
+inline DoublePair VantorEffect::sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program,
+                                          DoublePair key, DoublePair& side) const
 {
-    const DoublePair s0 = program + (key - program) * smoothCurrent[kExternalKey];
-    side = processFirstOrder(&smoothCurrent[kShapeSection], s0, state.shape) + s0;
-    const DoublePair amp =
-        curveLookup(kSidechainCurve, side * smoothCurrent[kSidechainDrive] * kSidechainCurve.inputScale + 0.5);
+    const DoublePair s0 = program + (key - program) * glides.externalKey;
+    side = processFirstOrder(glides.shapeSection, s0, state.shape) + s0;
+    const DoublePair amp = kSidechainParabolas.read(side * glides.drive * kSidechainCurve.inputScale + 0.5);
     const DoublePair m = processFirstOrder(detectorFilter, amp, state.detectorFilter);
     DoublePair d = VectorMath::abs(m) - (state.envelopeA + state.envelopeB);
     d = d <= 0.0 ? DoublePair {} : d;
     state.envelopeA = (d * attackA - state.envelopeA * releaseA) + state.envelopeA;
     state.envelopeB = (d * attackB - state.envelopeB * releaseB) + state.envelopeB;
     return state.envelopeB + state.envelopeA;
-}
-
-// In stereo each lane's mean is the sum of both lanes, taken in either order, halved.
-inline DoublePair VantorEffect::linkedLevel(DoublePair level, int32 numChannels, double link) const
-{
-    const DoublePair mean = numChannels == 2 ? (level + DoublePair {level[1], level[0]}) * 0.5 : level;
-    return level + (mean - level) * link;
-}
-
-inline DoublePair VantorEffect::gainExponent(DoublePair L) const
-{
-    const DoublePair L2 = L * L;
-    const DoublePair L3 = L2 * L;
-    const DoublePair L4 = L3 * L;
-    const DoublePair below = quartic(kCurveBelowKnee, L, L2, L3, L4);
-    const DoublePair above = quartic(kCurveAboveKnee, L, L2, L3, L4);
-    return L >= kKnee ? above : below;
 }
 
 void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
@@ -528,7 +503,7 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
                                  double& minGain)
 {
     BaseRateValues values[OversamplingFrame::kBlockLength];
-    StageValues stages[OversamplingFrame::kBlockLength * kMaxOversampling];
+    VantorGainBlock stages;
     const int32 C = numChannels;
 
     // Transformer stage at the host rate, then upsampling of the program and the key.
@@ -575,78 +550,86 @@ bool VantorEffect::keyHeard() const
     return smoothCurrent[kExternalKey] != 0.0 || smoothTarget[kExternalKey] != 0.0;
 }
 
-// An unheard key weighs 0 against the program: the program itself stands in for it.
-void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages)
+// An unheard key weighs 0 against the program: the program itself stands in for it. The cathode
+// recursion of the valve stage is the loop's longest chain: each oversampled sample's side chain
+// follows the next sample's valve stage, so that its work fills the time the chain waits.
+void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
     const int32 F = oversampling;
     ValveState valveNow = valve;
     SideChainState sideChainNow = sideChainState;
     const PhasePair program = interpolatedPhases(0);
     const PhasePair key = interpolatedPhases(kMaxChannels);
+    // The side chain of phase p of sample n, after that sample's valve stage.
+    const auto runSideChain = [&](int32 n, int32 p) {
+        const int32 i = n * F + p;
+        const DoublePair up = stages.program[i];
+        stages.level[i] =
+            sideChain(sideChainNow, values[n].sideChain, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+    };
     for (int32 n = 0; n < count; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         BaseRateValues& v = values[n];
         v.power = smoothCurrent[kPower];
         v.mix = smoothCurrent[kMix];
         v.outputGain = smoothCurrent[kOutputGain];
-        v.link = smoothCurrent[kLink];
-        v.listen = smoothCurrent[kListen];
-        v.torque = smoothCurrent[kTorque];
+        v.sideChain.externalKey = smoothCurrent[kExternalKey];
+        v.sideChain.drive = smoothCurrent[kSidechainDrive];
+        std::copy_n(&smoothCurrent[kShapeSection], kFirstOrderCoefficients, v.sideChain.shapeSection);
+        const ValveGlides glides = valveGlides();
+        const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
+        const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
+        const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
         for (int32 p = 0; p < F; ++p) {
-            StageValues& stage = stages[n * F + p];
-            stage.program = valveStage(valveNow, program.at(n, p));
-            stage.level = sideChain(sideChainNow, stage.program, keyHeard ? key.at(n, p) : stage.program, stage.side);
+            const int32 i = n * F + p;
+            stages.program[i] = valveStage(valveNow, glides, program.at(n, p));
+            stages.link[i] = link;
+            stages.torque[i] = torque;
+            stages.listen[i] = listen;
+            if (p > 0)
+                runSideChain(n, p - 1);
+            else if (n > 0)
+                runSideChain(n - 1, F - 1);
         }
     }
+    runSideChain(count - 1, F - 1);
     valve = valveNow;
     sideChainState = sideChainNow;
 }
 
-void VantorEffect::blockGains(int32 numChannels, int32 count, const BaseRateValues* values, const StageValues* stages,
-                              DoublePair* gains) const
+// The group beyond the block's last element holds a level of 1 and no signal.
+void VantorEffect::padLastGroup(VantorGainBlock& stages, int32 total)
 {
-    const VectorMathKernels& vectorMath = VectorMathKernels::forThisProcess();
-    const int32 F = oversampling;
-    const int32 total = count * F;
-    for (int32 n = 0; n < count; ++n) {
-        for (int32 i = n * F; i < (n + 1) * F; ++i) {
-            const DoublePair level = linkedLevel(stages[i].level, numChannels, values[n].link);
-            gains[i] = level < kLevelFloor ? VectorMath::splat<DoublePair>(kLevelFloor) : level;
-        }
+    const int32 end =
+        std::min((total + VantorGainKernels::kGroup - 1) / VantorGainKernels::kGroup * VantorGainKernels::kGroup,
+                 VantorGainBlock::kLength);
+    for (int32 i = total; i < end; ++i) {
+        stages.level[i] = VectorMath::splat<DoublePair>(1.0);
+        stages.link[i] = stages.torque[i] = stages.listen[i] = stages.program[i] = stages.side[i] = DoublePair {};
     }
-    std::fill(gains + total, gains + total + kGroupPairs, VectorMath::splat<DoublePair>(1.0)); // the last group
-    double* const lanes = reinterpret_cast<double*>(gains);
-    vectorMath.log(lanes, lanes, 2 * total);
-    for (int32 n = 0; n < count; ++n)
-        for (int32 i = n * F; i < (n + 1) * F; ++i)
-            gains[i] = gainExponent(gains[i]) * values[n].torque;
-    vectorMath.exp(lanes, lanes, 2 * total);
 }
 
-void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, const StageValues* stages,
+void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, VantorGainBlock& stages,
                               double& minGain)
 {
-    DoublePair gains[OversamplingFrame::kBlockLength * kMaxOversampling + kGroupPairs];
-    blockGains(numChannels, count, values, stages, gains);
     const int32 F = oversampling;
+    padLastGroup(stages, count * F);
+    VantorGainKernels::forThisProcess().run(stages, count * F, numChannels == 2);
     double* outputs[kMaxChannels][kMaxOversampling];
     for (int32 c = 0; c < numChannels; ++c)
         for (int32 p = 0; p < F; ++p)
             outputs[c][p] = frame->storedPhase(c, p);
     double smallest = minGain;
     for (int32 n = 0; n < count; ++n) {
-        BaseRateValues& v = values[n];
         for (int32 p = 0; p < F; ++p) {
-            const StageValues& stage = stages[n * F + p];
-            const DoublePair G = gains[n * F + p];
-            const DoublePair out = G * stage.program + (stage.side - G * stage.program) * v.listen;
+            const DoublePair G = stages.gain[n * F + p];
+            const DoublePair out = stages.output[n * F + p];
             for (int32 c = 0; c < numChannels; ++c) {
-                if (G[c] <= smallest)
-                    smallest = G[c];
+                smallest = std::min(smallest, G[c]); // without a branch, which falling gains mispredict
                 outputs[c][p][n] = out[c];
             }
         }
-        v.minGain = smallest;
+        values[n].minGain = smallest;
     }
     minGain = smallest;
 }

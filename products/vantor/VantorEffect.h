@@ -3,6 +3,7 @@
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/VectorMath.h"
 #include "core/family/OskelEffect.h"
+#include "products/vantor/VantorGainKernels.h"
 
 namespace TarnLib {
 
@@ -130,15 +131,27 @@ private:
     {
         DoublePair shape, detectorFilter, envelopeA, envelopeB;
     };
-    // The values of one base-rate sample that the stages after the side chain read.
+    // What a first-order section reads of its record: b0, b1 and a1.
+    static constexpr Steinberg::int32 kFirstOrderCoefficients = 3;
+    // The glides of one base-rate sample that the valve stage reads, and the inverse of its
+    // "Density" glide, taken once per sample.
+    struct ValveGlides
+    {
+        double emphasisSection[kFirstOrderCoefficients];
+        double deemphasisSection[kFirstOrderCoefficients];
+        double density, inverseDensity;
+    };
+    // The glides of one base-rate sample that the side chain reads.
+    struct SideChainGlides
+    {
+        double shapeSection[kFirstOrderCoefficients];
+        double drive, externalKey;
+    };
+    // The values of one base-rate sample that the stages after the valve stage read.
     struct BaseRateValues
     {
-        double power, mix, outputGain, link, listen, torque, inPeak, minGain;
-    };
-    // What the valve stage and the side chain give one oversampled sample of both channels.
-    struct StageValues
-    {
-        DoublePair program, side, level;
+        double power, mix, outputGain, inPeak, minGain;
+        SideChainGlides sideChain;
     };
     // The phases of the block's interpolated values of both channels from `firstChannel` on.
     struct PhasePair
@@ -155,28 +168,22 @@ private:
                        Steinberg::int32 count, double& minGain);
     // The glides, the valve stage and the side chain over the frame's block; the states are
     // carried in locals through the loop. Without `keyHeard` the key is not read.
-    void runStages(Steinberg::int32 count, bool keyHeard, BaseRateValues* values, StageValues* __restrict stages);
+    void runStages(Steinberg::int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages);
     // Whether the external key takes part in the side chain anywhere in the coming block: its
     // glide is away from 0 or heading away from it.
     bool keyHeard() const;
     // The gain computer and the monitor switch over the frame's block, storing the oversampled
     // outputs in the frame; each sample's minGain is the smallest gain up to it.
     void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
-                    const StageValues* stages, double& minGain);
-    // The gains of the block's oversampled samples, the logs and the exponentials of the whole
-    // block taken in one pass each; `gains` holds the last group of lanes beyond them.
-    void blockGains(Steinberg::int32 numChannels, Steinberg::int32 count, const BaseRateValues* values,
-                    const StageValues* stages, DoublePair* gains) const;
+                    VantorGainBlock& stages, double& minGain);
+    static void padLastGroup(VantorGainBlock& stages, Steinberg::int32 total);
     double transformerStage(Steinberg::int32 channel, double x);
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
-    DoublePair valveStage(ValveState& state, DoublePair up) const;
+    ValveGlides valveGlides() const;
+    DoublePair valveStage(ValveState& state, const ValveGlides& glides, DoublePair up) const;
     // Returns the detector level; `side` receives the shaped side-chain signal.
-    DoublePair sideChain(SideChainState& state, DoublePair program, DoublePair key, DoublePair& side) const;
-    // The detector level each channel's gain follows: its own moved towards the channels' mean.
-    DoublePair linkedLevel(DoublePair level, Steinberg::int32 numChannels, double link) const;
-    // The gain computer's exponent for the natural log L of a linked detector level (no lower
-    // than the level floor), before the torque scales it.
-    DoublePair gainExponent(DoublePair L) const;
+    DoublePair sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program, DoublePair key,
+                         DoublePair& side) const;
     void moveNeedle(double drive);
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 

@@ -1,4 +1,5 @@
 #include "core/dsp/CurveLookup.h"
+#include "core/dsp/CurveParabolas.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,26 @@ TEST(CurveLookup, PairsReadEachLaneAsASingleReading)
     for (size_t i = 0; i + 1 < positions.size(); ++i) {
         const TarnLib::DoublePair t = {positions[i], positions[i + 1]};
         const TarnLib::DoublePair y = curveLookup(*curve, t);
+        ASSERT_EQ(y[0], curveLookup(*curve, positions[i])) << positions[i];
+        ASSERT_EQ(y[1], curveLookup(*curve, positions[i + 1])) << positions[i + 1];
+    }
+}
+
+// The prepared rows read each lane exactly as the single reading, at the ends, past them, on
+// NaN and anywhere between the entries, in either lane.
+TEST(CurveParabolas, ReadEachLaneAsTheSingleReading)
+{
+    auto curve = std::make_unique<CurveTable>();
+    curve->inputScale = 1.0;
+    for (int i = 0; i < kCurveLength; ++i)
+        curve->values[i] = std::sin(0.01 * i) * 100.0 + 0.37 * i;
+    const auto parabolas = std::make_unique<TarnLib::CurveParabolas>(*curve);
+    std::vector<double> positions = {0.0,  -0.0, -1.0, 1.0, 2.0, std::numeric_limits<double>::quiet_NaN(),
+                                     1e-310, 0.5 / (kCurveLength - 1), 1.0 - 1e-16, 2046.5 / (kCurveLength - 1)};
+    for (int i = 0; i < 3000; ++i)
+        positions.push_back(std::fmod(i * 0.61803398875, 1.0));
+    for (size_t i = 0; i + 1 < positions.size(); ++i) {
+        const TarnLib::DoublePair y = parabolas->read(TarnLib::DoublePair {positions[i], positions[i + 1]});
         ASSERT_EQ(y[0], curveLookup(*curve, positions[i])) << positions[i];
         ASSERT_EQ(y[1], curveLookup(*curve, positions[i + 1])) << positions[i + 1];
     }

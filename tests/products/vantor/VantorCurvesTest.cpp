@@ -1,8 +1,11 @@
 #include "products/vantor/VantorCurves.h"
 
+#include "core/dsp/CurveParabolas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using TarnLib::curveLookup;
 using TarnLib::CurveTable;
@@ -132,3 +135,20 @@ TEST(VantorCurvesTest, PlateLookups)
 }
 
 } // namespace
+
+// The oversampled stages read both curves through their prepared rows: on every entry, between
+// the entries and past the ends these give exactly the curve's own reading.
+TEST(VantorCurvesTest, PreparedRowsReadAsTheCurves)
+{
+    for (const CurveTable* curve : {&kSidechainCurve, &kPlateCurve}) {
+        const auto parabolas = std::make_unique<TarnLib::CurveParabolas>(*curve);
+        for (int i = -2; i < kCurveLength + 2; ++i)
+            for (double f : {0.0, 1e-9, 0.25, 0.5, 0.7071067811865476, 0.999999}) {
+                const double t = (i + f) / (kCurveLength - 1);
+                const double u = (i + 1.0 - f) / (kCurveLength - 1);
+                const TarnLib::DoublePair y = parabolas->read(TarnLib::DoublePair {t, u});
+                ASSERT_EQ(y[0], curveLookup(*curve, t)) << i << " " << f;
+                ASSERT_EQ(y[1], curveLookup(*curve, u)) << i << " " << f;
+            }
+    }
+}
