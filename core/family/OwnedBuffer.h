@@ -8,10 +8,10 @@ template <typename Buffer>
 class OwnedBuffer
 {
 public:
+    ~OwnedBuffer() { delete buffer; }
     OwnedBuffer() = default;
     OwnedBuffer(const OwnedBuffer&) = delete;
     OwnedBuffer& operator=(const OwnedBuffer&) = delete;
-    ~OwnedBuffer() { delete buffer; }
 
     operator Buffer*&() { return buffer; }
     operator const Buffer*() const { return buffer; }
