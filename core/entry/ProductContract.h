@@ -59,7 +59,8 @@ extern const Steinberg::int32 kVst2UniqueId;
 extern const bool kHasSidechain;
 // The meters, ended by a record without a name; kind 2 is a gain-reduction meter.
 extern const AAX_Meter_Desc kMeterList[];
-// The creation function that the factory registers for the product's class.
+// The creation function that the factory registers for the product's class (createEffect of
+// core/family/OskelEffect.h for a family product).
 extern Steinberg::FUnknown* (*const kCreateInstance)(void* context);
 // The product's page on the distributor's site (its name in lower case, blanks as hyphens,
 // below the distributor's product pages).

@@ -70,6 +70,8 @@ tresult PLUGIN_API OskelEffect::initialize(FUnknown* context)
         addFactoryPrograms();
     }
     addBankParameter();
+    addParameters();
+    addMeters();
     return kResultOk;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/effect/TarnEffect.h"
+#include "core/entry/ProductContract.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/vstparameters.h"
 
 #include <array>
+#include <new>
 #include <vector>
 
 namespace TarnLib {
@@ -25,11 +27,12 @@ public:
     static constexpr Steinberg::int32 kBankCount = 4;
     static constexpr Steinberg::int32 kMaxUndoStates = 32;
 
-    // `presets` is the product's null-terminated factory-preset list, or null.
-    explicit OskelEffect(const OskelPatch* const* presets);
+    // `presets` is the null-terminated factory-preset list, or null; by default the product's.
+    explicit OskelEffect(const OskelPatch* const* presets = kFactoryPresets);
     ~OskelEffect() override;
 
     //---IPluginBase
+    // Adds the factory programs and 'Bank', then the product's parameters and meters.
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API terminate() SMTG_OVERRIDE;
 
@@ -86,6 +89,10 @@ public:
     const OskelPatch* const* getFactoryPresets() const { return factoryPresets; }
 
 protected:
+    // Adds the product's parameters (through addParameter) once the family's own exist.
+    virtual void addParameters() {}
+    // Adds the product's read-only meters, which take part in neither the banks nor the copy buffer.
+    virtual void addMeters() {}
     // Derives the product's processing quantities from parameter `id` once its value has been
     // stored (and mirrored or switched); the family layer itself maps nothing.
     virtual void mapParameter(Steinberg::Vst::ParamID) {}
@@ -122,5 +129,14 @@ private:
     const OskelPatch* const* factoryPresets {nullptr};
     bool loadingState {false};
 };
+
+// The factory's creation function for a product effect: a new `Effect` with the product's factory
+// presets, as its audio-processor face, or null.
+template <typename Effect>
+Steinberg::FUnknown* createEffect(void* /*context*/)
+{
+    Effect* effect = new (std::nothrow) Effect;
+    return effect ? static_cast<Steinberg::Vst::IAudioProcessor*>(effect) : nullptr;
+}
 
 } // namespace TarnLib

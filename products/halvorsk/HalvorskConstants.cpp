@@ -12,6 +12,6 @@ const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-
 const Steinberg::int32 kVst2UniqueId = 'OsHk';
 const bool kHasSidechain = false;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", kGrMeterId, 0, 2}, {nullptr, 0, 0, 0}};
-Steinberg::FUnknown* (*const kCreateInstance)(void*) = &HalvorskEffect::createInstance;
+Steinberg::FUnknown* (*const kCreateInstance)(void*) = &createEffect<HalvorskEffect>;
 
 } // namespace TarnLib

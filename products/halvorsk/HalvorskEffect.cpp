@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -69,30 +68,8 @@ double halvesCharge(DoublePair d)
 
 } // namespace
 
-HalvorskEffect::HalvorskEffect() : OskelEffect(kFactoryPresets) {}
-
-HalvorskEffect::~HalvorskEffect()
-{
-    delete frame;
-}
-
-FUnknown* HalvorskEffect::createInstance(void*)
-{
-    auto* effect = new (std::nothrow) HalvorskEffect;
-    return effect ? static_cast<IAudioProcessor*>(effect) : nullptr;
-}
-
 //------------------------------------------------------------------------
 // Parameters
-
-tresult PLUGIN_API HalvorskEffect::initialize(FUnknown* context)
-{
-    const tresult result = OskelEffect::initialize(context);
-    if (result != kResultOk)
-        return result;
-    addParameters();
-    return result;
-}
 
 void HalvorskEffect::addParameters()
 {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/dsp/ChannelLanes.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
+#include "core/family/OwnedBuffer.h"
 
 #include <initializer_list>
 
 namespace TarnLib {
-
-class OversamplingFrame;
 
 // Parameter identifiers of OSKEL HALVORSK, in registration order.
 enum HalvorskParameterId : Steinberg::Vst::ParamID
@@ -74,14 +74,8 @@ public:
     // The needle's rest position in "GR" mode (unity gain) and after a reset.
     static constexpr double kRestLevel = 0.674;
 
-    HalvorskEffect();
-    ~HalvorskEffect() override;
-
-    // The factory's creation function: a new effect's audio-processor face, or null.
-    static Steinberg::FUnknown* createInstance(void* context);
-
-    //---IPluginBase
-    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    // Created with the null-terminated factory-preset list that the family layer offers as programs.
+    using OskelEffect::OskelEffect;
 
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
@@ -120,7 +114,7 @@ public:
     double getVuCoefficient() const { return vuCoefficient; }
 
 private:
-    void addParameters();
+    void addParameters() SMTG_OVERRIDE;
     double oversampledRate() const { return getSampleRate() * factor; }
 
     // Mapping of each parameter to the DSP.
@@ -219,7 +213,7 @@ private:
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
     Steinberg::int32 factor {kMaxOversampling};
-    OversamplingFrame* frame {nullptr};
+    OwnedBuffer<OversamplingFrame> frame;
     double inputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double inputHighPassState[kMaxChannels][2] {};
     double outputBaseGain {kOutputBaseGain};

@@ -13,6 +13,6 @@ const Steinberg::int32 kVst2UniqueId = 'OsRv';
 const bool kHasSidechain = false;
 // The tape processor has no meters.
 const AAX_Meter_Desc kMeterList[] = {{nullptr, 0, 0, 0}};
-Steinberg::FUnknown* (*const kCreateInstance)(void*) = &RhovelEffect::createInstance;
+Steinberg::FUnknown* (*const kCreateInstance)(void*) = &createEffect<RhovelEffect>;
 
 } // namespace TarnLib

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <new>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -96,31 +95,8 @@ void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
 
 } // namespace
 
-RhovelEffect::RhovelEffect(const OskelPatch* const* presets) : OskelEffect(presets) {}
-
-RhovelEffect::~RhovelEffect()
-{
-    delete frame;
-    delete modulationDelay;
-}
-
-FUnknown* RhovelEffect::createInstance(void*)
-{
-    auto* effect = new (std::nothrow) RhovelEffect(kFactoryPresets);
-    return effect ? static_cast<IAudioProcessor*>(effect) : nullptr;
-}
-
 //------------------------------------------------------------------------
 // Parameters
-
-tresult PLUGIN_API RhovelEffect::initialize(FUnknown* context)
-{
-    const tresult result = OskelEffect::initialize(context);
-    if (result != kResultOk)
-        return result;
-    addParameters();
-    return result;
-}
 
 void RhovelEffect::addParameters()
 {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/family/OskelEffect.h"
+#include "core/family/OwnedBuffer.h"
 #include "core/dsp/ChannelLanes.h"
 #include "products/rhovel/TapeOscillator.h"
 
 namespace TarnLib {
 
-class DelayBuffer;
-class OversamplingFrame;
 class TapeNoise;
 
 // OSKEL RHOVEL: a tape machine. Hiss, crackle and mains hum are added to the input, which is then
@@ -74,14 +75,8 @@ public:
     // The saturator's bias, 10^(-53.75 / 20).
     static constexpr double kSaturatorBias = 0.002053525026457146;
 
-    explicit RhovelEffect(const OskelPatch* const* presets);
-    ~RhovelEffect() override;
-
-    // The factory's creation function: a new effect's audio-processor face, or null.
-    static Steinberg::FUnknown* createInstance(void* context);
-
-    //---IPluginBase
-    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    // Created with the null-terminated factory-preset list that the family layer offers as programs.
+    using OskelEffect::OskelEffect;
 
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
@@ -114,7 +109,7 @@ public:
     const TapeOscillator& getHum() const { return hum; }
 
 private:
-    void addParameters();
+    void addParameters() SMTG_OVERRIDE;
     double oversampledRate() const { return getSampleRate() * oversampling; }
 
     // Mapping of each parameter to the targets.
@@ -180,7 +175,7 @@ private:
     // DSP state.
     bool transportRunning {false};
     Steinberg::int32 oversampling {kMaxOversampling};
-    OversamplingFrame* frame {nullptr};
+    OwnedBuffer<OversamplingFrame> frame;
     double filterState[kSectionCount][kMaxChannels][2] {};
     TapeOscillator hum;
     double hissState[kMaxChannels] {};
@@ -188,7 +183,7 @@ private:
     TapeOscillator flutter1;
     TapeOscillator flutter2;
     double modulationLength {0.0};
-    DelayBuffer* modulationDelay {nullptr};
+    OwnedBuffer<DelayBuffer> modulationDelay;
     double ageState[kMaxChannels] {};
     double ageCoef {0.0};
     double slewState[kMaxChannels] {};

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -77,31 +76,8 @@ void trackPeak(double& peak, double value)
 
 } // namespace
 
-VantorEffect::VantorEffect(const OskelPatch* const* presets) : OskelEffect(presets) {}
-
-VantorEffect::~VantorEffect()
-{
-    delete frame;
-}
-
-FUnknown* VantorEffect::createInstance(void*)
-{
-    VantorEffect* effect = new (std::nothrow) VantorEffect(kFactoryPresets);
-    return effect ? static_cast<IAudioProcessor*>(effect) : nullptr;
-}
-
 //------------------------------------------------------------------------
 // Parameters
-
-tresult PLUGIN_API VantorEffect::initialize(FUnknown* context)
-{
-    const tresult result = OskelEffect::initialize(context);
-    if (result != kResultOk)
-        return result;
-    addParameters();
-    addMeters();
-    return result;
-}
 
 void VantorEffect::addParameters()
 {

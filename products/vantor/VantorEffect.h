@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/VectorMath.h"
 #include "core/family/OskelEffect.h"
+#include "core/family/OwnedBuffer.h"
 #include "products/vantor/VantorGainKernels.h"
 
 namespace TarnLib {
-
-class OversamplingFrame;
 
 // OSKEL VANTOR, the compressor: a transformer stage at the host rate, then at the oversampled
 // rate a valve stage between a pre-emphasis and its inverse, a side chain (optionally fed by the
@@ -43,12 +43,8 @@ public:
     // Delay of the oversampling chain, matched by the dry path.
     static constexpr Steinberg::int32 kLatency = kOversamplingLatency;
 
-    // `presets` is the null-terminated factory-preset list handed to the family layer.
-    explicit VantorEffect(const OskelPatch* const* presets);
-    ~VantorEffect() override;
-
-    // The factory's creation function: a new effect with the product's presets, or null.
-    static Steinberg::FUnknown* createInstance(void* context);
+    // Created with the null-terminated factory-preset list that the family layer offers as programs.
+    using OskelEffect::OskelEffect;
 
     // The needle position (0 to 1) that the VU scale gives a meter level; 0 while bypassed.
     double needleValue(double level) const;
@@ -70,9 +66,6 @@ public:
     double getVuLevel() const { return vuLevel; }
     Steinberg::int32 getMeterMode() const { return meterMode; }
 
-    //---IPluginBase
-    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
-
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
 
@@ -88,8 +81,8 @@ public:
                                   Steinberg::int32 numSamples) SMTG_OVERRIDE;
 
 private:
-    void addParameters();
-    void addMeters();
+    void addParameters() SMTG_OVERRIDE;
+    void addMeters() SMTG_OVERRIDE;
 
     // The parameter's own normalised value (the selected bank's copy).
     double normalized(Steinberg::Vst::ParamID id);
@@ -190,7 +183,7 @@ private:
     bool powerSwitch {false};
     Steinberg::int32 oversampling {0};
     // Channels 0 .. kMaxChannels - 1 carry the program, the channels after them the key.
-    OversamplingFrame* frame {nullptr};
+    OwnedBuffer<OversamplingFrame> frame;
     double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double attackA {0.0};
     double attackB {0.0};

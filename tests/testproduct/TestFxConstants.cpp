@@ -13,7 +13,7 @@ const char* const kProductDownloadUrl = "https://www.orvale.com/downloads/oskel-
 const Steinberg::int32 kVst2UniqueId = 'OsTx';
 const bool kHasSidechain = true;
 const AAX_Meter_Desc kMeterList[] = {{"GR Meter", 'MtGR', 0, 2}, {nullptr, 0, 0, 0}};
-Steinberg::FUnknown* (*const kCreateInstance)(void*) = &TarnTest::TestFxEffect::createInstance;
+Steinberg::FUnknown* (*const kCreateInstance)(void*) = &TarnLib::createEffect<TarnTest::TestFxEffect>;
 
 Steinberg::IPlugView* createEditorView(Steinberg::Vst::EditController* controller)
 {

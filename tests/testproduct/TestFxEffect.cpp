@@ -15,26 +15,19 @@ using namespace Steinberg::Vst;
 
 namespace TarnTest {
 
-TestFxEffect::TestFxEffect(const TarnLib::OskelPatch* const* presets) : OskelEffect(presets) {}
-
-FUnknown* TestFxEffect::createInstance(void*)
+void TestFxEffect::addParameters()
 {
-    return static_cast<IAudioProcessor*>(new TestFxEffect());
-}
-
-tresult PLUGIN_API TestFxEffect::initialize(FUnknown* context)
-{
-    const tresult result = OskelEffect::initialize(context);
-    if (result != kResultOk)
-        return result;
     addParameter(new RangeParameter(STR16("Gain"), 'Gain', STR16("dB"), -24.0, 24.0, 0.0));
     auto* mode = new StringListParameter(STR16("Mode"), 'Mode');
     mode->appendString(STR16("Clean"));
     mode->appendString(STR16("Warm"));
     mode->appendString(STR16("Hot"));
     addParameter(mode);
+}
+
+void TestFxEffect::addMeters()
+{
     parameters.addParameter(STR16("GR Meter"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, 'MtGR');
-    return kResultOk;
 }
 
 void TestFxEffect::mapParameter(ParamID id)

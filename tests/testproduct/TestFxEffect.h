@@ -14,11 +14,10 @@ namespace TarnTest {
 class TestFxEffect : public TarnLib::OskelEffect
 {
 public:
-    explicit TestFxEffect(const TarnLib::OskelPatch* const* presets = TarnLib::kFactoryPresets);
+    using OskelEffect::OskelEffect;
 
-    static Steinberg::FUnknown* createInstance(void* context);
-
-    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    void addParameters() SMTG_OVERRIDE;
+    void addMeters() SMTG_OVERRIDE;
     void mapParameter(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
     void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;

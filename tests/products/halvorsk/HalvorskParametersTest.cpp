@@ -115,12 +115,12 @@ TEST_F(HalvorskParameters, HasOneMainBusEachWayNoTailAndTheProductsIdentity)
     EXPECT_EQ(std::string(kProductDisplayVersion), "1.0.0");
     EXPECT_EQ(kVst2UniqueId, int32('OsHk'));
     EXPECT_EQ(kAaxManufacturerId, int32('Oske'));
-    EXPECT_EQ(kCreateInstance, &HalvorskEffect::createInstance);
+    EXPECT_EQ(kCreateInstance, &createEffect<HalvorskEffect>);
 }
 
 TEST(HalvorskInstance, CreatesAnEffectAndAnswersWithItsAudioProcessor)
 {
-    FUnknown* created = HalvorskEffect::createInstance(nullptr);
+    FUnknown* created = createEffect<HalvorskEffect>(nullptr);
     ASSERT_NE(created, nullptr);
     FUnknownPtr<IAudioProcessor> processor(created);
     EXPECT_EQ(static_cast<FUnknown*>(processor.getInterface()), created);

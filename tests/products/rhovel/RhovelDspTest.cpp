@@ -291,7 +291,7 @@ TEST_F(RhovelDspTest, InstanceWithoutSetupIsCreatedAndDestroyedCleanly)
     EXPECT_EQ(effect->getSmoothedValueCount(), 0);
     EXPECT_EQ(effect->getWow().increment, 1.0 / 44100.0);
     effect->release();
-    FUnknown* created = RhovelEffect::createInstance(nullptr);
+    FUnknown* created = TarnLib::createEffect<RhovelEffect>(nullptr);
     ASSERT_NE(created, nullptr);
     FUnknownPtr<IAudioProcessor> processor(created);
     EXPECT_TRUE(processor);

@@ -17,7 +17,7 @@
 // The behaviour that the products share, as one suite of tests over a product's traits, the
 // product's own products/<key>/<Key>Behaviour.h. Each product's test program instantiates it with
 // the traits class, which gives
-//   Effect                  the product's effect class (with createInstance, getTarget, kPower);
+//   Effect                  the product's effect class (with getTarget, kPower);
 //   kColour                 settings under which the product audibly changes the signal, as
 //                           (parameter, normalised value) pairs applied in order;
 //   prepare()               makes the next block reproducible (process-wide state, if any);
@@ -47,7 +47,7 @@ protected:
     // A new effect from the product's creation function, initialised with a host context.
     Effect* makeEffect()
     {
-        Steinberg::FUnknown* created = Effect::createInstance(nullptr);
+        Steinberg::FUnknown* created = TarnLib::createEffect<Effect>(nullptr);
         return effects.add(static_cast<Effect*>(static_cast<Steinberg::Vst::IAudioProcessor*>(created)));
     }
 
