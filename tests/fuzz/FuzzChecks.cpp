@@ -43,13 +43,28 @@ std::string makeTemporaryFolder(const std::string& prefix)
     return folder;
 }
 
+namespace {
+
+template <typename Sample>
+bool samplesAreFinite(const Sample* samples, int32 numSamples)
+{
+    return std::all_of(samples, samples + numSamples, [](Sample sample) { return std::isfinite(sample); });
+}
+
+} // namespace
+
+// The buffers are read directly rather than a sample at a time through the block's accessors,
+// which took a good part of every fuzzer's time.
 bool outputIsFinite(AudioBlock& block, int32 numSamples)
 {
-    for (int32 bus = 0; bus < block.countOutputs(); ++bus)
-        for (int32 channel = 0; channel < block.output(bus).numChannels; ++channel)
-            for (int32 index = 0; index < numSamples; ++index)
-                if (!std::isfinite(block.getOutput(bus, channel, index)))
-                    return false;
+    for (int32 bus = 0; bus < block.countOutputs(); ++bus) {
+        const Vst::AudioBusBuffers& buffers = block.output(bus);
+        for (int32 channel = 0; channel < buffers.numChannels; ++channel)
+            if (block.getSampleSize() == Vst::kSample32
+                    ? !samplesAreFinite(buffers.channelBuffers32[channel], numSamples)
+                    : !samplesAreFinite(buffers.channelBuffers64[channel], numSamples))
+                return false;
+    }
     return true;
 }
 

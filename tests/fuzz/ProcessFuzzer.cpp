@@ -18,6 +18,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,10 +32,12 @@ using namespace TarnTest;
 namespace {
 
 constexpr size_t kMaxCalls = 64;
-// Blocks are processed until this many samples have gone through: enough for the glides of a
-// set-up to reach their targets, few enough that an input takes milliseconds.
-constexpr int64_t kMaxSamples = 1 << 13;
-constexpr int32 kMaxBlock = 8192;
+// Blocks are taken until this many samples have gone through, so that an input takes a few
+// milliseconds; a single block may still be of any length up to the maximum, long enough for the
+// glides of a set-up to reach their targets.
+constexpr int64_t kMaxSamples = 1 << 11;
+constexpr int32 kMaxBlockOctave = 13;
+constexpr int32 kMaxBlock = 1 << kMaxBlockOctave;
 constexpr int32 kMaxChannels = 8;
 constexpr int32 kMaxBuses = 3;
 
@@ -52,6 +55,20 @@ enum Call
     kBlock,
     kCallCount
 };
+
+// The first sample of a channel of a bus in the block's sample size, as bytes, and the bytes of
+// `length` samples: the fuzzer reads and writes its buffers directly, the sample loops being the
+// larger part of its own time.
+char* channelBytes(const AudioBlock& block, const AudioBusBuffers& bus, int32 channel)
+{
+    return block.getSampleSize() == kSample32 ? reinterpret_cast<char*>(bus.channelBuffers32[channel])
+                                              : reinterpret_cast<char*>(bus.channelBuffers64[channel]);
+}
+
+size_t sampleBytes(const AudioBlock& block, int32 length)
+{
+    return size_t(length) * (block.getSampleSize() == kSample32 ? sizeof(float) : sizeof(double));
+}
 
 // For as long as it lives, every sample of a block's buffers behind its length is out of bounds
 // for the address sanitizer, which then reports any read or write there however far behind the
@@ -75,12 +92,9 @@ private:
 
     void fenceBus(const AudioBusBuffers& bus, bool closed)
     {
-        const bool single = block.getSampleSize() == kSample32;
-        const size_t bytes = single ? sizeof(float) : sizeof(double);
-        const size_t tail = bytes * size_t(block.getMaxSamples() - length);
+        const size_t tail = sampleBytes(block, block.getMaxSamples() - length);
         for (int32 channel = 0; channel < bus.numChannels; ++channel) {
-            char* start = single ? reinterpret_cast<char*>(bus.channelBuffers32[channel] + length)
-                                 : reinterpret_cast<char*>(bus.channelBuffers64[channel] + length);
+            char* start = channelBytes(block, bus, channel) + sampleBytes(block, length);
             if (closed)
                 __asan_poison_memory_region(start, tail);
             else
@@ -138,9 +152,17 @@ private:
     {
         static const int32 modes[] = {kRealtime, kPrefetch, kOffline};
         const double rate = input.ConsumeFloatingPointInRange<double>(8000.0, 384000.0);
-        const int32 maxSamples = input.ConsumeIntegralInRange<int32>(1, kMaxBlock);
+        const int32 maxSamples = anyMaxBlock();
         const int32 size = input.ConsumeBool() ? kSample64 : kSample32;
         start(rate, maxSamples, size, modes[input.ConsumeIntegralInRange<size_t>(0, 2)]);
+    }
+
+    // A maximum block length of 1 to kMaxBlock samples, each octave as likely as the next, as
+    // hosts' block sizes spread: a set-up's maximum is the length of every input's last block.
+    int32 anyMaxBlock()
+    {
+        const int32 lowest = 1 << input.ConsumeIntegralInRange<int32>(0, kMaxBlockOctave);
+        return input.ConsumeIntegralInRange<int32>(lowest, std::min(2 * lowest - 1, kMaxBlock));
     }
 
     // A host sets up processing while inactive and activates only after a set-up that succeeded.
@@ -226,7 +248,7 @@ private:
     {
         AudioBlock block(sampleSize, maxBlock, inputChannels, outputChannels, inPlace);
         fillInputs(block, length);
-        const std::vector<double> inputsBefore = inPlace ? std::vector<double>() : inputSamples(block, length);
+        const std::vector<char> inputsBefore = inPlace ? std::vector<char>() : inputSamples(block, length);
         if (!setUp || !active)
             return;
         {
@@ -251,21 +273,32 @@ private:
                 const bool silent = input.ConsumeIntegralInRange<int>(0, 3) == 0;
                 if (silent && input.ConsumeBool())
                     silence |= uint64(1) << channel;
-                for (int32 index = 0; index < length; ++index)
-                    block.setInput(bus, channel, index, silent ? 0.0 : level * std::cos(step * index));
+                if (block.getSampleSize() == kSample32)
+                    fillChannel(block.input(bus).channelBuffers32[channel], length, silent, level, step);
+                else
+                    fillChannel(block.input(bus).channelBuffers64[channel], length, silent, level, step);
             }
             block.setInputSilence(bus, silence);
         }
     }
 
-    std::vector<double> inputSamples(AudioBlock& block, int32 length)
+    template <typename Sample>
+    static void fillChannel(Sample* samples, int32 length, bool silent, double level, double step)
     {
-        std::vector<double> samples;
+        for (int32 index = 0; index < length; ++index)
+            samples[index] = silent ? Sample(0) : static_cast<Sample>(level * std::cos(step * index));
+    }
+
+    // The bytes of the first `length` samples of every input channel.
+    static std::vector<char> inputSamples(AudioBlock& block, int32 length)
+    {
+        std::vector<char> bytes;
         for (int32 bus = 0; bus < block.countInputs(); ++bus)
-            for (int32 channel = 0; channel < block.input(bus).numChannels; ++channel)
-                for (int32 index = 0; index < length; ++index)
-                    samples.push_back(block.getInput(bus, channel, index));
-        return samples;
+            for (int32 channel = 0; channel < block.input(bus).numChannels; ++channel) {
+                const char* start = channelBytes(block, block.input(bus), channel);
+                bytes.insert(bytes.end(), start, start + sampleBytes(block, length));
+            }
+        return bytes;
     }
 
     FuzzedDataProvider& input;
