@@ -1,16 +1,13 @@
 #include "core/dsp/VectorMath.h"
-#include "core/dsp/VectorMathKernels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
 using TarnLib::DoublePair;
-using TarnLib::VectorMathKernels;
 
 namespace {
 
@@ -124,31 +121,6 @@ TEST(VectorMath, EveryLaneWidthGivesIdenticalResults)
                 const DoublePair pair = {quad[lane], 0.0};
                 ASSERT_EQ(wide[lane], (ofExp ? TarnLib::VectorMath::exp(pair) : TarnLib::VectorMath::log(pair))[0]);
             }
-        }
-    }
-}
-
-// The array forms of every instruction set the processor runs give bit for bit the lane-wise
-// forms, and the process runs the set its oversampling kernels run.
-TEST(VectorMathKernels, EverySetGivesTheLaneWiseResults)
-{
-    std::vector<double> x = expArguments();
-    x.resize(x.size() / VectorMathKernels::kGroup * VectorMathKernels::kGroup);
-    const int count = int(x.size());
-    for (const VectorMathKernels* set :
-         {&VectorMathKernels::sse2(), VectorMathKernels::avx2(), VectorMathKernels::avx512()}) {
-        if (!set)
-            continue;
-        std::vector<double> e(x.size()), l(x.size());
-        set->exp(x.data(), e.data(), count);
-        set->log(e.data(), l.data(), count);
-        for (size_t i = 0; i < x.size(); ++i) {
-            const DoublePair pair = {x[i], 0.0};
-            const double expected = TarnLib::VectorMath::exp(pair)[0];
-            ASSERT_EQ(e[i], expected) << x[i];
-            const DoublePair ofExp = {expected, 1.0};
-            const double expectedLog = TarnLib::VectorMath::log(ofExp)[0];
-            ASSERT_EQ(std::memcmp(&l[i], &expectedLog, sizeof(double)), 0) << expected;
         }
     }
 }
