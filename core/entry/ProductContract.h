@@ -28,12 +28,13 @@ struct OskelPatch;
 // core/entry/VendorName.cpp.
 //
 // Adding a product <key> ("vantor", its files named <Key>..., "Vantor..."):
-//  1. products/<key>/ with the constants file above, the effect (parameters, mapping and DSP),
-//     the view and its factory, presets/<Key>Presets.csv, its editor's drawing
-//     artwork/<Key>Artwork.cpp (defining Artwork::<key>Images() for the artwork generator), its
-//     traits for the shared behaviour tests <Key>Behaviour.h (settings that colour the sound, the
-//     oversampling accessor) and, where the product has curves, curves/<Key>CurveRows.csv with
-//     its generator tools/curves/generate_<key>_curves.py. Its CMakeLists.txt calls
+//  1. products/<key>/ with the constants file above, the effect (parameters, mapping and DSP;
+//     <Key>Effect derives from OskelProduct<<Key>Effect>), the view and its factory,
+//     presets/<Key>Presets.csv, its editor's drawing artwork/<Key>Artwork.cpp (defining
+//     Artwork::<key>Images() for the artwork generator), its traits for the shared behaviour
+//     tests <Key>Behaviour.h (settings that colour the sound, the oversampling accessor) and,
+//     where the product has curves, curves/<Key>CurveRows.csv with its generator
+//     tools/curves/generate_<key>_curves.py. Its CMakeLists.txt calls
 //     oskel_add_product (products/CMakeLists.txt) with the sources. That registers the product:
 //     the module, the artwork generator's drawings, the shared behaviour tests, the module tests'
 //     build, the fuzzers and the editor benchmark enumerate the registered products, and the

@@ -141,7 +141,8 @@ void HalvorskEffect::mapCompressor()
     const double makeupDb = plainValue(kMakeupId);
     smoothTarget[kMakeup] = mode == 0 ? 1.0 : std::pow(10.0, 0.05 * makeupDb);
     const double frequency = mode == 2 ? 84.88263631567753 : 8.488263631567753;
-    designBiquad(&smoothTarget[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0, -1.0);
+    designBiquad(&smoothTarget[kSideChainFilter], HighPass1, oversampledRate(), frequency, 1.0, mode == 0 ? 0.0 : 1.0,
+                 -1.0);
 }
 
 double HalvorskEffect::lowShelfPosition(ParamValue n)
@@ -274,18 +275,6 @@ void HalvorskEffect::reportGainReduction(ProcessData& data, double g)
 //------------------------------------------------------------------------
 // DSP
 
-void PLUGIN_API HalvorskEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs,
-                                             int32 numSamples)
-{
-    processBlock(data, inputsAndKeys, outputs, numSamples);
-}
-
-void PLUGIN_API HalvorskEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
-                                              int32 numSamples)
-{
-    processBlock(data, inputsAndKeys, outputs, numSamples);
-}
-
 template <typename Sample>
 void HalvorskEffect::processBlock(ProcessData& data, Sample** inputs, Sample** outputs, int32 numSamples)
 {
@@ -304,6 +293,9 @@ void HalvorskEffect::processBlock(ProcessData& data, Sample** inputs, Sample** o
             bypassSample(inputs, outputs, C, n);
     reportGainReduction(data, g);
 }
+
+template void HalvorskEffect::processBlock(ProcessData&, float**, float**, int32);
+template void HalvorskEffect::processBlock(ProcessData&, double**, double**, int32);
 
 template <typename Sample>
 double HalvorskEffect::processPath(Sample** inputs, Sample** outputs, int32 C, int32 numSamples)

@@ -3,7 +3,7 @@
 #include "core/dsp/ChannelLanes.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
-#include "core/family/OskelEffect.h"
+#include "core/family/OskelProduct.h"
 #include "core/family/OwnedBuffer.h"
 
 #include <initializer_list>
@@ -31,7 +31,7 @@ enum HalvorskParameterId : Steinberg::Vst::ParamID
 // side chain from the stage's own plate signals, followed by two passive shelving networks, an
 // output stage curve, an output high-pass and the "Travel" low-pass, all at the oversampled rate,
 // with mix, output level, a VU meter and a gain-reduction value for the host.
-class HalvorskEffect : public OskelEffect
+class HalvorskEffect : public OskelProduct<HalvorskEffect>
 {
 public:
     // Indices of the smoothed values (current and target).
@@ -75,7 +75,7 @@ public:
     static constexpr double kRestLevel = 0.674;
 
     // Created with the null-terminated factory-preset list that the family layer offers as programs.
-    using OskelEffect::OskelEffect;
+    using OskelProduct::OskelProduct;
 
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
@@ -86,10 +86,6 @@ public:
 
     //---ITarnEffect
     void PLUGIN_API onTimerTick() SMTG_OVERRIDE;
-    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
-                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
-    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
-                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
 
     // Pot positions (0 to 1) of the shelf controls for a normalised value.
     static double lowShelfPosition(Steinberg::Vst::ParamValue n);
@@ -131,6 +127,8 @@ private:
     void designFixedFilters();
     void resetState();
 
+    // One block of either sample size, as handed over by OskelProduct.
+    friend class OskelProduct<HalvorskEffect>;
     template <typename Sample>
     void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs,
                       Steinberg::int32 numSamples);

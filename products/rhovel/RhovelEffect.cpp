@@ -270,17 +270,6 @@ void RhovelEffect::resetState()
 //------------------------------------------------------------------------
 // Processing
 
-void PLUGIN_API RhovelEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
-{
-    processBlock(data, inputsAndKeys, outputs, numSamples);
-}
-
-void PLUGIN_API RhovelEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
-                                            int32 numSamples)
-{
-    processBlock(data, inputsAndKeys, outputs, numSamples);
-}
-
 template <typename Sample>
 void RhovelEffect::processBlock(ProcessData& data, Sample** inputs, Sample** outputs, int32 numSamples)
 {
@@ -297,6 +286,9 @@ void RhovelEffect::processBlock(ProcessData& data, Sample** inputs, Sample** out
     else
         processOn(inputs, outputs, channels, numSamples);
 }
+
+template void RhovelEffect::processBlock(ProcessData&, float**, float**, int32);
+template void RhovelEffect::processBlock(ProcessData&, double**, double**, int32);
 
 // Power settled off: only the smoothing and the dry delay move.
 template <typename Sample>

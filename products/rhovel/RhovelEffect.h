@@ -3,7 +3,7 @@
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
-#include "core/family/OskelEffect.h"
+#include "core/family/OskelProduct.h"
 #include "core/family/OwnedBuffer.h"
 #include "core/dsp/ChannelLanes.h"
 #include "products/rhovel/TapeOscillator.h"
@@ -17,7 +17,7 @@ class TapeNoise;
 // speed, the "Dirt" drive into a soft saturator with the "Age" feedback and slew limiter, and
 // the low and high cut, before decimation, mix, level and the power crossfade against the
 // delayed dry signal.
-class RhovelEffect : public OskelEffect
+class RhovelEffect : public OskelProduct<RhovelEffect>
 {
 public:
     // Parameter identifiers of OSKEL RHOVEL, in registration order.
@@ -76,7 +76,7 @@ public:
     static constexpr double kSaturatorBias = 0.002053525026457146;
 
     // Created with the null-terminated factory-preset list that the family layer offers as programs.
-    using OskelEffect::OskelEffect;
+    using OskelProduct::OskelProduct;
 
     //---IComponent
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
@@ -84,12 +84,6 @@ public:
     //---IAudioProcessor
     Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
-
-    //---ITarnEffect
-    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
-                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
-    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
-                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
 
     // The host transport played or recorded in the last block that carried a process context.
     bool isTransportRunning() const { return transportRunning; }
@@ -124,6 +118,8 @@ private:
     void createHistories();
     void resetState();
 
+    // One block of either sample size, as handed over by OskelProduct.
+    friend class OskelProduct<RhovelEffect>;
     template <typename Sample>
     void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputs, Sample** outputs,
                       Steinberg::int32 numSamples);

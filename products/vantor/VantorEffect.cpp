@@ -414,17 +414,6 @@ inline DoublePair VantorEffect::sideChain(SideChainState& state, const SideChain
     return state.envelopeB + state.envelopeA;
 }
 
-void PLUGIN_API VantorEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
-{
-    processBlock(data, inputsAndKeys, outputs, numSamples);
-}
-
-void PLUGIN_API VantorEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
-                                            int32 numSamples)
-{
-    processBlock(data, inputsAndKeys, outputs, numSamples);
-}
-
 template <typename Sample>
 void VantorEffect::processBlock(ProcessData& data, Sample** inputsAndKeys, Sample** outputs, int32 numSamples)
 {
@@ -441,6 +430,9 @@ void VantorEffect::processBlock(ProcessData& data, Sample** inputsAndKeys, Sampl
         minGain = compress(inputsAndKeys, outputs, numChannels, numSamples);
     publishGainReduction(data, minGain);
 }
+
+template void VantorEffect::processBlock(ProcessData&, float**, float**, int32);
+template void VantorEffect::processBlock(ProcessData&, double**, double**, int32);
 
 // Once "Power" is off (or bypassed) and the glide has reached zero, the output is the delayed dry
 // signal itself.

@@ -3,7 +3,7 @@
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/VectorMath.h"
-#include "core/family/OskelEffect.h"
+#include "core/family/OskelProduct.h"
 #include "core/family/OwnedBuffer.h"
 #include "products/vantor/VantorGainKernels.h"
 
@@ -14,7 +14,7 @@ namespace TarnLib {
 // external key) through a shape filter and an amplifier curve into a two-stage level detector
 // with stereo link, and a gain curve; decimated and mixed against the 32-sample delayed dry
 // signal. Publishes the gain reduction as "MtGR" and a VU needle as "MtVU".
-class VantorEffect : public OskelEffect
+class VantorEffect : public OskelProduct<VantorEffect>
 {
 public:
     // Slots of the smoothed values; the three sections take five slots each (b0, b1, a1, b2, a2).
@@ -44,7 +44,7 @@ public:
     static constexpr Steinberg::int32 kLatency = kOversamplingLatency;
 
     // Created with the null-terminated factory-preset list that the family layer offers as programs.
-    using OskelEffect::OskelEffect;
+    using OskelProduct::OskelProduct;
 
     // The needle position (0 to 1) that the VU scale gives a meter level; 0 while bypassed.
     double needleValue(double level) const;
@@ -75,10 +75,6 @@ public:
 
     //---ITarnEffect
     void PLUGIN_API onTimerTick() SMTG_OVERRIDE;
-    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
-                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
-    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
-                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
 
 private:
     void addParameters() SMTG_OVERRIDE;
@@ -102,6 +98,8 @@ private:
     double operatingPointError(double cathode) const;
     void placeNeedle();
 
+    // One block of either sample size, as handed over by OskelProduct.
+    friend class OskelProduct<VantorEffect>;
     template <typename Sample>
     void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputsAndKeys, Sample** outputs,
                       Steinberg::int32 numSamples);

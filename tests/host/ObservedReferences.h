@@ -15,20 +15,6 @@ public:
     // References held, the owner's included.
     Steinberg::uint32 count() const { return references; }
 
-    // Answers a query for Interface or FUnknown with `object`, which takes a reference.
-    template <typename Interface>
-    static Steinberg::tresult answerQuery(Interface* object, const Steinberg::TUID iid, void** obj)
-    {
-        if (!Steinberg::FUnknownPrivate::iidEqual(iid, Interface::iid) &&
-            !Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::FUnknown::iid)) {
-            *obj = nullptr;
-            return Steinberg::kNoInterface;
-        }
-        object->addRef();
-        *obj = object;
-        return Steinberg::kResultOk;
-    }
-
 private:
     Steinberg::uint32 references {1};
 };

@@ -39,9 +39,4 @@ tresult PLUGIN_API RecordingComponentHandler::restartComponent(int32 flags)
     return record(Kind::kRestartComponent, 0, 0.0, flags);
 }
 
-tresult PLUGIN_API RecordingComponentHandler::queryInterface(const TUID iid, void** obj)
-{
-    return ObservedReferences::answerQuery<IComponentHandler>(this, iid, obj);
-}
-
 } // namespace TarnTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/host/ObservedReferences.h"
+#include "tests/host/ObservedObject.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
@@ -10,7 +10,7 @@ namespace TarnTest {
 
 // A component handler that records every call of the plug-in in order.
 // Owned by the test; the plug-in's references are only counted.
-class RecordingComponentHandler : public Steinberg::Vst::IComponentHandler
+class RecordingComponentHandler : public ObservedObject<Steinberg::Vst::IComponentHandler>
 {
 public:
     enum class Kind
@@ -34,14 +34,10 @@ public:
         }
     };
 
-    RecordingComponentHandler() = default;
-    virtual ~RecordingComponentHandler() = default;
-
     const std::vector<Call>& getCalls() const { return calls; }
     void clear() { calls.clear(); }
     // How many of the recorded calls are of `kind`.
     Steinberg::int32 count(Kind kind) const;
-    Steinberg::uint32 referenceCount() const { return references.count(); }
 
     //---IComponentHandler
     Steinberg::tresult PLUGIN_API beginEdit(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
@@ -50,16 +46,10 @@ public:
     Steinberg::tresult PLUGIN_API endEdit(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API restartComponent(Steinberg::int32 flags) SMTG_OVERRIDE;
 
-    //---FUnknown
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
-
 private:
     Steinberg::tresult record(Kind kind, Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value,
                               Steinberg::int32 flags);
 
-    ObservedReferences references;
     std::vector<Call> calls;
 };
 

@@ -24,7 +24,7 @@ tresult PLUGIN_API RecordingPlugFrame::queryInterface(const TUID iid, void** obj
     if (runLoop && FUnknownPrivate::iidEqual(iid, Linux::IRunLoop::iid))
         return runLoop->queryInterface(iid, obj);
 #endif
-    return ObservedReferences::answerQuery<IPlugFrame>(this, iid, obj);
+    return ObservedObject::queryInterface(iid, obj);
 }
 
 } // namespace TarnTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/host/ObservedReferences.h"
+#include "tests/host/ObservedObject.h"
 
 #include "pluginterfaces/gui/iplugview.h"
 
@@ -17,12 +17,9 @@ class TestRunLoop;
 // test sets (kResultOk by default). A test may act during a request, as a host that resizes the
 // view while it is asked. On Linux it may offer a run loop, as hosts offer theirs through the
 // plug frame. Owned by the test; the plug-in's references are only counted.
-class RecordingPlugFrame : public Steinberg::IPlugFrame
+class RecordingPlugFrame : public ObservedObject<Steinberg::IPlugFrame>
 {
 public:
-    RecordingPlugFrame() = default;
-    virtual ~RecordingPlugFrame() = default;
-
     void setAnswer(Steinberg::tresult result) { answer = result; }
     // Called inside every resizeView, after it was recorded.
     void setDuringResize(std::function<void()> action) { duringResize = std::move(action); }
@@ -34,27 +31,14 @@ public:
         runLoop = loop;
     }
 #endif
-    Steinberg::uint32 referenceCount() const
-    {
-        return references.count();
-    }
 
     //---IPlugFrame
     Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) SMTG_OVERRIDE;
 
     //---FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE
-    {
-        return references.add();
-    }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE
-    {
-        return references.remove();
-    }
 
 private:
-    ObservedReferences references;
     Steinberg::tresult answer {Steinberg::kResultOk};
     std::function<void()> duringResize;
     std::vector<Steinberg::ViewRect> requests;

@@ -29,9 +29,4 @@ tresult PLUGIN_API TestParamValueQueue::addPoint(int32 sampleOffset, ParamValue 
     return kResultOk;
 }
 
-tresult PLUGIN_API TestParamValueQueue::queryInterface(const TUID iid, void** obj)
-{
-    return ObservedReferences::answerQuery<IParamValueQueue>(this, iid, obj);
-}
-
 } // namespace TarnTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/host/ObservedReferences.h"
+#include "tests/host/ObservedObject.h"
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
@@ -10,7 +10,7 @@ namespace TarnTest {
 
 // The points of one parameter within one block, kept in the order they were added (so a queue
 // that the plug-in fills shows exactly what it wrote). Owned by its TestParameterChanges.
-class TestParamValueQueue : public Steinberg::Vst::IParamValueQueue
+class TestParamValueQueue : public ObservedObject<Steinberg::Vst::IParamValueQueue>
 {
 public:
     struct Point
@@ -20,7 +20,6 @@ public:
     };
 
     explicit TestParamValueQueue(Steinberg::Vst::ParamID id) : id(id) {}
-    virtual ~TestParamValueQueue() = default;
 
     const std::vector<Point>& getPoints() const { return points; }
     // The value of the last point; false when the queue is empty.
@@ -34,13 +33,7 @@ public:
     Steinberg::tresult PLUGIN_API addPoint(Steinberg::int32 sampleOffset, Steinberg::Vst::ParamValue value,
                                            Steinberg::int32& index) SMTG_OVERRIDE;
 
-    //---FUnknown
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
-
 private:
-    ObservedReferences references;
     Steinberg::Vst::ParamID id;
     std::vector<Point> points;
 };

@@ -49,9 +49,4 @@ IParamValueQueue* PLUGIN_API TestParameterChanges::addParameterData(const ParamI
     return queues[size_t(index)].get();
 }
 
-tresult PLUGIN_API TestParameterChanges::queryInterface(const TUID iid, void** obj)
-{
-    return ObservedReferences::answerQuery<IParameterChanges>(this, iid, obj);
-}
-
 } // namespace TarnTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/host/ObservedReferences.h"
+#include "tests/host/ObservedObject.h"
 #include "tests/host/TestParamValueQueue.h"
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -12,12 +12,9 @@ namespace TarnTest {
 
 // The parameter changes of one block, one queue per parameter: the input changes a test hands
 // to the plug-in, or the output changes the plug-in fills.
-class TestParameterChanges : public Steinberg::Vst::IParameterChanges
+class TestParameterChanges : public ObservedObject<Steinberg::Vst::IParameterChanges>
 {
 public:
-    TestParameterChanges() = default;
-    virtual ~TestParameterChanges() = default;
-
     // Adds a point to the queue of `id` (creating the queue); the test's way of automating.
     void addPoint(Steinberg::Vst::ParamID id, Steinberg::int32 sampleOffset, Steinberg::Vst::ParamValue value);
     // The queue of `id`, or null.
@@ -37,15 +34,9 @@ public:
     Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const Steinberg::Vst::ParamID& id,
                                                                   Steinberg::int32& index) SMTG_OVERRIDE;
 
-    //---FUnknown
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
-
 private:
     Steinberg::int32 indexOf(Steinberg::Vst::ParamID id) const;
 
-    ObservedReferences references;
     std::vector<std::unique_ptr<TestParamValueQueue>> queues;
 };
 

@@ -79,9 +79,4 @@ tresult PLUGIN_API TestRunLoop::unregisterTimer(ITimerHandler* handler)
     return removeEntryOf(timers, handler);
 }
 
-tresult PLUGIN_API TestRunLoop::queryInterface(const TUID iid, void** obj)
-{
-    return ObservedReferences::answerQuery<IRunLoop>(this, iid, obj);
-}
-
 } // namespace TarnTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/host/ObservedReferences.h"
+#include "tests/host/ObservedObject.h"
 
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/gui/iplugview.h"
@@ -14,12 +14,9 @@ namespace TarnTest {
 // behaviour is deterministic. Event handlers are kept and called by dispatchEvents.
 // Owned by the test; the plug-in's references are only counted. Handlers are not referenced:
 // the plug-in unregisters them before it is released, and the module may be unloaded first.
-class TestRunLoop : public Steinberg::Linux::IRunLoop
+class TestRunLoop : public ObservedObject<Steinberg::Linux::IRunLoop>
 {
 public:
-    TestRunLoop() = default;
-    virtual ~TestRunLoop() = default;
-
     // Moves the clock on by `milliseconds` and fires each due timer once per elapsed interval.
     void advance(Steinberg::uint32 milliseconds);
     // Calls onFDIsSet of every registered event handler once.
@@ -28,7 +25,6 @@ public:
     Steinberg::uint64 now() const { return clock; }
     Steinberg::int32 timerCount() const { return static_cast<Steinberg::int32>(timers.size()); }
     Steinberg::int32 eventHandlerCount() const { return static_cast<Steinberg::int32>(eventHandlers.size()); }
-    Steinberg::uint32 referenceCount() const { return references.count(); }
 
     //---IRunLoop
     Steinberg::tresult PLUGIN_API registerEventHandler(Steinberg::Linux::IEventHandler* handler,
@@ -37,11 +33,6 @@ public:
     Steinberg::tresult PLUGIN_API registerTimer(Steinberg::Linux::ITimerHandler* handler,
                                                 Steinberg::Linux::TimerInterval milliseconds) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API unregisterTimer(Steinberg::Linux::ITimerHandler* handler) SMTG_OVERRIDE;
-
-    //---FUnknown
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) SMTG_OVERRIDE;
-    Steinberg::uint32 PLUGIN_API addRef() SMTG_OVERRIDE { return references.add(); }
-    Steinberg::uint32 PLUGIN_API release() SMTG_OVERRIDE { return references.remove(); }
 
 private:
     struct TimerEntry
@@ -58,7 +49,6 @@ private:
 
     TimerEntry* nextDue(Steinberg::uint64 until);
 
-    ObservedReferences references;
     Steinberg::uint64 clock {0};
     std::vector<TimerEntry> timers;
     std::vector<EventEntry> eventHandlers;

@@ -38,7 +38,7 @@ void TestFxEffect::mapParameter(ParamID id)
 }
 
 template <typename Sample>
-void TestFxEffect::passThrough(ProcessData& data, Sample** inputsAndKeys, Sample** outputs, int32 numSamples)
+void TestFxEffect::processBlock(ProcessData& data, Sample** inputsAndKeys, Sample** outputs, int32 numSamples)
 {
     ++processCalls;
     mxcsrInside = _mm_getcsr();
@@ -60,15 +60,7 @@ void TestFxEffect::passThrough(ProcessData& data, Sample** inputsAndKeys, Sample
         _mm_setcsr(mxcsrToLeave);
 }
 
-void PLUGIN_API TestFxEffect::processFloat(ProcessData& data, float** inputsAndKeys, float** outputs, int32 numSamples)
-{
-    passThrough(data, inputsAndKeys, outputs, numSamples);
-}
-
-void PLUGIN_API TestFxEffect::processDouble(ProcessData& data, double** inputsAndKeys, double** outputs,
-                                            int32 numSamples)
-{
-    passThrough(data, inputsAndKeys, outputs, numSamples);
-}
+template void TestFxEffect::processBlock(ProcessData&, float**, float**, int32);
+template void TestFxEffect::processBlock(ProcessData&, double**, double**, int32);
 
 } // namespace TarnTest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entry/ProductContract.h"
-#include "core/family/OskelEffect.h"
+#include "core/family/OskelProduct.h"
 
 #include <vector>
 
@@ -11,18 +11,14 @@ namespace TarnTest {
 // (stepped), a read-only meter 'MtGR', a pass-through DSP that copies the main inputs scaled by the
 // gain, and a meter that reports the peak of the key channels. It records what the effect base
 // hands it. Its factory presets come from TestFxPresets.csv; tests may give it another list.
-class TestFxEffect : public TarnLib::OskelEffect
+class TestFxEffect : public TarnLib::OskelProduct<TestFxEffect>
 {
 public:
-    using OskelEffect::OskelEffect;
+    using OskelProduct::OskelProduct;
 
     void addParameters() SMTG_OVERRIDE;
     void addMeters() SMTG_OVERRIDE;
     void mapParameter(Steinberg::Vst::ParamID id) SMTG_OVERRIDE;
-    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
-                                 Steinberg::int32 numSamples) SMTG_OVERRIDE;
-    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
-                                  Steinberg::int32 numSamples) SMTG_OVERRIDE;
     void PLUGIN_API onTimerTick() SMTG_OVERRIDE { ++timerTicks; }
 
     // What the product saw.
@@ -36,9 +32,11 @@ public:
     double gain {1.0};
 
 private:
+    // One block of either sample size, as handed over by OskelProduct.
+    friend class OskelProduct<TestFxEffect>;
     template <typename Sample>
-    void passThrough(Steinberg::Vst::ProcessData& data, Sample** inputsAndKeys, Sample** outputs,
-                     Steinberg::int32 numSamples);
+    void processBlock(Steinberg::Vst::ProcessData& data, Sample** inputsAndKeys, Sample** outputs,
+                      Steinberg::int32 numSamples);
 };
 
 } // namespace TarnTest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/family/OskelEffect.h"
+
+namespace TarnLib {
+
+// The family effect of one product: hands the blocks of both sample sizes to the product's one
+// processing template, `Product::processBlock`. A product derives from OskelProduct<itself>,
+// befriends it, and instantiates processBlock for float and double where it defines it.
+template <class Product>
+class OskelProduct : public OskelEffect
+{
+public:
+    using OskelEffect::OskelEffect;
+
+    //---ITarnEffect
+    void PLUGIN_API processFloat(Steinberg::Vst::ProcessData& data, float** inputsAndKeys, float** outputs,
+                                 Steinberg::int32 numSamples) SMTG_OVERRIDE
+    {
+        static_cast<Product*>(this)->processBlock(data, inputsAndKeys, outputs, numSamples);
+    }
+    void PLUGIN_API processDouble(Steinberg::Vst::ProcessData& data, double** inputsAndKeys, double** outputs,
+                                  Steinberg::int32 numSamples) SMTG_OVERRIDE
+    {
+        static_cast<Product*>(this)->processBlock(data, inputsAndKeys, outputs, numSamples);
+    }
+};
+
+} // namespace TarnLib
