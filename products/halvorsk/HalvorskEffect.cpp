@@ -227,20 +227,11 @@ void HalvorskEffect::designFixedFilters()
     designBiquad(outputHighPass, HighPass1, oversampledRate(), 1.5915494309189537, 1.0, 1.0, -1.0);
 }
 
-tresult PLUGIN_API HalvorskEffect::setActive(TBool state)
+void HalvorskEffect::resetState()
 {
-    const tresult result = OskelEffect::setActive(state);
-    if (result != kResultOk)
-        return result;
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
     if (frame)
         frame->clear();
-    resetState();
-    return kResultOk;
-}
-
-void HalvorskEffect::resetState()
-{
     for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch) {
         inputHighPassState[ch][0] = inputHighPassState[ch][1] = 0.0;
         std::fill(channelStates[ch], channelStates[ch] + kChannelStateCount, 0.0);

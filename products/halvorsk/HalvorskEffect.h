@@ -77,9 +77,6 @@ public:
     // Created with the null-terminated factory-preset list that the family layer offers as programs.
     using OskelProduct::OskelProduct;
 
-    //---IComponent
-    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
-
     //---IAudioProcessor
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
     Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
@@ -125,6 +122,7 @@ private:
     // Set-up and reset.
     void replaceBuffers();
     void designFixedFilters();
+    // Processing from rest, on activation.
     void resetState();
 
     // One block of either sample size, as handed over by OskelProduct.

@@ -242,15 +242,6 @@ void RhovelEffect::createHistories()
     DelayBuffer::replace(modulationDelay, kMaxChannels, static_cast<int32>(std::ceil(modulationLength)));
 }
 
-tresult PLUGIN_API RhovelEffect::setActive(TBool state)
-{
-    const tresult result = OskelEffect::setActive(state);
-    if (result != kResultOk)
-        return result;
-    resetState();
-    return kResultOk;
-}
-
 void RhovelEffect::resetState()
 {
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);

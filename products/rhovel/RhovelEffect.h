@@ -78,9 +78,6 @@ public:
     // Created with the null-terminated factory-preset list that the family layer offers as programs.
     using OskelProduct::OskelProduct;
 
-    //---IComponent
-    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
-
     //---IAudioProcessor
     Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
@@ -116,6 +113,7 @@ private:
     void mapTapeSpeed();
 
     void createHistories();
+    // Processing from rest, on activation.
     void resetState();
 
     // One block of either sample size, as handed over by OskelProduct.

@@ -248,18 +248,14 @@ void VantorEffect::designFixedFilters()
     designBiquad(couplingFilter, HighPass1, rate, 7.957747154594767, 1.0, 0.505, -1.0);
 }
 
-tresult PLUGIN_API VantorEffect::setActive(TBool state)
+void VantorEffect::resetState()
 {
-    const tresult result = OskelEffect::setActive(state);
-    if (result != kResultOk)
-        return result;
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
     if (frame)
         frame->clear();
     clearState();
     findOperatingPoint();
     placeNeedle();
-    return kResultOk;
 }
 
 void VantorEffect::clearState()

@@ -66,9 +66,6 @@ public:
     double getVuLevel() const { return vuLevel; }
     Steinberg::int32 getMeterMode() const { return meterMode; }
 
-    //---IComponent
-    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) SMTG_OVERRIDE;
-
     //---IAudioProcessor
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) SMTG_OVERRIDE;
     Steinberg::uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE { return kLatency; }
@@ -92,6 +89,8 @@ private:
 
     void replaceBuffers();
     void designFixedFilters();
+    // Processing from rest, on activation.
+    void resetState();
     void clearState();
     // The valve stage's cathode value with the grid at rest, found by the secant method.
     void findOperatingPoint();

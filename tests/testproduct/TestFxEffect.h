@@ -32,6 +32,8 @@ public:
     double gain {1.0};
 
 private:
+    // The pass-through keeps no state to reset on activation.
+    void resetState() {}
     // One block of either sample size, as handed over by OskelProduct.
     friend class OskelProduct<TestFxEffect>;
     template <typename Sample>
