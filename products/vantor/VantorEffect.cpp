@@ -6,7 +6,6 @@
 #include "core/dsp/CurveParabolas.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
-#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
@@ -67,24 +66,6 @@ const CurveParabolas kSidechainParabolas {kSidechainCurve};
 double riseTimeCoefficient(double seconds, double rate)
 {
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
-}
-
-// Runs `loop` compiled for AVX-512, whose 32 vector registers hold every state and coefficient
-// of the oversampled stages where the 16 of SSE2 make the loop store and reload them at each
-// step. Every lane is rounded as in SSE2, since no product is contracted into a sum.
-template <typename Loop>
-__attribute__((target("avx512f,avx512vl"), flatten)) void runWithAvx512Registers(const Loop& loop)
-{
-    loop();
-}
-
-// Whether the oversampled stages run with the AVX-512 registers: where this process runs the
-// AVX-512 kernels of the oversampling frame on a processor with the 128-bit AVX-512 forms.
-bool stagesRunAvx512()
-{
-    static const bool chosen =
-        &OversamplingKernels::forThisProcess() == OversamplingKernels::avx512() && __builtin_cpu_supports("avx512vl");
-    return chosen;
 }
 
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
@@ -581,52 +562,46 @@ bool VantorEffect::keyHeard() const
 // follows the next sample's valve stage, so that its work fills the time the chain waits.
 void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
-    const auto loop = [&]() {
-        const int32 F = oversampling;
-        ValveState valveNow = valve;
-        SideChainState sideChainNow = sideChainState;
-        const StageCoefficients k = stageCoefficients();
-        const PhasePair program = interpolatedPhases(0);
-        const PhasePair key = interpolatedPhases(kMaxChannels);
-        // The side chain of phase p of sample n, after that sample's valve stage, with its glides.
-        const auto runSideChain = [&](int32 n, int32 p, const SideChainGlides& glides) {
-            const int32 i = n * F + p;
-            const DoublePair up = stages.program[i];
-            stages.level[i] = sideChain(sideChainNow, k, glides, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
-        };
-        SideChainGlides previousGlides {};
-        for (int32 n = 0; n < count; ++n) {
-            smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-            BaseRateValues& v = values[n];
-            v.power = smoothCurrent[kPower];
-            v.mix = smoothCurrent[kMix];
-            v.outputGain = smoothCurrent[kOutputGain];
-            const ValveGlides glides = valveGlides();
-            const SideChainGlides sideGlides = sideChainGlides();
-            const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
-            const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
-            const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
-            for (int32 p = 0; p < F; ++p) {
-                const int32 i = n * F + p;
-                stages.program[i] = valveStage(valveNow, k, glides, program.at(n, p));
-                stages.link[i] = link;
-                stages.torque[i] = torque;
-                stages.listen[i] = listen;
-                if (p > 0)
-                    runSideChain(n, p - 1, sideGlides);
-                else if (n > 0)
-                    runSideChain(n - 1, F - 1, previousGlides);
-            }
-            previousGlides = sideGlides;
-        }
-        runSideChain(count - 1, F - 1, previousGlides);
-        valve = valveNow;
-        sideChainState = sideChainNow;
+    const int32 F = oversampling;
+    ValveState valveNow = valve;
+    SideChainState sideChainNow = sideChainState;
+    const StageCoefficients k = stageCoefficients();
+    const PhasePair program = interpolatedPhases(0);
+    const PhasePair key = interpolatedPhases(kMaxChannels);
+    // The side chain of phase p of sample n, after that sample's valve stage, with its glides.
+    const auto runSideChain = [&](int32 n, int32 p, const SideChainGlides& glides) {
+        const int32 i = n * F + p;
+        const DoublePair up = stages.program[i];
+        stages.level[i] = sideChain(sideChainNow, k, glides, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
     };
-    if (stagesRunAvx512())
-        runWithAvx512Registers(loop);
-    else
-        loop();
+    SideChainGlides previousGlides {};
+    for (int32 n = 0; n < count; ++n) {
+        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        BaseRateValues& v = values[n];
+        v.power = smoothCurrent[kPower];
+        v.mix = smoothCurrent[kMix];
+        v.outputGain = smoothCurrent[kOutputGain];
+        const ValveGlides glides = valveGlides();
+        const SideChainGlides sideGlides = sideChainGlides();
+        const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
+        const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
+        const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
+        for (int32 p = 0; p < F; ++p) {
+            const int32 i = n * F + p;
+            stages.program[i] = valveStage(valveNow, k, glides, program.at(n, p));
+            stages.link[i] = link;
+            stages.torque[i] = torque;
+            stages.listen[i] = listen;
+            if (p > 0)
+                runSideChain(n, p - 1, sideGlides);
+            else if (n > 0)
+                runSideChain(n - 1, F - 1, previousGlides);
+        }
+        previousGlides = sideGlides;
+    }
+    runSideChain(count - 1, F - 1, previousGlides);
+    valve = valveNow;
+    sideChainState = sideChainNow;
 }
 
 // The group beyond the block's last element holds a level of 1 and no signal.
