@@ -626,19 +626,19 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
     for (int32 c = 0; c < numChannels; ++c)
         for (int32 p = 0; p < F; ++p)
             outputs[c][p] = frame->storedPhase(c, p);
-    double smallest = minGain;
+    // Each lane keeps the smallest gain of its channel, without a branch, which falling gains
+    // mispredict; a mono block's second lane holds no gain.
+    DoublePair smallest = VectorMath::splat<DoublePair>(minGain);
     for (int32 n = 0; n < count; ++n) {
         for (int32 p = 0; p < F; ++p) {
             const DoublePair G = stages.gain[n * F + p];
-            const DoublePair out = stages.output[n * F + p];
-            for (int32 c = 0; c < numChannels; ++c) {
-                smallest = std::min(smallest, G[c]); // without a branch, which falling gains mispredict
-                outputs[c][p][n] = out[c];
-            }
+            smallest = G < smallest ? G : smallest;
+            writeChannels(numChannels, stages.output[n * F + p],
+                          [&](int32 c, double out) { outputs[c][p][n] = out; });
         }
-        values[n].minGain = smallest;
+        values[n].minGain = numChannels > 1 ? std::min(smallest[0], smallest[1]) : smallest[0];
     }
-    minGain = smallest;
+    minGain = values[count - 1].minGain;
 }
 
 } // namespace TarnLib
