@@ -6,6 +6,7 @@
 #include "core/dsp/CurveParabolas.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
+#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
@@ -66,6 +67,23 @@ const CurveParabolas kSidechainParabolas {kSidechainCurve};
 double riseTimeCoefficient(double seconds, double rate)
 {
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
+}
+
+// Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts make the
+// oversampled stages' loop shorter than the base set's copies and shuffles do. Every lane is
+// rounded as with the base set, since no product is contracted into a sum.
+template <typename Loop>
+__attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
+{
+    loop();
+}
+
+// Whether the oversampled stages run compiled for AVX2: wherever this process runs wider kernels
+// than the base set's (OSKEL_SIMD=sse2 keeps the base set).
+bool stagesRunAvx2()
+{
+    static const bool chosen = &OversamplingKernels::forThisProcess() != &OversamplingKernels::sse2();
+    return chosen;
 }
 
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
@@ -562,46 +580,52 @@ bool VantorEffect::keyHeard() const
 // follows the next sample's valve stage, so that its work fills the time the chain waits.
 void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
-    const int32 F = oversampling;
-    ValveState valveNow = valve;
-    SideChainState sideChainNow = sideChainState;
-    const StageCoefficients k = stageCoefficients();
-    const PhasePair program = interpolatedPhases(0);
-    const PhasePair key = interpolatedPhases(kMaxChannels);
-    // The side chain of phase p of sample n, after that sample's valve stage, with its glides.
-    const auto runSideChain = [&](int32 n, int32 p, const SideChainGlides& glides) {
-        const int32 i = n * F + p;
-        const DoublePair up = stages.program[i];
-        stages.level[i] = sideChain(sideChainNow, k, glides, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
-    };
-    SideChainGlides previousGlides {};
-    for (int32 n = 0; n < count; ++n) {
-        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        BaseRateValues& v = values[n];
-        v.power = smoothCurrent[kPower];
-        v.mix = smoothCurrent[kMix];
-        v.outputGain = smoothCurrent[kOutputGain];
-        const ValveGlides glides = valveGlides();
-        const SideChainGlides sideGlides = sideChainGlides();
-        const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
-        const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
-        const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
-        for (int32 p = 0; p < F; ++p) {
+    const auto loop = [&]() {
+        const int32 F = oversampling;
+        ValveState valveNow = valve;
+        SideChainState sideChainNow = sideChainState;
+        const StageCoefficients k = stageCoefficients();
+        const PhasePair program = interpolatedPhases(0);
+        const PhasePair key = interpolatedPhases(kMaxChannels);
+        // The side chain of phase p of sample n, after that sample's valve stage, with its glides.
+        const auto runSideChain = [&](int32 n, int32 p, const SideChainGlides& glides) {
             const int32 i = n * F + p;
-            stages.program[i] = valveStage(valveNow, k, glides, program.at(n, p));
-            stages.link[i] = link;
-            stages.torque[i] = torque;
-            stages.listen[i] = listen;
-            if (p > 0)
-                runSideChain(n, p - 1, sideGlides);
-            else if (n > 0)
-                runSideChain(n - 1, F - 1, previousGlides);
+            const DoublePair up = stages.program[i];
+            stages.level[i] = sideChain(sideChainNow, k, glides, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+        };
+        SideChainGlides previousGlides {};
+        for (int32 n = 0; n < count; ++n) {
+            smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+            BaseRateValues& v = values[n];
+            v.power = smoothCurrent[kPower];
+            v.mix = smoothCurrent[kMix];
+            v.outputGain = smoothCurrent[kOutputGain];
+            const ValveGlides glides = valveGlides();
+            const SideChainGlides sideGlides = sideChainGlides();
+            const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
+            const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
+            const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
+            for (int32 p = 0; p < F; ++p) {
+                const int32 i = n * F + p;
+                stages.program[i] = valveStage(valveNow, k, glides, program.at(n, p));
+                stages.link[i] = link;
+                stages.torque[i] = torque;
+                stages.listen[i] = listen;
+                if (p > 0)
+                    runSideChain(n, p - 1, sideGlides);
+                else if (n > 0)
+                    runSideChain(n - 1, F - 1, previousGlides);
+            }
+            previousGlides = sideGlides;
         }
-        previousGlides = sideGlides;
-    }
-    runSideChain(count - 1, F - 1, previousGlides);
-    valve = valveNow;
-    sideChainState = sideChainNow;
+        runSideChain(count - 1, F - 1, previousGlides);
+        valve = valveNow;
+        sideChainState = sideChainNow;
+    };
+    if (stagesRunAvx2())
+        runWithAvx2(loop);
+    else
+        loop();
 }
 
 // The group beyond the block's last element holds a level of 1 and no signal.
