@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -580,8 +581,9 @@ bool VantorEffect::keyHeard() const
 // follows the next sample's valve stage, so that its work fills the time the chain waits.
 void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
-    const auto loop = [&]() {
-        const int32 F = oversampling;
+    // The oversampling factor as a constant of the loop, so that its phases unroll.
+    const auto loop = [&](auto factor) {
+        constexpr int32 F = decltype(factor)::value;
         ValveState valveNow = valve;
         SideChainState sideChainNow = sideChainState;
         const StageCoefficients k = stageCoefficients();
@@ -622,10 +624,18 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         valve = valveNow;
         sideChainState = sideChainNow;
     };
+    const auto forFactor = [&]() {
+        if (oversampling == 4)
+            loop(std::integral_constant<int32, 4> {});
+        else if (oversampling == 2)
+            loop(std::integral_constant<int32, 2> {});
+        else
+            loop(std::integral_constant<int32, 1> {});
+    };
     if (stagesRunAvx2())
-        runWithAvx2(loop);
+        runWithAvx2(forFactor);
     else
-        loop();
+        forFactor();
 }
 
 // The group beyond the block's last element holds a level of 1 and no signal.
