@@ -597,7 +597,8 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         };
         SideChainGlides previousGlides {};
         for (int32 n = 0; n < count; ++n) {
-            smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+            // Every slot glides once the processing is set up, as it is wherever the stages run.
+            smoothTowards(smoothCurrent, smoothTarget, kSmoothedCount, smoothCoef);
             BaseRateValues& v = values[n];
             v.power = smoothCurrent[kPower];
             v.mix = smoothCurrent[kMix];
