@@ -6,6 +6,7 @@
 #include "core/dsp/CurveParabolas.h"
 #include "core/dsp/DspMath.h"
 #include "core/dsp/OversamplingFrame.h"
+#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
 #include "core/parameters/DryWetParameter.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -66,6 +68,23 @@ const CurveParabolas kSidechainParabolas {kSidechainCurve};
 double riseTimeCoefficient(double seconds, double rate)
 {
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
+}
+
+// Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts make the
+// oversampled stages' loop shorter than the base set's copies and shuffles do. Every lane is
+// rounded as with the base set, since no product is contracted into a sum.
+template <typename Loop>
+__attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
+{
+    loop();
+}
+
+// Whether the oversampled stages run compiled for AVX2: wherever this process runs wider kernels
+// than the base set's (OSKEL_SIMD=sse2 keeps the base set).
+bool stagesRunAvx2()
+{
+    static const bool chosen = &OversamplingKernels::forThisProcess() != &OversamplingKernels::sse2();
+    return chosen;
 }
 
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
@@ -370,43 +389,74 @@ VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) con
     return phases;
 }
 
+VantorEffect::StageCoefficients VantorEffect::stageCoefficients() const
+{
+    StageCoefficients k;
+    for (int32 i = 0; i < kFirstOrderCoefficients; ++i) {
+        k.coupling[i] = couplingFilter[i];
+        k.detector[i] = detectorFilter[i];
+    }
+    k.grid = VectorMath::splat<DoublePair>(gridCoefficient);
+    k.cathode = VectorMath::splat<DoublePair>(cathodeCoefficient);
+    k.restPlate = VectorMath::splat<DoublePair>(restPlate);
+    k.attackA = VectorMath::splat<DoublePair>(attackA);
+    k.attackB = VectorMath::splat<DoublePair>(attackB);
+    k.releaseA = VectorMath::splat<DoublePair>(releaseA);
+    k.releaseB = VectorMath::splat<DoublePair>(releaseB);
+    return k;
+}
+
 VantorEffect::ValveGlides VantorEffect::valveGlides() const
 {
     ValveGlides glides;
-    std::copy_n(&smoothCurrent[kEmphasisSection], kFirstOrderCoefficients, glides.emphasisSection);
-    std::copy_n(&smoothCurrent[kDeemphasisSection], kFirstOrderCoefficients, glides.deemphasisSection);
-    glides.density = smoothCurrent[kDensity];
-    glides.inverseDensity = 1.0 / glides.density;
+    for (int32 i = 0; i < kFirstOrderCoefficients; ++i) {
+        glides.emphasisSection[i] = smoothCurrent[kEmphasisSection + i];
+        glides.deemphasisSection[i] = smoothCurrent[kDeemphasisSection + i];
+    }
+    glides.density = VectorMath::splat<DoublePair>(smoothCurrent[kDensity]);
+    glides.inverseDensity = VectorMath::splat<DoublePair>(1.0 / smoothCurrent[kDensity]);
+    return glides;
+}
+
+VantorEffect::SideChainGlides VantorEffect::sideChainGlides() const
+{
+    SideChainGlides glides;
+    for (int32 i = 0; i < kFirstOrderCoefficients; ++i)
+        glides.shapeSection[i] = smoothCurrent[kShapeSection + i];
+    glides.drive = VectorMath::splat<DoublePair>(smoothCurrent[kSidechainDrive]);
+    glides.externalKey = VectorMath::splat<DoublePair>(smoothCurrent[kExternalKey]);
     return glides;
 }
 
 // The plate is read with the cathode value from before its update; "Density" sets how hard the
 // stage is driven but not the nominal level.
-inline DoublePair VantorEffect::valveStage(ValveState& state, const ValveGlides& glides, DoublePair up) const
+inline DoublePair VantorEffect::valveStage(ValveState& state, const StageCoefficients& k, const ValveGlides& glides,
+                                           DoublePair up)
 {
     const DoublePair v = up * kGridDrive;
     const DoublePair e = processFirstOrder(glides.emphasisSection, v, state.emphasis);
-    state.grid = state.grid + (e * glides.density - state.grid) * gridCoefficient;
+    state.grid = state.grid + (e * glides.density - state.grid) * k.grid;
     const DoublePair plate = kPlateParabolas.read((state.grid - state.cathode) * kPlateCurve.inputScale + 0.5);
-    state.cathode = state.cathode +
-                    ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * cathodeCoefficient;
-    DoublePair a = plate - restPlate;
-    a = processFirstOrder(couplingFilter, a, state.coupling);
+    state.cathode =
+        state.cathode + ((kSupply - plate) * kCathodeResistance / kPlateResistance - state.cathode) * k.cathode;
+    DoublePair a = plate - k.restPlate;
+    a = processFirstOrder(k.coupling, a, state.coupling);
     a = a * glides.inverseDensity;
     return processFirstOrder(glides.deemphasisSection, a, state.deemphasis);
 }
 
-inline DoublePair VantorEffect::sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program,
-                                          DoublePair key, DoublePair& side) const
+inline DoublePair VantorEffect::sideChain(SideChainState& state, const StageCoefficients& k,
+                                          const SideChainGlides& glides, DoublePair program, DoublePair key,
+                                          DoublePair& side)
 {
     const DoublePair s0 = program + (key - program) * glides.externalKey;
     side = processFirstOrder(glides.shapeSection, s0, state.shape) + s0;
     const DoublePair amp = kSidechainParabolas.read(side * glides.drive * kSidechainCurve.inputScale + 0.5);
-    const DoublePair m = processFirstOrder(detectorFilter, amp, state.detectorFilter);
+    const DoublePair m = processFirstOrder(k.detector, amp, state.detectorFilter);
     DoublePair d = VectorMath::abs(m) - (state.envelopeA + state.envelopeB);
     d = d <= 0.0 ? DoublePair {} : d;
-    state.envelopeA = (d * attackA - state.envelopeA * releaseA) + state.envelopeA;
-    state.envelopeB = (d * attackB - state.envelopeB * releaseB) + state.envelopeB;
+    state.envelopeA = (d * k.attackA - state.envelopeA * k.releaseA) + state.envelopeA;
+    state.envelopeB = (d * k.attackB - state.envelopeB * k.releaseB) + state.envelopeB;
     return state.envelopeB + state.envelopeA;
 }
 
@@ -519,46 +569,62 @@ bool VantorEffect::keyHeard() const
 // follows the next sample's valve stage, so that its work fills the time the chain waits.
 void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
-    const int32 F = oversampling;
-    ValveState valveNow = valve;
-    SideChainState sideChainNow = sideChainState;
-    const PhasePair program = interpolatedPhases(0);
-    const PhasePair key = interpolatedPhases(kMaxChannels);
-    // The side chain of phase p of sample n, after that sample's valve stage.
-    const auto runSideChain = [&](int32 n, int32 p) {
-        const int32 i = n * F + p;
-        const DoublePair up = stages.program[i];
-        stages.level[i] =
-            sideChain(sideChainNow, values[n].sideChain, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
-    };
-    for (int32 n = 0; n < count; ++n) {
-        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        BaseRateValues& v = values[n];
-        v.power = smoothCurrent[kPower];
-        v.mix = smoothCurrent[kMix];
-        v.outputGain = smoothCurrent[kOutputGain];
-        v.sideChain.externalKey = smoothCurrent[kExternalKey];
-        v.sideChain.drive = smoothCurrent[kSidechainDrive];
-        std::copy_n(&smoothCurrent[kShapeSection], kFirstOrderCoefficients, v.sideChain.shapeSection);
-        const ValveGlides glides = valveGlides();
-        const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
-        const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
-        const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
-        for (int32 p = 0; p < F; ++p) {
+    // The oversampling factor as a constant of the loop, so that its phases unroll.
+    const auto loop = [&](auto factor) {
+        constexpr int32 F = decltype(factor)::value;
+        ValveState valveNow = valve;
+        SideChainState sideChainNow = sideChainState;
+        const StageCoefficients k = stageCoefficients();
+        const PhasePair program = interpolatedPhases(0);
+        const PhasePair key = interpolatedPhases(kMaxChannels);
+        // The side chain of phase p of sample n, after that sample's valve stage, with its glides.
+        const auto runSideChain = [&](int32 n, int32 p, const SideChainGlides& glides) {
             const int32 i = n * F + p;
-            stages.program[i] = valveStage(valveNow, glides, program.at(n, p));
-            stages.link[i] = link;
-            stages.torque[i] = torque;
-            stages.listen[i] = listen;
-            if (p > 0)
-                runSideChain(n, p - 1);
-            else if (n > 0)
-                runSideChain(n - 1, F - 1);
+            const DoublePair up = stages.program[i];
+            stages.level[i] = sideChain(sideChainNow, k, glides, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+        };
+        SideChainGlides previousGlides {};
+        for (int32 n = 0; n < count; ++n) {
+            // Every slot glides once the processing is set up, as it is wherever the stages run.
+            smoothTowards(smoothCurrent, smoothTarget, kSmoothedCount, smoothCoef);
+            BaseRateValues& v = values[n];
+            v.power = smoothCurrent[kPower];
+            v.mix = smoothCurrent[kMix];
+            v.outputGain = smoothCurrent[kOutputGain];
+            const ValveGlides glides = valveGlides();
+            const SideChainGlides sideGlides = sideChainGlides();
+            const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
+            const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
+            const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
+            for (int32 p = 0; p < F; ++p) {
+                const int32 i = n * F + p;
+                stages.program[i] = valveStage(valveNow, k, glides, program.at(n, p));
+                stages.link[i] = link;
+                stages.torque[i] = torque;
+                stages.listen[i] = listen;
+                if (p > 0)
+                    runSideChain(n, p - 1, sideGlides);
+                else if (n > 0)
+                    runSideChain(n - 1, F - 1, previousGlides);
+            }
+            previousGlides = sideGlides;
         }
-    }
-    runSideChain(count - 1, F - 1);
-    valve = valveNow;
-    sideChainState = sideChainNow;
+        runSideChain(count - 1, F - 1, previousGlides);
+        valve = valveNow;
+        sideChainState = sideChainNow;
+    };
+    const auto forFactor = [&]() {
+        if (oversampling == 4)
+            loop(std::integral_constant<int32, 4> {});
+        else if (oversampling == 2)
+            loop(std::integral_constant<int32, 2> {});
+        else
+            loop(std::integral_constant<int32, 1> {});
+    };
+    if (stagesRunAvx2())
+        runWithAvx2(forFactor);
+    else
+        forFactor();
 }
 
 // The group beyond the block's last element holds a level of 1 and no signal.
@@ -583,19 +649,19 @@ void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* va
     for (int32 c = 0; c < numChannels; ++c)
         for (int32 p = 0; p < F; ++p)
             outputs[c][p] = frame->storedPhase(c, p);
-    double smallest = minGain;
+    // Each lane keeps the smallest gain of its channel, without a branch, which falling gains
+    // mispredict; a mono block's second lane holds no gain.
+    DoublePair smallest = VectorMath::splat<DoublePair>(minGain);
     for (int32 n = 0; n < count; ++n) {
         for (int32 p = 0; p < F; ++p) {
             const DoublePair G = stages.gain[n * F + p];
-            const DoublePair out = stages.output[n * F + p];
-            for (int32 c = 0; c < numChannels; ++c) {
-                smallest = std::min(smallest, G[c]); // without a branch, which falling gains mispredict
-                outputs[c][p][n] = out[c];
-            }
+            smallest = G < smallest ? G : smallest;
+            writeChannels(numChannels, stages.output[n * F + p],
+                          [&](int32 c, double out) { outputs[c][p][n] = out; });
         }
-        values[n].minGain = smallest;
+        values[n].minGain = numChannels > 1 ? std::min(smallest[0], smallest[1]) : smallest[0];
     }
-    minGain = smallest;
+    minGain = values[count - 1].minGain;
 }
 
 } // namespace TarnLib

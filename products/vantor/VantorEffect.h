@@ -123,25 +123,33 @@ private:
     };
     // What a first-order section reads of its record: b0, b1 and a1.
     static constexpr Steinberg::int32 kFirstOrderCoefficients = 3;
+    // The coefficients of the valve stage and the side chain, fixed over a block, in every lane:
+    // taken into locals once per block, so that the loop neither reloads nor spreads them at each
+    // oversampled step.
+    struct StageCoefficients
+    {
+        double coupling[kFirstOrderCoefficients];
+        double detector[kFirstOrderCoefficients];
+        DoublePair grid, cathode, restPlate, attackA, attackB, releaseA, releaseB;
+    };
     // The glides of one base-rate sample that the valve stage reads, and the inverse of its
     // "Density" glide, taken once per sample.
     struct ValveGlides
     {
         double emphasisSection[kFirstOrderCoefficients];
         double deemphasisSection[kFirstOrderCoefficients];
-        double density, inverseDensity;
+        DoublePair density, inverseDensity;
     };
     // The glides of one base-rate sample that the side chain reads.
     struct SideChainGlides
     {
         double shapeSection[kFirstOrderCoefficients];
-        double drive, externalKey;
+        DoublePair drive, externalKey;
     };
-    // The values of one base-rate sample that the stages after the valve stage read.
+    // The values of one base-rate sample that the stages after the oversampled ones read.
     struct BaseRateValues
     {
         double power, mix, outputGain, inPeak, minGain;
-        SideChainGlides sideChain;
     };
     // The phases of the block's interpolated values of both channels from `firstChannel` on.
     struct PhasePair
@@ -169,11 +177,14 @@ private:
     static void padLastGroup(VantorGainBlock& stages, Steinberg::int32 total);
     double transformerStage(Steinberg::int32 channel, double x);
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
+    StageCoefficients stageCoefficients() const;
     ValveGlides valveGlides() const;
-    DoublePair valveStage(ValveState& state, const ValveGlides& glides, DoublePair up) const;
+    SideChainGlides sideChainGlides() const;
+    static DoublePair valveStage(ValveState& state, const StageCoefficients& k, const ValveGlides& glides,
+                                 DoublePair up);
     // Returns the detector level; `side` receives the shaped side-chain signal.
-    DoublePair sideChain(SideChainState& state, const SideChainGlides& glides, DoublePair program, DoublePair key,
-                         DoublePair& side) const;
+    static DoublePair sideChain(SideChainState& state, const StageCoefficients& k, const SideChainGlides& glides,
+                                DoublePair program, DoublePair key, DoublePair& side);
     void moveNeedle(double drive);
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 
