@@ -431,6 +431,12 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
     for (int32 ch = 0; ch < channels; ++ch)
         for (int32 j = 0; j < oversampling; ++j)
             phases[ch][j] = frame->storedPhase(ch, j);
+    const auto store = [&](const PendingSlew& step, DoublePair y) {
+        writeChannels(channels, y, [&](int32 ch, double value) { phases[ch][step.phase][step.n] = value; });
+    };
+    // The steps whose slew limiter waits, the oldest first.
+    PendingSlew pending[kSlewLag];
+    int32 pendingCount = 0;
     for (int32 n = 0; n < count; ++n) {
         const TapeSample& v = samples[n];
         const DoublePair* current = samples[sharedCurrent ? 0 : n].current;
@@ -439,10 +445,22 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
             delay.push(readChannels(channels, [&](int32 ch) { return phases[ch][j][n]; }));
             const DoublePair Di = delay.past(i);
             const DoublePair Dnext = delay.past(i + 1);
-            const DoublePair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
-            writeChannels(channels, y, [&](int32 ch, double value) { phases[ch][j][n] = value; });
+            const DoublePair x = Di + (Dnext - Di) * v.fraction;
+            const DoublePair z = ageInput(current, tapeEqualiser(current, x, recursions), v.humValue, recursions);
+            // The slew limiter of the step kSlewLag steps back saturates beside this step's age stage.
+            const bool slewDue = pendingCount == kSlewLag;
+            const DoublePairs saturated = saturate(joined(z, slewDue ? slewInput(pending[0], recursions) : z));
+            const PendingSlew step = ageStep(current, lowHalf(saturated), n, j, recursions);
+            if (slewDue) {
+                store(pending[0], slewStep(pending[0], highHalf(saturated), recursions));
+                std::copy(pending + 1, pending + kSlewLag, pending);
+                pendingCount--;
+            }
+            pending[pendingCount++] = step;
         }
     }
+    for (int32 k = 0; k < pendingCount; ++k)
+        store(pending[k], slewStep(pending[k], saturate(slewInput(pending[k], recursions)), recursions));
     delay.finish();
     storeTapeRecursions(recursions, channels);
 }
@@ -453,19 +471,38 @@ void RhovelEffect::broadcastCurrent(DoublePair* current) const
         current[k] = inEveryLane<DoublePair>(smoothCurrent[k]);
 }
 
-inline DoublePair RhovelEffect::tapeStep(const DoublePair* current, DoublePair x, double humValue,
-                                         TapeRecursions& r) const
+inline DoublePair RhovelEffect::tapeEqualiser(const DoublePair* current, DoublePair x, TapeRecursions& r)
 {
     DoublePair v = x;
     for (int32 k = 0; k < kTapeEqSectionCount; ++k)
         v = processBiquad(&current[kTapeEq + kBiquadCoefficientCount * k], v, r.filters[kTapeEqSection + k]);
-    const DoublePair z = (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
-    const DoublePair a = saturate(z) - kSaturatorBiasOut;
+    return v;
+}
+
+inline DoublePair RhovelEffect::ageInput(const DoublePair* current, DoublePair v, double humValue,
+                                         const TapeRecursions& r)
+{
+    return (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
+}
+
+inline DoublePair RhovelEffect::slewInput(const PendingSlew& step, const TapeRecursions& r)
+{
+    return (step.target - r.slew) / step.current[kAgeSlew];
+}
+
+inline RhovelEffect::PendingSlew RhovelEffect::ageStep(const DoublePair* current, DoublePair saturated, int32 n,
+                                                       int32 phase, TapeRecursions& r) const
+{
+    const DoublePair a = saturated - kSaturatorBiasOut;
     r.age = r.age + (a * current[kAgeFeedback] - r.age) * ageCoef;
-    const DoublePair g = (a * current[kAgeGain] / current[kDrive] - r.slew) / current[kAgeSlew];
-    r.slew = r.slew + saturate(g) * current[kAgeSlew];
-    const DoublePair lowCut = processBiquad(&current[kLowCut], r.slew, r.filters[kLowCutSection]);
-    return processBiquad(&current[kHighCut], lowCut, r.filters[kHighCutSection]);
+    return PendingSlew {a * current[kAgeGain] / current[kDrive], current, n, phase};
+}
+
+inline DoublePair RhovelEffect::slewStep(const PendingSlew& step, DoublePair saturated, TapeRecursions& r)
+{
+    r.slew = r.slew + saturated * step.current[kAgeSlew];
+    const DoublePair lowCut = processBiquad(&step.current[kLowCut], r.slew, r.filters[kLowCutSection]);
+    return processBiquad(&step.current[kHighCut], lowCut, r.filters[kHighCutSection]);
 }
 
 RhovelEffect::TapeRecursions RhovelEffect::loadTapeRecursions(int32 channels) const
