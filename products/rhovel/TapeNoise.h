@@ -32,7 +32,9 @@ public:
     static constexpr int kSummedDraws = 10;
     // The sums, in steps, of the next four stretches of ten draws, formed side by side: stretch k
     // in lane k % 2 of sums[k / 2] (exact: every partial sum is a whole double). The generator
-    // does not move; skipStretches(k) then moves it past the first k (1 to 4).
+    // does not move; skipStretches(k) then moves it past the first k (1 to 4). The words after
+    // each stretch come from the tables, so the next four stretches can start before these sums
+    // are formed.
     inline void sumFourStretches(DoublePair sums[2]);
     void skipStretches(int k) { word = afterStretch[k - 1]; }
 
@@ -55,17 +57,17 @@ public:
 private:
     explicit TapeNoise(Steinberg::int32 start) : word(static_cast<Steinberg::uint32>(start)) {}
 
-    // The word 10 k draws after `w`, 1 <= k <= 3. A draw is linear in the bits of the word, so
+    // The word 10 k draws after `w`, 1 <= k <= 4. A draw is linear in the bits of the word, so
     // ten of them are the exclusive or of what they make of each of the word's four bytes alone.
     static inline Steinberg::uint32 stretchesOn(int k, Steinberg::uint32 w);
     struct StretchTable
     {
-        Steinberg::uint32 ofByte[3][4][256];
+        Steinberg::uint32 ofByte[4][4][256];
     };
     static constexpr StretchTable stretchTable()
     {
         StretchTable table {};
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             for (int b = 0; b < 4; ++b) {
                 for (Steinberg::uint32 v = 0; v < 256; ++v) {
                     Steinberg::uint32 w = v << (8 * b);
@@ -106,8 +108,10 @@ inline Steinberg::uint32 TapeNoise::stretchesOn(int k, Steinberg::uint32 w)
 
 inline void TapeNoise::sumFourStretches(DoublePair sums[2])
 {
-    __m128i words = _mm_set_epi32(static_cast<int>(stretchesOn(3, word)), static_cast<int>(stretchesOn(2, word)),
-                                  static_cast<int>(stretchesOn(1, word)), static_cast<int>(word));
+    for (int k = 0; k < 4; ++k)
+        afterStretch[k] = stretchesOn(k + 1, word);
+    __m128i words = _mm_set_epi32(static_cast<int>(afterStretch[2]), static_cast<int>(afterStretch[1]),
+                                  static_cast<int>(afterStretch[0]), static_cast<int>(word));
     __m128d low = _mm_setzero_pd();
     __m128d high = _mm_setzero_pd();
     for (int k = 0; k < kSummedDraws; ++k) {
@@ -115,7 +119,6 @@ inline void TapeNoise::sumFourStretches(DoublePair sums[2])
         low = _mm_add_pd(low, _mm_cvtepi32_pd(words));
         high = _mm_add_pd(high, _mm_cvtepi32_pd(_mm_shuffle_epi32(words, 0xEE)));
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(afterStretch), words);
     sums[0] = low;
     sums[1] = high;
 }
