@@ -434,9 +434,9 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
     const auto store = [&](const PendingSlew& step, DoublePair y) {
         writeChannels(channels, y, [&](int32 ch, double value) { phases[ch][step.phase][step.n] = value; });
     };
-    // The steps whose slew limiter waits, the oldest first.
-    PendingSlew pending[kSlewLag];
-    int32 pendingCount = 0;
+    // The steps whose slew limiter waits, the oldest first; an entry without smoothed values holds
+    // no step.
+    PendingSlew pending[kSlewLag] {};
     for (int32 n = 0; n < count; ++n) {
         const TapeSample& v = samples[n];
         const DoublePair* current = samples[sharedCurrent ? 0 : n].current;
@@ -448,19 +448,18 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
             const DoublePair x = Di + (Dnext - Di) * v.fraction;
             const DoublePair z = ageInput(current, tapeEqualiser(current, x, recursions), v.humValue, recursions);
             // The slew limiter of the step kSlewLag steps back saturates beside this step's age stage.
-            const bool slewDue = pendingCount == kSlewLag;
-            const DoublePairs saturated = saturate(joined(z, slewDue ? slewInput(pending[0], recursions) : z));
-            const PendingSlew step = ageStep(current, lowHalf(saturated), n, j, recursions);
-            if (slewDue) {
-                store(pending[0], slewStep(pending[0], highHalf(saturated), recursions));
-                std::copy(pending + 1, pending + kSlewLag, pending);
-                pendingCount--;
-            }
-            pending[pendingCount++] = step;
+            const PendingSlew due = pending[0];
+            const DoublePairs saturated = saturate(joined(z, due.current ? slewInput(due, recursions) : z));
+            std::copy(pending + 1, pending + kSlewLag, pending);
+            pending[kSlewLag - 1] = ageStep(current, lowHalf(saturated), n, j, recursions);
+            if (due.current)
+                store(due, slewStep(due, highHalf(saturated), recursions));
         }
     }
-    for (int32 k = 0; k < pendingCount; ++k)
-        store(pending[k], slewStep(pending[k], saturate(slewInput(pending[k], recursions)), recursions));
+    for (const PendingSlew& step : pending) {
+        if (step.current)
+            store(step, slewStep(step, saturate(slewInput(step, recursions)), recursions));
+    }
     delay.finish();
     storeTapeRecursions(recursions, channels);
 }
