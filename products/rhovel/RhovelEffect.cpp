@@ -75,15 +75,15 @@ double crackleOf(double W, TapeNoise& noise)
 }
 
 // The noise values W and crackles of `count` values in the order of the shared sequence (a
-// frame's channels sample by sample). Four stretches of ten draws are formed side by side; a
+// frame's channels sample by sample). Eight stretches of ten draws are formed side by side; a
 // crackle moves the stretches after it one draw on, and they are formed again.
-void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
+__attribute__((always_inline)) inline void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
 {
     int32 v = 0;
     while (v < count) {
-        DoublePair sums[2];
-        noise.sumFourStretches(sums);
-        for (int k = 0; k < 4 && v < count; ++k) {
+        DoublePair sums[TapeNoise::kSummedStretches / 2];
+        noise.sumStretches(sums);
+        for (int k = 0; k < TapeNoise::kSummedStretches && v < count; ++k) {
             noise.skipStretches(k + 1);
             W[v] = unitNoise(sums[k / 2][k % 2]);
             crackle[v] = crackleOf(W[v], noise);
@@ -91,6 +91,17 @@ void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
                 break;
         }
     }
+}
+
+// The same, compiled for SSE2 and for AVX2, which forms the eight stretches in one register.
+void drawNoiseSse2(TapeNoise& noise, int32 count, double* W, double* crackle)
+{
+    drawNoise(noise, count, W, crackle);
+}
+
+__attribute__((target("avx2"))) void drawNoiseAvx2(TapeNoise& noise, int32 count, double* W, double* crackle)
+{
+    drawNoise(noise, count, W, crackle);
 }
 
 } // namespace
@@ -339,7 +350,10 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     // The frame's noise, drawn ahead of the per-sample stages so that its serial chain runs alone.
     double W[OversamplingFrame::kBlockLength * kMaxChannels];
     double crackle[OversamplingFrame::kBlockLength * kMaxChannels];
-    drawNoise(noise, count * channels, W, crackle);
+    if (tapeRunsAvx2)
+        drawNoiseAvx2(noise, count * channels, W, crackle);
+    else
+        drawNoiseSse2(noise, count * channels, W, crackle);
 
     for (int32 n = 0; n < count; ++n) {
         double* current = smoothCurrent;
