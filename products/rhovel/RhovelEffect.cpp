@@ -93,7 +93,8 @@ __attribute__((always_inline)) inline void drawNoise(TapeNoise& noise, int32 cou
     }
 }
 
-// The same, compiled for SSE2 and for AVX2, which forms the eight stretches in one register.
+// The same, compiled for SSE2 and for AVX2, which forms the sums of each set of four stretches in
+// one register.
 void drawNoiseSse2(TapeNoise& noise, int32 count, double* W, double* crackle)
 {
     drawNoise(noise, count, W, crackle);

@@ -183,8 +183,8 @@ private:
     __attribute__((always_inline)) static DoublePair tapeEqualiser(const DoublePair* current, DoublePair x,
                                                                    TapeRecursions& r);
     // The saturator's input of the drive and age feedback, and of the slew limiter.
-    __attribute__((always_inline)) static DoublePair ageInput(const DoublePair* current, DoublePair v,
-                                                              double humValue, const TapeRecursions& r);
+    __attribute__((always_inline)) static DoublePair ageInput(const DoublePair* current, DoublePair v, double humValue,
+                                                              const TapeRecursions& r);
     __attribute__((always_inline)) static DoublePair slewInput(const PendingSlew& step, const TapeRecursions& r);
     // The age stage from its saturator's output: moves the age feedback on and returns the step's
     // slew limiter, pending.

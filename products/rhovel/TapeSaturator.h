@@ -28,7 +28,8 @@ __attribute__((always_inline)) inline DoublePairs absolute(DoublePairs x)
 {
     typedef long long Bits __attribute__((vector_size(32)));
     constexpr long long kMagnitude = 0x7fffffffffffffffLL;
-    return reinterpret_cast<DoublePairs>(reinterpret_cast<Bits>(x) & Bits {kMagnitude, kMagnitude, kMagnitude, kMagnitude});
+    return reinterpret_cast<DoublePairs>(reinterpret_cast<Bits>(x) &
+                                         Bits {kMagnitude, kMagnitude, kMagnitude, kMagnitude});
 }
 
 // The tape stage's soft saturator: an odd rational curve close to tanh, slope 1.00427 at 0,
