@@ -75,15 +75,15 @@ double crackleOf(double W, TapeNoise& noise)
 }
 
 // The noise values W and crackles of `count` values in the order of the shared sequence (a
-// frame's channels sample by sample). Four stretches of ten draws are formed side by side; a
+// frame's channels sample by sample). Eight stretches of ten draws are formed side by side; a
 // crackle moves the stretches after it one draw on, and they are formed again.
-void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
+__attribute__((always_inline)) inline void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
 {
     int32 v = 0;
     while (v < count) {
-        DoublePair sums[2];
-        noise.sumFourStretches(sums);
-        for (int k = 0; k < 4 && v < count; ++k) {
+        DoublePair sums[TapeNoise::kSummedStretches / 2];
+        noise.sumStretches(sums);
+        for (int k = 0; k < TapeNoise::kSummedStretches && v < count; ++k) {
             noise.skipStretches(k + 1);
             W[v] = unitNoise(sums[k / 2][k % 2]);
             crackle[v] = crackleOf(W[v], noise);
@@ -91,6 +91,18 @@ void drawNoise(TapeNoise& noise, int32 count, double* W, double* crackle)
                 break;
         }
     }
+}
+
+// The same, compiled for SSE2 and for AVX2, which forms the sums of each set of four stretches in
+// one register.
+void drawNoiseSse2(TapeNoise& noise, int32 count, double* W, double* crackle)
+{
+    drawNoise(noise, count, W, crackle);
+}
+
+__attribute__((target("avx2"))) void drawNoiseAvx2(TapeNoise& noise, int32 count, double* W, double* crackle)
+{
+    drawNoise(noise, count, W, crackle);
 }
 
 } // namespace
@@ -322,7 +334,10 @@ void RhovelEffect::processFrame(Sample** inputs, Sample** outputs, int32 channel
     // The frame's noise, drawn ahead of the per-sample stages so that its serial chain runs alone.
     double W[OversamplingFrame::kBlockLength * kMaxChannels];
     double crackle[OversamplingFrame::kBlockLength * kMaxChannels];
-    drawNoise(noise, count * channels, W, crackle);
+    if (tapeRunsAvx2)
+        drawNoiseAvx2(noise, count * channels, W, crackle);
+    else
+        drawNoiseSse2(noise, count * channels, W, crackle);
 
     for (int32 n = 0; n < count; ++n) {
         double* current = smoothCurrent;
@@ -414,6 +429,12 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
     for (int32 ch = 0; ch < channels; ++ch)
         for (int32 j = 0; j < oversampling; ++j)
             phases[ch][j] = frame->storedPhase(ch, j);
+    const auto store = [&](const PendingSlew& step, DoublePair y) {
+        writeChannels(channels, y, [&](int32 ch, double value) { phases[ch][step.phase][step.n] = value; });
+    };
+    // The steps whose slew limiter waits, the oldest first; an entry without smoothed values holds
+    // no step.
+    PendingSlew pending[kSlewLag] {};
     for (int32 n = 0; n < count; ++n) {
         const TapeSample& v = samples[n];
         const DoublePair* current = samples[sharedCurrent ? 0 : n].current;
@@ -422,9 +443,20 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
             delay.push(readChannels(channels, [&](int32 ch) { return phases[ch][j][n]; }));
             const DoublePair Di = delay.past(i);
             const DoublePair Dnext = delay.past(i + 1);
-            const DoublePair y = tapeStep(current, Di + (Dnext - Di) * v.fraction, v.humValue, recursions);
-            writeChannels(channels, y, [&](int32 ch, double value) { phases[ch][j][n] = value; });
+            const DoublePair x = Di + (Dnext - Di) * v.fraction;
+            const DoublePair z = ageInput(current, tapeEqualiser(current, x, recursions), v.humValue, recursions);
+            // The slew limiter of the step kSlewLag steps back saturates beside this step's age stage.
+            const PendingSlew due = pending[0];
+            const DoublePairs saturated = saturate(joined(z, due.current ? slewInput(due, recursions) : z));
+            std::copy(pending + 1, pending + kSlewLag, pending);
+            pending[kSlewLag - 1] = ageStep(current, lowHalf(saturated), n, j, recursions);
+            if (due.current)
+                store(due, slewStep(due, highHalf(saturated), recursions));
         }
+    }
+    for (const PendingSlew& step : pending) {
+        if (step.current)
+            store(step, slewStep(step, saturate(slewInput(step, recursions)), recursions));
     }
     delay.finish();
     storeTapeRecursions(recursions, channels);
@@ -436,19 +468,38 @@ void RhovelEffect::broadcastCurrent(DoublePair* current) const
         current[k] = inEveryLane<DoublePair>(smoothCurrent[k]);
 }
 
-inline DoublePair RhovelEffect::tapeStep(const DoublePair* current, DoublePair x, double humValue,
-                                         TapeRecursions& r) const
+inline DoublePair RhovelEffect::tapeEqualiser(const DoublePair* current, DoublePair x, TapeRecursions& r)
 {
     DoublePair v = x;
     for (int32 k = 0; k < kTapeEqSectionCount; ++k)
         v = processBiquad(&current[kTapeEq + kBiquadCoefficientCount * k], v, r.filters[kTapeEqSection + k]);
-    const DoublePair z = (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
-    const DoublePair a = saturate(z) - kSaturatorBiasOut;
+    return v;
+}
+
+inline DoublePair RhovelEffect::ageInput(const DoublePair* current, DoublePair v, double humValue,
+                                         const TapeRecursions& r)
+{
+    return (v + humValue) * current[kDrive] + r.age + kSaturatorBias;
+}
+
+inline DoublePair RhovelEffect::slewInput(const PendingSlew& step, const TapeRecursions& r)
+{
+    return (step.target - r.slew) / step.current[kAgeSlew];
+}
+
+inline RhovelEffect::PendingSlew RhovelEffect::ageStep(const DoublePair* current, DoublePair saturated, int32 n,
+                                                       int32 phase, TapeRecursions& r) const
+{
+    const DoublePair a = saturated - kSaturatorBiasOut;
     r.age = r.age + (a * current[kAgeFeedback] - r.age) * ageCoef;
-    const DoublePair g = (a * current[kAgeGain] / current[kDrive] - r.slew) / current[kAgeSlew];
-    r.slew = r.slew + saturate(g) * current[kAgeSlew];
-    const DoublePair lowCut = processBiquad(&current[kLowCut], r.slew, r.filters[kLowCutSection]);
-    return processBiquad(&current[kHighCut], lowCut, r.filters[kHighCutSection]);
+    return PendingSlew {a * current[kAgeGain] / current[kDrive], current, n, phase};
+}
+
+inline DoublePair RhovelEffect::slewStep(const PendingSlew& step, DoublePair saturated, TapeRecursions& r)
+{
+    r.slew = r.slew + saturated * step.current[kAgeSlew];
+    const DoublePair lowCut = processBiquad(&step.current[kLowCut], r.slew, r.filters[kLowCutSection]);
+    return processBiquad(&step.current[kHighCut], lowCut, r.filters[kHighCutSection]);
 }
 
 RhovelEffect::TapeRecursions RhovelEffect::loadTapeRecursions(int32 channels) const

@@ -160,11 +160,34 @@ private:
     void broadcastCurrent(DoublePair* current) const;
     TapeRecursions loadTapeRecursions(Steinberg::int32 channels) const;
     void storeTapeRecursions(const TapeRecursions& recursions, Steinberg::int32 channels);
-    // One oversampled step of both channels from the modulated delay's output `x`: the tape
+    // The oversampled steps of both channels from the modulated delay's output: the tape
     // equaliser, the drive into the saturator with the age feedback, the slew limiter and the two
-    // cuts. `current` holds the sample's smoothed values in both lanes.
-    __attribute__((always_inline)) DoublePair tapeStep(const DoublePair* current, DoublePair x, double humValue,
+    // cuts. `current` holds the step's smoothed values in both lanes. The slew limiter of a step
+    // runs kSlewLag steps later than its age stage, its saturator beside the age stage's of that
+    // later step, so that the two recursions advance together instead of one after the other.
+    static constexpr Steinberg::int32 kSlewLag = 2;
+    // A step whose age stage has run and whose slew limiter waits.
+    struct PendingSlew
+    {
+        DoublePair target; // the age stage's output times kAgeGain over kDrive
+        const DoublePair* current;
+        Steinberg::int32 n; // the step's sample and phase
+        Steinberg::int32 phase;
+    };
+    __attribute__((always_inline)) static DoublePair tapeEqualiser(const DoublePair* current, DoublePair x,
+                                                                   TapeRecursions& r);
+    // The saturator's input of the drive and age feedback, and of the slew limiter.
+    __attribute__((always_inline)) static DoublePair ageInput(const DoublePair* current, DoublePair v, double humValue,
+                                                              const TapeRecursions& r);
+    __attribute__((always_inline)) static DoublePair slewInput(const PendingSlew& step, const TapeRecursions& r);
+    // The age stage from its saturator's output: moves the age feedback on and returns the step's
+    // slew limiter, pending.
+    __attribute__((always_inline)) PendingSlew ageStep(const DoublePair* current, DoublePair saturated,
+                                                       Steinberg::int32 n, Steinberg::int32 phase,
                                                        TapeRecursions& r) const;
+    // The slew limiter from its saturator's output, then the two cuts: the step's output.
+    __attribute__((always_inline)) static DoublePair slewStep(const PendingSlew& step, DoublePair saturated,
+                                                              TapeRecursions& r);
 
     // DSP state.
     bool transportRunning {false};

@@ -5,7 +5,6 @@
 #include "pluginterfaces/base/ftypes.h"
 
 #include <atomic>
-#include <emmintrin.h>
 
 namespace TarnLib {
 
@@ -30,10 +29,14 @@ public:
 
     // The tape's noise sums stretches of ten draws.
     static constexpr int kSummedDraws = 10;
-    // The sums, in steps, of the next four stretches of ten draws, formed side by side: stretch k
+    // The sums, in steps, of the next eight stretches of ten draws, formed side by side: stretch k
     // in lane k % 2 of sums[k / 2] (exact: every partial sum is a whole double). The generator
-    // does not move; skipStretches(k) then moves it past the first k (1 to 4).
-    inline void sumFourStretches(DoublePair sums[2]);
+    // does not move; skipStretches(k) then moves it past the first k (1 to 8). The words after
+    // each stretch come from the tables, so the next eight stretches can start before these sums
+    // are formed. The words run as two sets of four lanes, and the sums of each set in four lanes
+    // of doubles (one AVX register, or two SSE2 registers).
+    static constexpr int kSummedStretches = 8;
+    __attribute__((always_inline)) inline void sumStretches(DoublePair sums[kSummedStretches / 2]);
     void skipStretches(int k) { word = afterStretch[k - 1]; }
 
     // The process-wide word, and a new one (0 stays 0, so callers pass an odd seed).
@@ -55,17 +58,17 @@ public:
 private:
     explicit TapeNoise(Steinberg::int32 start) : word(static_cast<Steinberg::uint32>(start)) {}
 
-    // The word 10 k draws after `w`, 1 <= k <= 3. A draw is linear in the bits of the word, so
+    // The word 10 k draws after `w`, 1 <= k <= 4. A draw is linear in the bits of the word, so
     // ten of them are the exclusive or of what they make of each of the word's four bytes alone.
     static inline Steinberg::uint32 stretchesOn(int k, Steinberg::uint32 w);
     struct StretchTable
     {
-        Steinberg::uint32 ofByte[3][4][256];
+        Steinberg::uint32 ofByte[4][4][256];
     };
     static constexpr StretchTable stretchTable()
     {
         StretchTable table {};
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             for (int b = 0; b < 4; ++b) {
                 for (Steinberg::uint32 v = 0; v < 256; ++v) {
                     Steinberg::uint32 w = v << (8 * b);
@@ -79,16 +82,8 @@ private:
     }
     static const StretchTable kStretches;
 
-    // One draw in each 32-bit lane.
-    static __m128i advancedLanes(__m128i w)
-    {
-        w = _mm_xor_si128(w, _mm_slli_epi32(w, 13));
-        w = _mm_xor_si128(w, _mm_srai_epi32(w, 7));
-        return _mm_xor_si128(w, _mm_slli_epi32(w, 17));
-    }
-
     Steinberg::uint32 word;
-    Steinberg::uint32 afterStretch[4] {};
+    Steinberg::uint32 afterStretch[kSummedStretches] {};
     static std::atomic<Steinberg::int32> state;
 };
 
@@ -104,20 +99,33 @@ inline Steinberg::uint32 TapeNoise::stretchesOn(int k, Steinberg::uint32 w)
     return ofByte[0][w & 255] ^ ofByte[1][(w >> 8) & 255] ^ ofByte[2][(w >> 16) & 255] ^ ofByte[3][w >> 24];
 }
 
-inline void TapeNoise::sumFourStretches(DoublePair sums[2])
+inline void TapeNoise::sumStretches(DoublePair sums[kSummedStretches / 2])
 {
-    __m128i words = _mm_set_epi32(static_cast<int>(stretchesOn(3, word)), static_cast<int>(stretchesOn(2, word)),
-                                  static_cast<int>(stretchesOn(1, word)), static_cast<int>(word));
-    __m128d low = _mm_setzero_pd();
-    __m128d high = _mm_setzero_pd();
+    typedef Steinberg::uint32 Words __attribute__((vector_size(16)));
+    typedef Steinberg::int32 SignedWords __attribute__((vector_size(16)));
+    typedef double Sums __attribute__((vector_size(32)));
+    for (int k = 0; k < 4; ++k)
+        afterStretch[k] = stretchesOn(k + 1, word);
+    for (int k = 4; k < kSummedStretches; ++k)
+        afterStretch[k] = stretchesOn(k - 3, afterStretch[3]);
+    Words words[2] = {{word, afterStretch[0], afterStretch[1], afterStretch[2]},
+                      {afterStretch[3], afterStretch[4], afterStretch[5], afterStretch[6]}};
+    Sums low {};
+    Sums high {};
     for (int k = 0; k < kSummedDraws; ++k) {
-        words = advancedLanes(words);
-        low = _mm_add_pd(low, _mm_cvtepi32_pd(words));
-        high = _mm_add_pd(high, _mm_cvtepi32_pd(_mm_shuffle_epi32(words, 0xEE)));
+        // One draw in each lane, as advanced() does.
+        for (Words& w : words) {
+            w ^= w << 13;
+            w ^= reinterpret_cast<Words>(reinterpret_cast<SignedWords>(w) >> 7);
+            w ^= w << 17;
+        }
+        low += __builtin_convertvector(reinterpret_cast<SignedWords>(words[0]), Sums);
+        high += __builtin_convertvector(reinterpret_cast<SignedWords>(words[1]), Sums);
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(afterStretch), words);
-    sums[0] = low;
-    sums[1] = high;
+    sums[0] = __builtin_shufflevector(low, low, 0, 1);
+    sums[1] = __builtin_shufflevector(low, low, 2, 3);
+    sums[2] = __builtin_shufflevector(high, high, 0, 1);
+    sums[3] = __builtin_shufflevector(high, high, 2, 3);
 }
 
 } // namespace TarnLib
