@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -114,6 +115,7 @@ void HalvorskEffect::mapParameter(ParamID id)
     case kMeterModeId: meterMode = entryIndex(getParamNormalized(kMeterModeId), 3); break;
     default: break;
     }
+    noteSmoothingChange();
 }
 
 void HalvorskEffect::mapPower()
@@ -204,6 +206,7 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
     const double fs = getSampleRate();
     smoothCoef = TarnLib::smoothingCoefficient(fs);
     smoothCount = kSmoothedCount;
+    noteSmoothingChange();
     factor = oversamplingFactorFor(fs);
     replaceBuffers();
     designFixedFilters();
@@ -232,6 +235,7 @@ tresult PLUGIN_API HalvorskEffect::setActive(TBool state)
     if (result != kResultOk)
         return result;
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
+    noteSmoothingChange();
     if (frame)
         frame->clear();
     resetState();
@@ -364,7 +368,7 @@ void HalvorskEffect::storeStageStates(const StageStates<C>& states)
 {
     for (int32 i = 0; i < kChannelStateCount; ++i)
         for (int32 ch = 0; ch < C; ++ch)
-            channelStates[ch][i] = lane(states.channel[i], ch);
+            channelStates[ch][i] = lane(i == kValveBState ? -states.channel[kValveAState] : states.channel[i], ch);
     sideChainState[0] = states.sideChain[0];
     sideChainState[1] = states.sideChain[1];
     controlVoltage = states.controlVoltage;
@@ -411,13 +415,18 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
 {
     // The valve halves and the side chain run first over the whole frame, the output stage after
     // them: the output stage feeds nothing back, and each pass keeps fewer values in flight.
+    // While the smoothed values stand still, their steps are skipped and sample 0's output
+    // coefficients serve every sample.
     constexpr int32 B = OversamplingFrame::kBlockLength;
+    const bool atRest = smoothingAtRest();
     StageStates<C> states = loadStageStates<C>();
     PlateSignals<C> plates[B][L];
     OutputCoefficients<C> outputCoefficients[B];
     for (int32 n = 0; n < count; ++n) {
-        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        outputCoefficients[n] = currentOutputCoefficients<C>();
+        if (!atRest)
+            smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        if (!atRest || n == 0)
+            outputCoefficients[n] = currentOutputCoefficients<C>();
         const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
         const double meanScale = 1.0 / (drive * C);
         double g = 1.0;
@@ -430,8 +439,20 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
     }
     for (int32 n = 0; n < count; ++n)
         for (int32 p = 0; p < L; ++p)
-            storeLanes<C>(n, p, outputStage(states, plates[n][p], outputCoefficients[n]));
+            storeLanes<C>(n, p, outputStage(states, plates[n][p], outputCoefficients[atRest ? 0 : n]));
     storeStageStates(states);
+    if (!atRest)
+        checkSmoothingAtRest();
+}
+
+void HalvorskEffect::checkSmoothingAtRest()
+{
+    const uint32 version = smoothingVersion.load(std::memory_order_acquire);
+    double next[kSmoothedCount];
+    std::copy(smoothCurrent, smoothCurrent + smoothCount, next);
+    smoothTowards(next, smoothTarget, smoothCount, smoothCoef);
+    if (std::memcmp(next, smoothCurrent, smoothCount * sizeof(double)) == 0)
+        restVersion = version;
 }
 
 double HalvorskEffect::valveGain(double controlVoltage)
@@ -440,16 +461,18 @@ double HalvorskEffect::valveGain(double controlVoltage)
     return 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
 }
 
-// Push-pull valve halves: A follows the signal, B its inverse.
+// Push-pull valve halves: A follows the signal, B its inverse. Half B's smoothing,
+// sB - (in + sB) * valveSmoothing, gives exactly the negated result of half A's from the negated
+// state, and both start at rest: half B's state is always half A's negated (a zero's sign aside,
+// which no table position keeps), so it is read from half A's.
 template <int32 C>
 HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
 {
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
     s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
-    s[kValveBState] = s[kValveBState] - (in + s[kValveBState]) * valveSmoothing;
     const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
-    const Lanes VB = curveLookup(kValveTableB, s[kValveBState] * kValveTableB.inputScale + 0.5) - biasB;
+    const Lanes VB = curveLookup(kValveTableB, -s[kValveAState] * kValveTableB.inputScale + 0.5) - biasB;
     return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
             processFirstOrder(plateHighPass, VB, s[kPlateBState])};
 }

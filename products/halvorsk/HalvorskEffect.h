@@ -6,6 +6,7 @@
 #include "core/family/OskelEffect.h"
 #include "core/family/OwnedBuffer.h"
 
+#include <atomic>
 #include <initializer_list>
 
 namespace TarnLib {
@@ -209,6 +210,14 @@ private:
     template <typename Sample, Steinberg::int32 C>
     void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
                    const MixValues& values);
+    // Whether the smoothed values stand still: a smoothing step that changes none of them changes
+    // none until a target, the current values or the coefficient change.
+    bool smoothingAtRest() const { return restVersion == smoothingVersion.load(std::memory_order_acquire); }
+    // Notes that the smoothed values stand still from now on if one more step changes none of them.
+    void checkSmoothingAtRest();
+    // Counts a change of the targets, the current values or the coefficient, which may come from
+    // another thread than the processing: a rest noted before it ends with it.
+    void noteSmoothingChange() { smoothingVersion.fetch_add(1, std::memory_order_release); }
     // Adds the "GR Meter" point 1 - g (0 while bypassed) to the block's output changes.
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
@@ -235,6 +244,8 @@ private:
     double smoothCoef {0.0};
     double smoothCurrent[kSmoothedCount] {};
     double smoothTarget[kSmoothedCount] {};
+    std::atomic<Steinberg::uint32> smoothingVersion {0};
+    Steinberg::uint32 restVersion {~Steinberg::uint32(0)}; // the version at the noted rest
 };
 
 } // namespace TarnLib
