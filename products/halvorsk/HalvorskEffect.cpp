@@ -399,13 +399,26 @@ void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, in
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
 }
 
+// The input high-pass runs the channels side by side.
 template <typename Sample, int32 C>
 void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 {
+    using Lanes = ChannelLanes<C>;
+    Lanes state[2] {};
+    for (int32 ch = 0; ch < C; ++ch)
+        for (int32 k = 0; k < 2; ++k)
+            setLane(state[k], ch, inputHighPassState[ch][k]);
+    for (int32 n = 0; n < count; ++n) {
+        Lanes x {};
+        for (int32 ch = 0; ch < C; ++ch)
+            setLane(x, ch, inputs[ch][start + n]);
+        const Lanes y = processBiquad<double, Lanes>(inputHighPass, x, state);
+        for (int32 ch = 0; ch < C; ++ch)
+            frame->blockInput(ch)[n] = lane(y, ch);
+    }
     for (int32 ch = 0; ch < C; ++ch) {
-        double* y = frame->blockInput(ch);
-        for (int32 n = 0; n < count; ++n)
-            y[n] = processBiquad(inputHighPass, inputs[ch][start + n], inputHighPassState[ch]);
+        for (int32 k = 0; k < 2; ++k)
+            inputHighPassState[ch][k] = lane(state[k], ch);
         frame->interpolate(ch, count);
     }
 }
