@@ -450,9 +450,15 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
         }
         values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
     }
+    // The output stage in two passes as well, the networks and the output curve before the output
+    // filters.
+    ChannelLanes<C> curved[B][L];
     for (int32 n = 0; n < count; ++n)
         for (int32 p = 0; p < L; ++p)
-            storeLanes<C>(n, p, outputStage(states, plates[n][p], outputCoefficients[atRest ? 0 : n]));
+            curved[n][p] = outputCurve(states, plates[n][p], outputCoefficients[atRest ? 0 : n]);
+    for (int32 n = 0; n < count; ++n)
+        for (int32 p = 0; p < L; ++p)
+            storeLanes<C>(n, p, outputFilters(states, curved[n][p], outputCoefficients[atRest ? 0 : n]));
     storeStageStates(states);
     if (!atRest)
         checkSmoothingAtRest();
@@ -510,16 +516,23 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
     voltage = voltage + charge * attackCoefficient - voltage * releaseCoefficient;
 }
 
-// Output stage: shelving networks, output curve, output high-pass, travel low-pass.
+// Output stage: shelving networks and output curve, then output high-pass and travel low-pass.
 template <int32 C>
-ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+ChannelLanes<C> HalvorskEffect::outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                             const OutputCoefficients<C>& k) const
 {
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
     const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
     const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
-    const Lanes o = curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+    return curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+}
+
+template <int32 C>
+ChannelLanes<C> HalvorskEffect::outputFilters(StageStates<C>& states, ChannelLanes<C> o,
+                                              const OutputCoefficients<C>& k) const
+{
+    ChannelLanes<C>* s = states.channel;
     return processBiquad(k.travelLowPass, processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
                          &s[kTravelStates]);
 }

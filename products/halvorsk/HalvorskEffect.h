@@ -199,8 +199,11 @@ private:
     [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates,
                                                             double meanScale) const;
     template <Steinberg::int32 C>
-    [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+    [[gnu::always_inline]] inline ChannelLanes<C> outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                                               const OutputCoefficients<C>& coefficients) const;
+    template <Steinberg::int32 C>
+    [[gnu::always_inline]] inline ChannelLanes<C> outputFilters(StageStates<C>& states, ChannelLanes<C> curved,
+                                                                const OutputCoefficients<C>& coefficients) const;
     // The frame's interpolated values of sample n at `phase` and the stored output there.
     template <Steinberg::int32 C>
     ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
