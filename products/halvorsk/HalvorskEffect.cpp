@@ -374,20 +374,32 @@ void HalvorskEffect::storeStageStates(const StageStates<C>& states)
     controlVoltage = states.controlVoltage;
 }
 
-template <int32 C>
-ChannelLanes<C> HalvorskEffect::interpolatedLanes(int32 n, int32 phase) const
+template <int32 C, int32 L>
+HalvorskEffect::FramePhases<C, L> HalvorskEffect::framePhases() const
+{
+    FramePhases<C, L> phases {};
+    for (int32 ch = 0; ch < C; ++ch)
+        for (int32 p = 0; p < L; ++p) {
+            phases.interpolated[ch][p] = frame->interpolatedPhase(ch, p);
+            phases.stored[ch][p] = frame->storedPhase(ch, p);
+        }
+    return phases;
+}
+
+template <int32 C, int32 L>
+ChannelLanes<C> HalvorskEffect::FramePhases<C, L>::interpolatedLanes(int32 n, int32 phase) const
 {
     ChannelLanes<C> x {};
     for (int32 ch = 0; ch < C; ++ch)
-        setLane(x, ch, frame->interpolated(ch, n, phase));
+        setLane(x, ch, interpolated[ch][phase][n]);
     return x;
 }
 
-template <int32 C>
-void HalvorskEffect::storeLanes(int32 n, int32 phase, ChannelLanes<C> value)
+template <int32 C, int32 L>
+void HalvorskEffect::FramePhases<C, L>::storeLanes(int32 n, int32 phase, ChannelLanes<C> value) const
 {
     for (int32 ch = 0; ch < C; ++ch)
-        frame->store(ch, n, phase, lane(value, ch));
+        stored[ch][phase][n] = lane(value, ch);
 }
 
 template <typename Sample>
@@ -433,6 +445,7 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
     constexpr int32 B = OversamplingFrame::kBlockLength;
     const bool atRest = smoothingAtRest();
     StageStates<C> states = loadStageStates<C>();
+    const FramePhases<C, L> phases = framePhases<C, L>();
     PlateSignals<C> plates[B][L];
     OutputCoefficients<C> outputCoefficients[B];
     for (int32 n = 0; n < count; ++n) {
@@ -445,7 +458,7 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
         double g = 1.0;
         for (int32 p = 0; p < L; ++p) {
             g = valveGain(states.controlVoltage);
-            plates[n][p] = valveHalves(states, drive * g * interpolatedLanes<C>(n, p));
+            plates[n][p] = valveHalves(states, drive * g * phases.interpolatedLanes(n, p));
             chargeControlVoltage(states, plates[n][p], meanScale);
         }
         values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
@@ -458,7 +471,7 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
             curved[n][p] = outputCurve(states, plates[n][p], outputCoefficients[atRest ? 0 : n]);
     for (int32 n = 0; n < count; ++n)
         for (int32 p = 0; p < L; ++p)
-            storeLanes<C>(n, p, outputFilters(states, curved[n][p], outputCoefficients[atRest ? 0 : n]));
+            phases.storeLanes(n, p, outputFilters(states, curved[n][p], outputCoefficients[atRest ? 0 : n]));
     storeStageStates(states);
     if (!atRest)
         checkSmoothingAtRest();

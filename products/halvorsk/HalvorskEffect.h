@@ -204,11 +204,19 @@ private:
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline ChannelLanes<C> outputFilters(StageStates<C>& states, ChannelLanes<C> curved,
                                                                 const OutputCoefficients<C>& coefficients) const;
-    // The frame's interpolated values of sample n at `phase` and the stored output there.
-    template <Steinberg::int32 C>
-    ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
-    template <Steinberg::int32 C>
-    void storeLanes(Steinberg::int32 n, Steinberg::int32 phase, ChannelLanes<C> value);
+    // Where the frame keeps each channel's interpolated values and stored outputs of every phase,
+    // found once per frame: the interpolated values of sample n at `phase` and the stored output
+    // there.
+    template <Steinberg::int32 C, Steinberg::int32 L>
+    struct FramePhases
+    {
+        const double* interpolated[kMaxChannels][L];
+        double* stored[kMaxChannels][L];
+        ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
+        void storeLanes(Steinberg::int32 n, Steinberg::int32 phase, ChannelLanes<C> value) const;
+    };
+    template <Steinberg::int32 C, Steinberg::int32 L>
+    FramePhases<C, L> framePhases() const;
     // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
     template <typename Sample, Steinberg::int32 C>
     void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
