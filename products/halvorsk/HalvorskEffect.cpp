@@ -368,7 +368,7 @@ void HalvorskEffect::storeStageStates(const StageStates<C>& states)
 {
     for (int32 i = 0; i < kChannelStateCount; ++i)
         for (int32 ch = 0; ch < C; ++ch)
-            channelStates[ch][i] = lane(i == kValveBState ? -states.channel[kValveAState] : states.channel[i], ch);
+            channelStates[ch][i] = lane(states.channel[i], ch);
     sideChainState[0] = states.sideChain[0];
     sideChainState[1] = states.sideChain[1];
     controlVoltage = states.controlVoltage;
@@ -496,7 +496,7 @@ double HalvorskEffect::valveGain(double controlVoltage)
 // Push-pull valve halves: A follows the signal, B its inverse. Half B's smoothing,
 // sB - (in + sB) * valveSmoothing, gives exactly the negated result of half A's from the negated
 // state, and both start at rest: half B's state is always half A's negated (a zero's sign aside,
-// which no table position keeps), so it is read from half A's.
+// which no table position keeps), so it is read from half A's and not kept.
 template <int32 C>
 HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
 {

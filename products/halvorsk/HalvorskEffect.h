@@ -52,18 +52,18 @@ public:
         kMix = 27,
         kSmoothedCount = 28
     };
-    // Indices of the recursive states of each channel's stages.
+    // Indices of the recursive states of each channel's stages (valve half B's state is always
+    // half A's negated, see valveHalves).
     enum ChannelState
     {
         kValveAState = 0,
-        kValveBState = 1,
-        kPlateAState = 2,
-        kPlateBState = 3,
-        kNetworkAStates = 4, // two
-        kNetworkBStates = 6, // two
-        kOutputHighPassState = 8,
-        kTravelStates = 9, // two
-        kChannelStateCount = 11
+        kPlateAState = 1,
+        kPlateBState = 2,
+        kNetworkAStates = 3, // two
+        kNetworkBStates = 5, // two
+        kOutputHighPassState = 7,
+        kTravelStates = 8, // two
+        kChannelStateCount = 10
     };
     static constexpr Steinberg::int32 kMaxChannels = 2;
     static constexpr Steinberg::int32 kBufferChannels = 8;
@@ -108,7 +108,7 @@ public:
     double getControlVoltage() const { return controlVoltage; }
     double getValveState(Steinberg::int32 half, Steinberg::int32 channel) const
     {
-        return channelStates[channel][half == 0 ? kValveAState : kValveBState];
+        return half == 0 ? channelStates[channel][kValveAState] : -channelStates[channel][kValveAState];
     }
     Steinberg::int32 getMeterMode() const { return meterMode; }
     double getVuLevel() const { return vuLevel; }
