@@ -360,6 +360,7 @@ HalvorskEffect::StageStates<C> HalvorskEffect::loadStageStates() const
             setLane(states.channel[i], ch, channelStates[ch][i]);
     states.sideChain = DoublePair {sideChainState[0], sideChainState[1]};
     states.controlVoltage = controlVoltage;
+    states.gain = valveGain(controlVoltage);
     return states;
 }
 
@@ -457,9 +458,12 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
         const double meanScale = 1.0 / (drive * C);
         double g = 1.0;
         for (int32 p = 0; p < L; ++p) {
-            g = valveGain(states.controlVoltage);
+            // The next phase's voltage and gain if this phase charges nothing, formed before this
+            // phase's valve halves: the next phase then need not wait for its gain.
+            const RestingStep resting = restingStep(states.controlVoltage);
+            g = states.gain;
             plates[n][p] = valveHalves(states, drive * g * phases.interpolatedLanes(n, p));
-            chargeControlVoltage(states, plates[n][p], meanScale);
+            chargeControlVoltage(states, plates[n][p], meanScale, resting);
         }
         values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
     }
@@ -487,6 +491,12 @@ void HalvorskEffect::checkSmoothingAtRest()
         restVersion = version;
 }
 
+HalvorskEffect::RestingStep HalvorskEffect::restingStep(double voltage) const
+{
+    const double rested = chargedVoltage(voltage, -0.0);
+    return {rested, valveGain(rested)};
+}
+
 double HalvorskEffect::valveGain(double controlVoltage)
 {
     const double Vcc = std::min(controlVoltage, -0.1233);
@@ -512,7 +522,8 @@ HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& stat
 // Side chain, halves A and B side by side: charges the control voltage from the mean plate
 // signals.
 template <int32 C>
-void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const
+void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale,
+                                          const RestingStep& resting) const
 {
     DoublePair sum = {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch)
@@ -520,13 +531,17 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
     const double offset = smoothCurrent[kSideChainOffset];
     const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
     const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
-    double& voltage = states.controlVoltage;
-    const DoublePair d = atLeast(voltage - (f + offset), -0.2);
+    const DoublePair d = atLeast(states.controlVoltage - (f + offset), -0.2);
     // With both differences at their floor, each half's charge is -1.25 * 0 = -0 whatever the side
-    // chain's values: the branch gives that charge without waiting for them, so that the next
+    // chain's values: the branch gives the resting step without waiting for them, so that the next
     // phases' gain need not wait for this phase's valve halves.
-    const double charge = everyLaneEquals(d, -0.2) ? -0.0 : halvesCharge(d);
-    voltage = voltage + charge * attackCoefficient - voltage * releaseCoefficient;
+    if (everyLaneEquals(d, -0.2)) {
+        states.controlVoltage = resting.voltage;
+        states.gain = resting.gain;
+        return;
+    }
+    states.controlVoltage = chargedVoltage(states.controlVoltage, halvesCharge(d));
+    states.gain = valveGain(states.controlVoltage);
 }
 
 // Output stage: shelving networks and output curve, then output high-pass and travel low-pass.

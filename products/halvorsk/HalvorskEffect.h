@@ -153,6 +153,7 @@ private:
         ChannelLanes<C> channel[kChannelStateCount];
         DoublePair sideChain;
         double controlVoltage;
+        double gain; // the valve stage's gain at the control voltage
     };
     template <Steinberg::int32 C>
     StageStates<C> loadStageStates() const;
@@ -195,9 +196,20 @@ private:
     OutputCoefficients<C> currentOutputCoefficients() const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline PlateSignals<C> valveHalves(StageStates<C>& states, ChannelLanes<C> in) const;
+    // The control voltage after a phase that charges it by `charge`.
+    [[gnu::always_inline]] inline double chargedVoltage(double voltage, double charge) const
+    {
+        return voltage + charge * attackCoefficient - voltage * releaseCoefficient;
+    }
+    // The control voltage after a phase that charges nothing, and the gain there.
+    struct RestingStep
+    {
+        double voltage, gain;
+    };
+    [[gnu::always_inline]] inline RestingStep restingStep(double voltage) const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates,
-                                                            double meanScale) const;
+                                                            double meanScale, const RestingStep& resting) const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline ChannelLanes<C> outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                                               const OutputCoefficients<C>& coefficients) const;
