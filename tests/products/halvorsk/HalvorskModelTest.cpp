@@ -250,8 +250,8 @@ TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
 // glide from there as in the model.
 TEST_F(HalvorskModel, ChangesAfterAStretchWithoutChangesSoundAsTheModel)
 {
-    const std::vector<Change> changes = {{4, kDriveId, 0.8},   {4, kLowShelfId, 0.8}, {4, kTravelId, 0.9},
-                                         {4, kMixId, 0.7},     {4, kLevelId, 0.6},    {4, kMakeupId, 0.5},
+    const std::vector<Change> changes = {{4, kDriveId, 0.8},       {4, kLowShelfId, 0.8},   {4, kTravelId, 0.9},
+                                         {4, kMixId, 0.7},         {4, kLevelId, 0.6},      {4, kMakeupId, 0.5},
                                          {4, kAcThresholdId, 1.0}, {4, kDcThresholdId, 1.0}};
     compareEverywhere([] {}, 8000, changes);
     EXPECT_GT(largestReduction, 0.1);
