@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -114,6 +115,7 @@ void HalvorskEffect::mapParameter(ParamID id)
     case kMeterModeId: meterMode = entryIndex(getParamNormalized(kMeterModeId), 3); break;
     default: break;
     }
+    noteSmoothingChange();
 }
 
 void HalvorskEffect::mapPower()
@@ -205,6 +207,7 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
     const double fs = getSampleRate();
     smoothCoef = TarnLib::smoothingCoefficient(fs);
     smoothCount = kSmoothedCount;
+    noteSmoothingChange();
     factor = oversamplingFactorFor(fs);
     replaceBuffers();
     designFixedFilters();
@@ -230,6 +233,7 @@ void HalvorskEffect::designFixedFilters()
 void HalvorskEffect::resetState()
 {
     std::copy(smoothTarget, smoothTarget + smoothCount, smoothCurrent);
+    noteSmoothingChange();
     if (frame)
         frame->clear();
     for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch) {
@@ -339,6 +343,7 @@ HalvorskEffect::StageStates<C> HalvorskEffect::loadStageStates() const
             setLane(states.channel[i], ch, channelStates[ch][i]);
     states.sideChain = DoublePair {sideChainState[0], sideChainState[1]};
     states.controlVoltage = controlVoltage;
+    states.gain = valveGain(controlVoltage);
     return states;
 }
 
@@ -353,20 +358,32 @@ void HalvorskEffect::storeStageStates(const StageStates<C>& states)
     controlVoltage = states.controlVoltage;
 }
 
-template <int32 C>
-ChannelLanes<C> HalvorskEffect::interpolatedLanes(int32 n, int32 phase) const
+template <int32 C, int32 L>
+HalvorskEffect::FramePhases<C, L> HalvorskEffect::framePhases() const
+{
+    FramePhases<C, L> phases {};
+    for (int32 ch = 0; ch < C; ++ch)
+        for (int32 p = 0; p < L; ++p) {
+            phases.interpolated[ch][p] = frame->interpolatedPhase(ch, p);
+            phases.stored[ch][p] = frame->storedPhase(ch, p);
+        }
+    return phases;
+}
+
+template <int32 C, int32 L>
+ChannelLanes<C> HalvorskEffect::FramePhases<C, L>::interpolatedLanes(int32 n, int32 phase) const
 {
     ChannelLanes<C> x {};
     for (int32 ch = 0; ch < C; ++ch)
-        setLane(x, ch, frame->interpolated(ch, n, phase));
+        setLane(x, ch, interpolated[ch][phase][n]);
     return x;
 }
 
-template <int32 C>
-void HalvorskEffect::storeLanes(int32 n, int32 phase, ChannelLanes<C> value)
+template <int32 C, int32 L>
+void HalvorskEffect::FramePhases<C, L>::storeLanes(int32 n, int32 phase, ChannelLanes<C> value) const
 {
     for (int32 ch = 0; ch < C; ++ch)
-        frame->store(ch, n, phase, lane(value, ch));
+        stored[ch][phase][n] = lane(value, ch);
 }
 
 template <typename Sample>
@@ -378,13 +395,26 @@ void HalvorskEffect::bypassSample(Sample** inputs, Sample** outputs, int32 C, in
     vuLevel = std::clamp((1.0 - vuCoefficient) * vuLevel, 0.0, 1.0);
 }
 
+// The input high-pass runs the channels side by side.
 template <typename Sample, int32 C>
 void HalvorskEffect::upsample(Sample** inputs, int32 start, int32 count)
 {
+    using Lanes = ChannelLanes<C>;
+    Lanes state[2] {};
+    for (int32 ch = 0; ch < C; ++ch)
+        for (int32 k = 0; k < 2; ++k)
+            setLane(state[k], ch, inputHighPassState[ch][k]);
+    for (int32 n = 0; n < count; ++n) {
+        Lanes x {};
+        for (int32 ch = 0; ch < C; ++ch)
+            setLane(x, ch, inputs[ch][start + n]);
+        const Lanes y = processBiquad<double, Lanes>(inputHighPass, x, state);
+        for (int32 ch = 0; ch < C; ++ch)
+            frame->blockInput(ch)[n] = lane(y, ch);
+    }
     for (int32 ch = 0; ch < C; ++ch) {
-        double* y = frame->blockInput(ch);
-        for (int32 n = 0; n < count; ++n)
-            y[n] = processBiquad(inputHighPass, inputs[ch][start + n], inputHighPassState[ch]);
+        for (int32 k = 0; k < 2; ++k)
+            inputHighPassState[ch][k] = lane(state[k], ch);
         frame->interpolate(ch, count);
     }
 }
@@ -394,27 +424,60 @@ void HalvorskEffect::runStages(int32 count, MixValues* values)
 {
     // The valve halves and the side chain run first over the whole frame, the output stage after
     // them: the output stage feeds nothing back, and each pass keeps fewer values in flight.
+    // While the smoothed values stand still, their steps are skipped and sample 0's output
+    // coefficients serve every sample.
     constexpr int32 B = OversamplingFrame::kBlockLength;
+    const bool atRest = smoothingAtRest();
     StageStates<C> states = loadStageStates<C>();
+    const FramePhases<C, L> phases = framePhases<C, L>();
     PlateSignals<C> plates[B][L];
     OutputCoefficients<C> outputCoefficients[B];
     for (int32 n = 0; n < count; ++n) {
-        smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
-        outputCoefficients[n] = currentOutputCoefficients<C>();
+        if (!atRest)
+            smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
+        if (!atRest || n == 0)
+            outputCoefficients[n] = currentOutputCoefficients<C>();
         const double drive = smoothCurrent[kDrive] * smoothCurrent[kTravelGain];
         const double meanScale = 1.0 / (drive * C);
         double g = 1.0;
         for (int32 p = 0; p < L; ++p) {
-            g = valveGain(states.controlVoltage);
-            plates[n][p] = valveHalves(states, drive * g * interpolatedLanes<C>(n, p));
-            chargeControlVoltage(states, plates[n][p], meanScale);
+            // The next phase's voltage and gain if this phase charges nothing, formed before this
+            // phase's valve halves: the next phase then need not wait for its gain.
+            const RestingStep resting = restingStep(states.controlVoltage);
+            g = states.gain;
+            plates[n][p] = valveHalves(states, drive * g * phases.interpolatedLanes(n, p));
+            chargeControlVoltage(states, plates[n][p], meanScale, resting);
         }
         values[n] = {smoothCurrent[kPower], smoothCurrent[kMix], smoothCurrent[kLevel] / drive, g};
     }
+    // The output stage in two passes as well, the networks and the output curve before the output
+    // filters.
+    ChannelLanes<C> curved[B][L];
     for (int32 n = 0; n < count; ++n)
         for (int32 p = 0; p < L; ++p)
-            storeLanes<C>(n, p, outputStage(states, plates[n][p], outputCoefficients[n]));
+            curved[n][p] = outputCurve(states, plates[n][p], outputCoefficients[atRest ? 0 : n]);
+    for (int32 n = 0; n < count; ++n)
+        for (int32 p = 0; p < L; ++p)
+            phases.storeLanes(n, p, outputFilters(states, curved[n][p], outputCoefficients[atRest ? 0 : n]));
     storeStageStates(states);
+    if (!atRest)
+        checkSmoothingAtRest();
+}
+
+void HalvorskEffect::checkSmoothingAtRest()
+{
+    const uint32 version = smoothingVersion.load(std::memory_order_acquire);
+    double next[kSmoothedCount];
+    std::copy(smoothCurrent, smoothCurrent + smoothCount, next);
+    smoothTowards(next, smoothTarget, smoothCount, smoothCoef);
+    if (std::memcmp(next, smoothCurrent, smoothCount * sizeof(double)) == 0)
+        restVersion = version;
+}
+
+HalvorskEffect::RestingStep HalvorskEffect::restingStep(double voltage) const
+{
+    const double rested = chargedVoltage(voltage, -0.0);
+    return {rested, valveGain(rested)};
 }
 
 double HalvorskEffect::valveGain(double controlVoltage)
@@ -423,16 +486,18 @@ double HalvorskEffect::valveGain(double controlVoltage)
     return 1.0 / (2.66214090196466 * (Vcc * Vcc) + 0.656438617375043 * Vcc + 1.040437805096714);
 }
 
-// Push-pull valve halves: A follows the signal, B its inverse.
+// Push-pull valve halves: A follows the signal, B its inverse. Half B's smoothing,
+// sB - (in + sB) * valveSmoothing, gives exactly the negated result of half A's from the negated
+// state, and both start at rest: half B's state is always half A's negated (a zero's sign aside,
+// which no table position keeps), so it is read from half A's and not kept.
 template <int32 C>
 HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
 {
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
     s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
-    s[kValveBState] = s[kValveBState] - (in + s[kValveBState]) * valveSmoothing;
     const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
-    const Lanes VB = curveLookup(kValveTableB, s[kValveBState] * kValveTableB.inputScale + 0.5) - biasB;
+    const Lanes VB = curveLookup(kValveTableB, -s[kValveAState] * kValveTableB.inputScale + 0.5) - biasB;
     return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
             processFirstOrder(plateHighPass, VB, s[kPlateBState])};
 }
@@ -440,7 +505,8 @@ HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& stat
 // Side chain, halves A and B side by side: charges the control voltage from the mean plate
 // signals.
 template <int32 C>
-void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale) const
+void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale,
+                                          const RestingStep& resting) const
 {
     DoublePair sum = {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch)
@@ -448,25 +514,36 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
     const double offset = smoothCurrent[kSideChainOffset];
     const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
     const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
-    double& voltage = states.controlVoltage;
-    const DoublePair d = atLeast(voltage - (f + offset), -0.2);
+    const DoublePair d = atLeast(states.controlVoltage - (f + offset), -0.2);
     // With both differences at their floor, each half's charge is -1.25 * 0 = -0 whatever the side
-    // chain's values: the branch gives that charge without waiting for them, so that the next
+    // chain's values: the branch gives the resting step without waiting for them, so that the next
     // phases' gain need not wait for this phase's valve halves.
-    const double charge = everyLaneEquals(d, -0.2) ? -0.0 : halvesCharge(d);
-    voltage = voltage + charge * attackCoefficient - voltage * releaseCoefficient;
+    if (everyLaneEquals(d, -0.2)) {
+        states.controlVoltage = resting.voltage;
+        states.gain = resting.gain;
+        return;
+    }
+    states.controlVoltage = chargedVoltage(states.controlVoltage, halvesCharge(d));
+    states.gain = valveGain(states.controlVoltage);
 }
 
-// Output stage: shelving networks, output curve, output high-pass, travel low-pass.
+// Output stage: shelving networks and output curve, then output high-pass and travel low-pass.
 template <int32 C>
-ChannelLanes<C> HalvorskEffect::outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+ChannelLanes<C> HalvorskEffect::outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                             const OutputCoefficients<C>& k) const
 {
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
     const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
     const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
-    const Lanes o = curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+    return curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+}
+
+template <int32 C>
+ChannelLanes<C> HalvorskEffect::outputFilters(StageStates<C>& states, ChannelLanes<C> o,
+                                              const OutputCoefficients<C>& k) const
+{
+    ChannelLanes<C>* s = states.channel;
     return processBiquad(k.travelLowPass, processFirstOrder(outputHighPass, o, s[kOutputHighPassState]),
                          &s[kTravelStates]);
 }

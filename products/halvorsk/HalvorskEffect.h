@@ -6,6 +6,7 @@
 #include "core/family/OskelProduct.h"
 #include "core/family/OwnedBuffer.h"
 
+#include <atomic>
 #include <initializer_list>
 
 namespace TarnLib {
@@ -51,18 +52,18 @@ public:
         kMix = 27,
         kSmoothedCount = 28
     };
-    // Indices of the recursive states of each channel's stages.
+    // Indices of the recursive states of each channel's stages (valve half B's state is always
+    // half A's negated, see valveHalves).
     enum ChannelState
     {
         kValveAState = 0,
-        kValveBState = 1,
-        kPlateAState = 2,
-        kPlateBState = 3,
-        kNetworkAStates = 4, // two
-        kNetworkBStates = 6, // two
-        kOutputHighPassState = 8,
-        kTravelStates = 9, // two
-        kChannelStateCount = 11
+        kPlateAState = 1,
+        kPlateBState = 2,
+        kNetworkAStates = 3, // two
+        kNetworkBStates = 5, // two
+        kOutputHighPassState = 7,
+        kTravelStates = 8, // two
+        kChannelStateCount = 10
     };
     static constexpr Steinberg::int32 kMaxChannels = 2;
     static constexpr Steinberg::int32 kBufferChannels = 8;
@@ -100,7 +101,7 @@ public:
     double getControlVoltage() const { return controlVoltage; }
     double getValveState(Steinberg::int32 half, Steinberg::int32 channel) const
     {
-        return channelStates[channel][half == 0 ? kValveAState : kValveBState];
+        return half == 0 ? channelStates[channel][kValveAState] : -channelStates[channel][kValveAState];
     }
     Steinberg::int32 getMeterMode() const { return meterMode; }
     double getVuLevel() const { return vuLevel; }
@@ -148,6 +149,7 @@ private:
         ChannelLanes<C> channel[kChannelStateCount];
         DoublePair sideChain;
         double controlVoltage;
+        double gain; // the valve stage's gain at the control voltage
     };
     template <Steinberg::int32 C>
     StageStates<C> loadStageStates() const;
@@ -190,21 +192,51 @@ private:
     OutputCoefficients<C> currentOutputCoefficients() const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline PlateSignals<C> valveHalves(StageStates<C>& states, ChannelLanes<C> in) const;
+    // The control voltage after a phase that charges it by `charge`.
+    [[gnu::always_inline]] inline double chargedVoltage(double voltage, double charge) const
+    {
+        return voltage + charge * attackCoefficient - voltage * releaseCoefficient;
+    }
+    // The control voltage after a phase that charges nothing, and the gain there.
+    struct RestingStep
+    {
+        double voltage, gain;
+    };
+    [[gnu::always_inline]] inline RestingStep restingStep(double voltage) const;
     template <Steinberg::int32 C>
     [[gnu::always_inline]] inline void chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates,
-                                                            double meanScale) const;
+                                                            double meanScale, const RestingStep& resting) const;
     template <Steinberg::int32 C>
-    [[gnu::always_inline]] inline ChannelLanes<C> outputStage(StageStates<C>& states, const PlateSignals<C>& plates,
+    [[gnu::always_inline]] inline ChannelLanes<C> outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                                               const OutputCoefficients<C>& coefficients) const;
-    // The frame's interpolated values of sample n at `phase` and the stored output there.
     template <Steinberg::int32 C>
-    ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
-    template <Steinberg::int32 C>
-    void storeLanes(Steinberg::int32 n, Steinberg::int32 phase, ChannelLanes<C> value);
+    [[gnu::always_inline]] inline ChannelLanes<C> outputFilters(StageStates<C>& states, ChannelLanes<C> curved,
+                                                                const OutputCoefficients<C>& coefficients) const;
+    // Where the frame keeps each channel's interpolated values and stored outputs of every phase,
+    // found once per frame: the interpolated values of sample n at `phase` and the stored output
+    // there.
+    template <Steinberg::int32 C, Steinberg::int32 L>
+    struct FramePhases
+    {
+        const double* interpolated[kMaxChannels][L];
+        double* stored[kMaxChannels][L];
+        ChannelLanes<C> interpolatedLanes(Steinberg::int32 n, Steinberg::int32 phase) const;
+        void storeLanes(Steinberg::int32 n, Steinberg::int32 phase, ChannelLanes<C> value) const;
+    };
+    template <Steinberg::int32 C, Steinberg::int32 L>
+    FramePhases<C, L> framePhases() const;
     // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
     template <typename Sample, Steinberg::int32 C>
     void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
                    const MixValues& values);
+    // Whether the smoothed values stand still: a smoothing step that changes none of them changes
+    // none until a target, the current values or the coefficient change.
+    bool smoothingAtRest() const { return restVersion == smoothingVersion.load(std::memory_order_acquire); }
+    // Notes that the smoothed values stand still from now on if one more step changes none of them.
+    void checkSmoothingAtRest();
+    // Counts a change of the targets, the current values or the coefficient, which may come from
+    // another thread than the processing: a rest noted before it ends with it.
+    void noteSmoothingChange() { smoothingVersion.fetch_add(1, std::memory_order_release); }
     // Adds the "GR Meter" point 1 - g (0 while bypassed) to the block's output changes.
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
@@ -231,6 +263,8 @@ private:
     double smoothCoef {0.0};
     double smoothCurrent[kSmoothedCount] {};
     double smoothTarget[kSmoothedCount] {};
+    std::atomic<Steinberg::uint32> smoothingVersion {0};
+    Steinberg::uint32 restVersion {~Steinberg::uint32(0)}; // the version at the noted rest
 };
 
 } // namespace TarnLib

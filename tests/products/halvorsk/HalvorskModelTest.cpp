@@ -246,6 +246,17 @@ TEST_F(HalvorskModel, ParameterChangesDuringProcessingSoundAsTheModel)
     EXPECT_GT(largestReduction, 0.3);
 }
 
+// A set-up starts with every glide at its end; settings changed after a stretch without changes
+// glide from there as in the model.
+TEST_F(HalvorskModel, ChangesAfterAStretchWithoutChangesSoundAsTheModel)
+{
+    const std::vector<Change> changes = {{4, kDriveId, 0.8},       {4, kLowShelfId, 0.8},   {4, kTravelId, 0.9},
+                                         {4, kMixId, 0.7},         {4, kLevelId, 0.6},      {4, kMakeupId, 0.5},
+                                         {4, kAcThresholdId, 1.0}, {4, kDcThresholdId, 1.0}};
+    compareEverywhere([] {}, 8000, changes);
+    EXPECT_GT(largestReduction, 0.1);
+}
+
 // Every factory preset, loaded as a host loads it, sounds as the model with the preset's values;
 // the presets cycle through the rates, widths and sample sizes.
 TEST_F(HalvorskModel, EveryFactoryPresetSoundsAsTheModelWithItsValues)
