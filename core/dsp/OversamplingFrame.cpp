@@ -57,14 +57,17 @@ void OversamplingFrame::keepHistory(int32 channel, int32 count)
 void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
+    const double* phasePlanes[kMaxBlockChannels * kMaxOversampling] = {};
+    double* outputs[kMaxBlockChannels] = {};
     for (int32 c = 0; c < numChannelsUsed; ++c) {
-        const double* phasePlanes[kMaxOversampling];
         for (int32 p = 0; p < factor; ++p)
-            phasePlanes[p] = plane(c, p);
-        kernels->decimate(phasePlanes, factor, count, decimationKernel, wet + c * kBlockLength);
+            phasePlanes[c * factor + p] = plane(c, p);
+        outputs[c] = wet + c * kBlockLength;
+    }
+    kernels->decimate(phasePlanes, numChannelsUsed, factor, count, decimationKernel, outputs);
+    for (int32 c = 0; c < numChannelsUsed; ++c)
         for (int32 p = 0; p < factor; ++p)
             std::copy(plane(c, p) + count, plane(c, p) + count + H, plane(c, p));
-    }
 }
 
 } // namespace TarnLib
