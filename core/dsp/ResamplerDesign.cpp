@@ -89,4 +89,29 @@ void designResamplingKernels(double* interpolationKernel, double* decimationKern
     designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, factor, kDecimationCutoff, resamplerWindow);
 }
 
+namespace {
+
+ResamplingKernels designedKernels(int32 factor)
+{
+    ResamplingKernels kernels {};
+    designResamplingKernels(kernels.interpolation, kernels.decimation, factor);
+    return kernels;
+}
+
+} // namespace
+
+const ResamplingKernels& resamplingKernelsFor(int32 factor)
+{
+    if (factor == 4) {
+        static const ResamplingKernels four = designedKernels(4);
+        return four;
+    }
+    if (factor == 2) {
+        static const ResamplingKernels two = designedKernels(2);
+        return two;
+    }
+    static const ResamplingKernels one = designedKernels(1);
+    return one;
+}
+
 } // namespace TarnLib

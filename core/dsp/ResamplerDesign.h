@@ -46,4 +46,14 @@ inline Steinberg::int32 decimationTapsFor(Steinberg::int32 factor)
 // kDecimationKernelSize doubles, of which a smaller factor uses the start.
 void designResamplingKernels(double* interpolationKernel, double* decimationKernel, Steinberg::int32 factor);
 
+// Both kernels of the scheme at one factor, the interpolation kernel phase by phase.
+struct ResamplingKernels
+{
+    double interpolation[kInterpolationKernelSize];
+    double decimation[kDecimationKernelSize];
+};
+// The kernels at `factor` (1, 2 or 4), designed on the first call for that factor and shared by
+// every caller of the process after it, so that a set-up does not design them again.
+const ResamplingKernels& resamplingKernelsFor(Steinberg::int32 factor);
+
 } // namespace TarnLib

@@ -159,6 +159,18 @@ TEST_P(Factors, KernelsHaveUnityGain)
         EXPECT_NEAR(decimation[j], decimation[decimationTapsFor(factor) - 1 - j], 1e-15) << j;
 }
 
+TEST_P(Factors, SharedKernelsAreTheDesignedOnes)
+{
+    const int32 factor = GetParam();
+    double interpolation[kInterpolationKernelSize] = {};
+    double decimation[kDecimationKernelSize] = {};
+    designResamplingKernels(interpolation, decimation, factor);
+    const ResamplingKernels& shared = resamplingKernelsFor(factor);
+    EXPECT_EQ(&resamplingKernelsFor(factor), &shared);
+    EXPECT_EQ(std::memcmp(shared.interpolation, interpolation, factor * kInterpolationTaps * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(shared.decimation, decimation, decimationTapsFor(factor) * sizeof(double)), 0);
+}
+
 TEST_P(Factors, ChainDelaysAnImpulseByExactly32Samples)
 {
     const int32 factor = GetParam();
