@@ -12,9 +12,10 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, in
   kernels(&OversamplingKernels::forThisProcess()), resampling(resamplingKernelsFor(factor)),
   dryDelay(numChannels, kOversamplingLatency), planes(new double[numBlockChannels * factor * kPlaneLength]()),
   inputs(new double[numInterpolated * kInputLength]()), keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
-  wet(new double[numBlockChannels * kBlockLength]()), planePositions(new int32[numBlockChannels + numInterpolated]()),
-  inputPositions(planePositions + numBlockChannels)
+  wet(new double[numBlockChannels * kBlockLength]()), inputBlocks(new double*[numChannels + numKeyChannels + numBlockChannels * factor]()),
+  phaseBlocks(inputBlocks + numChannels + numKeyChannels)
 {
+    rewind();
 }
 
 OversamplingFrame::~OversamplingFrame()
@@ -23,7 +24,7 @@ OversamplingFrame::~OversamplingFrame()
     delete[] inputs;
     delete[] keyPhases;
     delete[] wet;
-    delete[] planePositions;
+    delete[] inputBlocks;
 }
 
 void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, int32 numKeyChannels, int32 factor)
@@ -38,7 +39,19 @@ void OversamplingFrame::clear()
     dryDelay.clear();
     std::fill(planes, planes + numBlockChannels * factor * kPlaneLength, 0.0);
     std::fill(inputs, inputs + numInterpolated * kInputLength, 0.0);
-    std::fill(planePositions, planePositions + numBlockChannels + numInterpolated, 0);
+    rewind();
+}
+
+void OversamplingFrame::rewind()
+{
+    const int32 numKeyChannels = numInterpolated - numBlockChannels;
+    for (int32 c = 0; c < numBlockChannels; ++c)
+        inputBlocks[c] = inputFront(c) + kInputHistory;
+    for (int32 k = 0; k < numKeyChannels; ++k)
+        inputBlocks[numChannels + k] = inputFront(numChannels + k) + kInputHistory;
+    for (int32 c = 0; c < numBlockChannels; ++c)
+        for (int32 p = 0; p < factor; ++p)
+            phaseBlocks[c * factor + p] = planeFront(c, p) + OversamplingKernels::kPlaneHistory;
 }
 
 void OversamplingFrame::interpolate(int32 channel, int32 count)
@@ -52,36 +65,31 @@ void OversamplingFrame::interpolate(int32 channel, int32 count)
 
 void OversamplingFrame::keepHistory(int32 channel, int32 count)
 {
-    const int32 slot = inputSlot(channel);
-    double* input = inputs + slot * kInputLength;
-    inputPositions[slot] = nextStart(inputPositions[slot] + count, kInputHistory, &input, 1);
+    inputBlocks[channel] = nextBlock(inputFront(channel), inputBlocks[channel] + count, kInputHistory);
 }
 
 void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
+    constexpr int32 H = OversamplingKernels::kPlaneHistory;
     const double* phasePlanes[kMaxBlockChannels * kMaxOversampling] = {};
     double* outputs[kMaxBlockChannels] = {};
     for (int32 c = 0; c < numChannelsUsed; ++c) {
         for (int32 p = 0; p < factor; ++p)
-            phasePlanes[c * factor + p] = plane(c, p);
+            phasePlanes[c * factor + p] = phaseBlocks[c * factor + p] - H;
         outputs[c] = wet + c * kBlockLength;
     }
     kernels->decimate(phasePlanes, numChannelsUsed, factor, count, resampling.decimation, outputs);
-    for (int32 c = 0; c < numChannelsUsed; ++c) {
-        double* starts[kMaxOversampling];
+    for (int32 c = 0; c < numChannelsUsed; ++c)
         for (int32 p = 0; p < factor; ++p)
-            starts[p] = planeStart(c, p);
-        planePositions[c] = nextStart(planePositions[c] + count, OversamplingKernels::kPlaneHistory, starts, factor);
-    }
+            phaseBlocks[c * factor + p] = nextBlock(planeFront(c, p), phaseBlocks[c * factor + p] + count, H);
 }
 
-int32 OversamplingFrame::nextStart(int32 end, int32 length, double* const* histories, int32 count)
+double* OversamplingFrame::nextBlock(double* front, double* blockEnd, int32 historyLength)
 {
-    if (end + kBlockLength <= kRoom)
-        return end;
-    for (int32 i = 0; i < count; ++i)
-        std::copy(histories[i] + end, histories[i] + end + length, histories[i]);
-    return 0;
+    if (blockEnd + kBlockLength <= front + historyLength + kRoom)
+        return blockEnd;
+    std::copy(blockEnd - historyLength, blockEnd, front);
+    return front + historyLength;
 }
 
 } // namespace TarnLib

@@ -55,10 +55,7 @@ public:
     // n < count, then interpolate(channel, count) forms their oversampled values, read with
     // interpolated(), and keeps the inputs as the history of the next block. A channel's
     // interpolated value lies where store() puts its output: read it before storing there.
-    double* blockInput(Steinberg::int32 channel)
-    {
-        return inputs + inputSlot(channel) * kInputLength + kInputHistory + inputPositions[inputSlot(channel)];
-    }
+    double* blockInput(Steinberg::int32 channel) { return inputBlocks[channel]; }
     void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
     // Keeps the block's inputs of a channel as the history of the next block without forming
     // their oversampled values, for a channel that no stage reads in this block.
@@ -82,7 +79,7 @@ public:
     // its value.
     double* storedPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
     {
-        return plane(channel, phase) + OversamplingKernels::kPlaneHistory;
+        return phaseBlocks[channel * factor + phase];
     }
 
     // Decimates samples 0 .. count - 1 of channels 0 .. numChannelsUsed - 1 and keeps their last
@@ -92,20 +89,16 @@ public:
     double decimated(Steinberg::int32 channel, Steinberg::int32 n) const { return wet[channel * kBlockLength + n]; }
 
 private:
-    // The history of phase `phase` of a channel: the plane's current block starts
-    // kPlaneHistory + planePositions[channel] values after it.
-    double* plane(Steinberg::int32 channel, Steinberg::int32 phase) const
-    {
-        return planeStart(channel, phase) + planePositions[channel];
-    }
-    double* planeStart(Steinberg::int32 channel, Steinberg::int32 phase) const
+    // The front of phase `phase` of a processed channel's plane, and of the block inputs of a
+    // processed channel or key channel: each holds the past samples and then the room for blocks.
+    double* planeFront(Steinberg::int32 channel, Steinberg::int32 phase) const
     {
         return planes + (channel * factor + phase) * kPlaneLength;
     }
-    // The block inputs of the processed channels come first, those of the key channels after them.
-    Steinberg::int32 inputSlot(Steinberg::int32 channel) const
+    double* inputFront(Steinberg::int32 channel) const
     {
-        return channel < numChannels ? channel : channel - numChannels + numBlockChannels;
+        const Steinberg::int32 slot = channel < numChannels ? channel : channel - numChannels + numBlockChannels;
+        return inputs + slot * kInputLength;
     }
     // The block's oversampled values of a channel at `phase`: in the channel's phase plane, or
     // for a key channel in its own block.
@@ -116,11 +109,12 @@ private:
         return keyPhases + ((channel - numChannels) * factor + phase) * kBlockLength;
     }
 
-    // Where the next block starts once the current one ends at `end`: right there while the room
-    // behind the past samples still holds a whole block, else at the front, to which the last
-    // `length` values of each of `count` histories are moved.
-    static Steinberg::int32 nextStart(Steinberg::int32 end, Steinberg::int32 length, double* const* histories,
-                                      Steinberg::int32 count);
+    // Where the next block starts once the current one ends at `blockEnd`: right there while the
+    // room behind the `historyLength` past samples at `front` still holds a whole block, else
+    // behind them once the last historyLength values have been moved to the front.
+    static double* nextBlock(double* front, double* blockEnd, Steinberg::int32 historyLength);
+    // Every block starts behind the past samples.
+    void rewind();
 
     // Blocks a history holds behind its past samples before they are moved to the front.
     static constexpr Steinberg::int32 kRoomBlocks = 2;
@@ -140,8 +134,8 @@ private:
     double* inputs;    // per processed and key channel kInputLength block inputs, the history first
     double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
     double* wet;       // per processed channel kBlockLength decimated values
-    Steinberg::int32* planePositions; // per processed channel: where its block starts in its planes
-    Steinberg::int32* inputPositions; // per processed and key channel: where its block starts in its inputs
+    double** inputBlocks; // per channel and key channel where its block inputs start (null unprocessed)
+    double** phaseBlocks; // per processed channel and phase where the block starts in its plane
 };
 
 template <typename Sample>
