@@ -12,8 +12,7 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, in
   kernels(&OversamplingKernels::forThisProcess()), resampling(resamplingKernelsFor(factor)),
   dryDelay(numChannels, kOversamplingLatency), planes(new double[numBlockChannels * factor * kPlaneLength]()),
   inputs(new double[numInterpolated * kInputLength]()), keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
-  wet(new double[numBlockChannels * kBlockLength]()), inputBlocks(new double*[numChannels + numKeyChannels + numBlockChannels * factor]()),
-  phaseBlocks(inputBlocks + numChannels + numKeyChannels)
+  wet(new double[numBlockChannels * kBlockLength]()), inputBlocks(new double*[numChannels + numKeyChannels]())
 {
     rewind();
 }

@@ -135,7 +135,9 @@ private:
     double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
     double* wet;       // per processed channel kBlockLength decimated values
     double** inputBlocks; // per channel and key channel where its block inputs start (null unprocessed)
-    double** phaseBlocks; // per processed channel and phase where the block starts in its plane
+    // Per processed channel and phase where the block starts in its plane, held in the frame so
+    // that the per-sample stages reach a value with no more loads than through a fixed layout.
+    double* phaseBlocks[kMaxBlockChannels * kMaxOversampling] = {};
 };
 
 template <typename Sample>
