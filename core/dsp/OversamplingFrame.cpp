@@ -55,9 +55,14 @@ void OversamplingFrame::rewind()
 
 void OversamplingFrame::interpolate(int32 channel, int32 count)
 {
-    double* phases[kMaxOversampling];
-    for (int32 p = 0; p < factor; ++p)
-        phases[p] = blockPhase(channel, p);
+    // A processed channel's phases are its planes' blocks; a key channel's lie in its own block.
+    double* keyPhaseBlocks[kMaxOversampling];
+    double* const* phases = phaseBlocks + channel * factor;
+    if (channel >= numChannels) {
+        for (int32 p = 0; p < factor; ++p)
+            keyPhaseBlocks[p] = blockPhase(channel, p);
+        phases = keyPhaseBlocks;
+    }
     kernels->interpolateBlock(blockInput(channel), resampling.interpolation, factor, count, phases);
     keepHistory(channel, count);
 }
