@@ -7,13 +7,14 @@ namespace TarnLib {
 using Steinberg::int32;
 
 OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, int32 factor)
-: numChannels(numChannels), numInterpolated(numChannels + numKeyChannels),
+: numChannels(numChannels), numInterpolated(std::min(numChannels, kMaxBlockChannels) + numKeyChannels),
   numBlockChannels(std::min(numChannels, kMaxBlockChannels)), factor(factor),
-  kernels(&OversamplingKernels::forThisProcess()), dryDelay(numChannels, kOversamplingLatency),
-  planes(new double[numChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
-  keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]())
+  kernels(&OversamplingKernels::forThisProcess()), resampling(resamplingKernelsFor(factor)),
+  dryDelay(numChannels, kOversamplingLatency), planes(new double[numBlockChannels * factor * kPlaneLength]()),
+  inputs(new double[numInterpolated * kInputLength]()), keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
+  wet(new double[numBlockChannels * kBlockLength]()), inputBlocks(new double*[numChannels + numKeyChannels]())
 {
-    designResamplingKernels(interpolationRows, decimationKernel, factor);
+    rewind();
 }
 
 OversamplingFrame::~OversamplingFrame()
@@ -22,6 +23,7 @@ OversamplingFrame::~OversamplingFrame()
     delete[] inputs;
     delete[] keyPhases;
     delete[] wet;
+    delete[] inputBlocks;
 }
 
 void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, int32 numKeyChannels, int32 factor)
@@ -34,37 +36,64 @@ void OversamplingFrame::replace(OversamplingFrame*& frame, int32 numChannels, in
 void OversamplingFrame::clear()
 {
     dryDelay.clear();
-    std::fill(planes, planes + numChannels * factor * kPlaneLength, 0.0);
+    std::fill(planes, planes + numBlockChannels * factor * kPlaneLength, 0.0);
     std::fill(inputs, inputs + numInterpolated * kInputLength, 0.0);
+    rewind();
+}
+
+void OversamplingFrame::rewind()
+{
+    const int32 numKeyChannels = numInterpolated - numBlockChannels;
+    for (int32 c = 0; c < numBlockChannels; ++c)
+        inputBlocks[c] = inputFront(c) + kInputHistory;
+    for (int32 k = 0; k < numKeyChannels; ++k)
+        inputBlocks[numChannels + k] = inputFront(numChannels + k) + kInputHistory;
+    for (int32 c = 0; c < numBlockChannels; ++c)
+        for (int32 p = 0; p < factor; ++p)
+            phaseBlocks[c * factor + p] = planeFront(c, p) + OversamplingKernels::kPlaneHistory;
 }
 
 void OversamplingFrame::interpolate(int32 channel, int32 count)
 {
-    double* input = inputs + channel * kInputLength;
-    double* phases[kMaxOversampling];
-    for (int32 p = 0; p < factor; ++p)
-        phases[p] = blockPhase(channel, p);
-    kernels->interpolateBlock(input + kInputHistory, interpolationRows, factor, count, phases);
+    // A processed channel's phases are its planes' blocks; a key channel's lie in its own block.
+    double* keyPhaseBlocks[kMaxOversampling];
+    double* const* phases = phaseBlocks + channel * factor;
+    if (channel >= numChannels) {
+        for (int32 p = 0; p < factor; ++p)
+            keyPhaseBlocks[p] = blockPhase(channel, p);
+        phases = keyPhaseBlocks;
+    }
+    kernels->interpolateBlock(blockInput(channel), resampling.interpolation, factor, count, phases);
     keepHistory(channel, count);
 }
 
 void OversamplingFrame::keepHistory(int32 channel, int32 count)
 {
-    double* input = inputs + channel * kInputLength;
-    std::copy(input + count, input + count + kInputHistory, input);
+    inputBlocks[channel] = nextBlock(inputFront(channel), inputBlocks[channel] + count, kInputHistory);
 }
 
 void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
+    const double* phasePlanes[kMaxBlockChannels * kMaxOversampling] = {};
+    double* outputs[kMaxBlockChannels] = {};
     for (int32 c = 0; c < numChannelsUsed; ++c) {
-        const double* phasePlanes[kMaxOversampling];
         for (int32 p = 0; p < factor; ++p)
-            phasePlanes[p] = plane(c, p);
-        kernels->decimate(phasePlanes, factor, count, decimationKernel, wet + c * kBlockLength);
-        for (int32 p = 0; p < factor; ++p)
-            std::copy(plane(c, p) + count, plane(c, p) + count + H, plane(c, p));
+            phasePlanes[c * factor + p] = phaseBlocks[c * factor + p] - H;
+        outputs[c] = wet + c * kBlockLength;
     }
+    kernels->decimate(phasePlanes, numChannelsUsed, factor, count, resampling.decimation, outputs);
+    for (int32 c = 0; c < numChannelsUsed; ++c)
+        for (int32 p = 0; p < factor; ++p)
+            phaseBlocks[c * factor + p] = nextBlock(planeFront(c, p), phaseBlocks[c * factor + p] + count, H);
+}
+
+double* OversamplingFrame::nextBlock(double* front, double* blockEnd, int32 historyLength)
+{
+    if (blockEnd + kBlockLength <= front + historyLength + kRoom)
+        return blockEnd;
+    std::copy(blockEnd - historyLength, blockEnd, front);
+    return front + historyLength;
 }
 
 } // namespace TarnLib

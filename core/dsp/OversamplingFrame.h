@@ -10,14 +10,16 @@
 
 namespace TarnLib {
 
-// The oversampling around a product's stages: the dry-path delay, interpolation of each channel
-// into `factor` phases, and decimation back to the base rate, with histories for `numChannels`
-// channels of which the first kMaxBlockChannels are processed, and the interpolation alone for
-// `numKeyChannels` more (numbered after the numChannels). A product works in
+// The oversampling around a product's stages: the dry-path delay of `numChannels` channels, and
+// for the first kMaxBlockChannels of them, the processed channels, interpolation into `factor`
+// phases and decimation back to the base rate, with the interpolation alone for `numKeyChannels`
+// more (numbered after the numChannels). A product works in
 // blocks of up to kBlockLength base samples: interpolate() forms the oversampled input of the
 // whole block, the product runs its per-sample stages over it and stores each oversampled value
 // with store(), and decimate() forms the block's base-rate values; each channel's samples are
-// side by side in vector lanes, and the histories are kept for the next block. Nothing is
+// side by side in vector lanes, and the histories are kept for the next block. Each history has
+// room for several blocks after its past samples, so that a block is written where the last one
+// ended and the past samples are moved to the front only when that room runs out. Nothing is
 // allocated after construction.
 class OversamplingFrame
 {
@@ -53,7 +55,7 @@ public:
     // n < count, then interpolate(channel, count) forms their oversampled values, read with
     // interpolated(), and keeps the inputs as the history of the next block. A channel's
     // interpolated value lies where store() puts its output: read it before storing there.
-    double* blockInput(Steinberg::int32 channel) { return inputs + channel * kInputLength + kInputHistory; }
+    double* blockInput(Steinberg::int32 channel) { return inputBlocks[channel]; }
     void interpolate(Steinberg::int32 channel, Steinberg::int32 count);
     // Keeps the block's inputs of a channel as the history of the next block without forming
     // their oversampled values, for a channel that no stage reads in this block.
@@ -77,7 +79,7 @@ public:
     // its value.
     double* storedPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
     {
-        return plane(channel, phase) + OversamplingKernels::kPlaneHistory;
+        return phaseBlocks[channel * factor + phase];
     }
 
     // Decimates samples 0 .. count - 1 of channels 0 .. numChannelsUsed - 1 and keeps their last
@@ -87,35 +89,55 @@ public:
     double decimated(Steinberg::int32 channel, Steinberg::int32 n) const { return wet[channel * kBlockLength + n]; }
 
 private:
-    double* plane(Steinberg::int32 channel, Steinberg::int32 phase) const
+    // The front of phase `phase` of a processed channel's plane, and of the block inputs of a
+    // processed channel or key channel: each holds the past samples and then the room for blocks.
+    double* planeFront(Steinberg::int32 channel, Steinberg::int32 phase) const
     {
         return planes + (channel * factor + phase) * kPlaneLength;
+    }
+    double* inputFront(Steinberg::int32 channel) const
+    {
+        const Steinberg::int32 slot = channel < numChannels ? channel : channel - numChannels + numBlockChannels;
+        return inputs + slot * kInputLength;
     }
     // The block's oversampled values of a channel at `phase`: in the channel's phase plane, or
     // for a key channel in its own block.
     double* blockPhase(Steinberg::int32 channel, Steinberg::int32 phase) const
     {
         if (channel < numChannels)
-            return plane(channel, phase) + OversamplingKernels::kPlaneHistory;
+            return storedPhase(channel, phase);
         return keyPhases + ((channel - numChannels) * factor + phase) * kBlockLength;
     }
 
-    static constexpr Steinberg::int32 kPlaneLength = OversamplingKernels::kPlaneHistory + kBlockLength;
+    // Where the next block starts once the current one ends at `blockEnd`: right there while the
+    // room behind the `historyLength` past samples at `front` still holds a whole block, else
+    // behind them once the last historyLength values have been moved to the front.
+    static double* nextBlock(double* front, double* blockEnd, Steinberg::int32 historyLength);
+    // Every block starts behind the past samples.
+    void rewind();
+
+    // Blocks a history holds behind its past samples before they are moved to the front.
+    static constexpr Steinberg::int32 kRoomBlocks = 2;
+    static constexpr Steinberg::int32 kRoom = kRoomBlocks * kBlockLength;
+    static constexpr Steinberg::int32 kPlaneLength = OversamplingKernels::kPlaneHistory + kRoom;
     static constexpr Steinberg::int32 kInputHistory = kInterpolationTaps - 1;
-    static constexpr Steinberg::int32 kInputLength = kInputHistory + kBlockLength;
+    static constexpr Steinberg::int32 kInputLength = kInputHistory + kRoom;
 
     const Steinberg::int32 numChannels;
-    const Steinberg::int32 numInterpolated;  // the channels and the key channels
+    const Steinberg::int32 numInterpolated;  // the processed channels and the key channels
     const Steinberg::int32 numBlockChannels; // the processed channels
     const Steinberg::int32 factor;
     const OversamplingKernels* kernels;
-    double interpolationRows[kInterpolationKernelSize]; // phase by phase
-    double decimationKernel[kDecimationKernelSize];
+    const ResamplingKernels& resampling;
     DelayBuffer dryDelay;
-    double* planes;    // per channel `factor` phase planes of kPlaneLength values
-    double* inputs;    // per channel and key channel kInputLength block inputs, the history first
+    double* planes;    // per processed channel `factor` phase planes of kPlaneLength values
+    double* inputs;    // per processed and key channel kInputLength block inputs, the history first
     double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
     double* wet;       // per processed channel kBlockLength decimated values
+    double** inputBlocks; // per channel and key channel where its block inputs start (null unprocessed)
+    // Per processed channel and phase where the block starts in its plane, held in the frame so
+    // that the per-sample stages reach a value with no more loads than through a fixed layout.
+    double* phaseBlocks[kMaxBlockChannels * kMaxOversampling] = {};
 };
 
 template <typename Sample>

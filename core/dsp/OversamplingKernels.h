@@ -15,13 +15,14 @@ struct OversamplingKernels
     // preceded by kInterpolationTaps - 1 past samples and `rows` stores the kernel phase by phase.
     void (*interpolateBlock)(const double* input, const double* rows, Steinberg::int32 factor, Steinberg::int32 count,
                              double* const* phases);
-    // The decimated outputs 0 .. count - 1 (rounded up to kDecimationGroup, which `outputs` must
-    // hold) of one channel whose oversampled values lie in `factor` phase planes: plane p holds
-    // phase p of sample m at index kPlaneHistory + m, from m = -kPlaneHistory on. Output n is
-    // kernel[0] times the value pushed decimationTapsFor(factor) pushes before sample n, plus
-    // kernel[j] times the value pushed j pushes before it for j = 1, 2, ... in order.
-    void (*decimate)(const double* const* planes, Steinberg::int32 factor, Steinberg::int32 count, const double* kernel,
-                     double* outputs);
+    // The decimated outputs 0 .. count - 1 (rounded up to kDecimationGroup, which every output
+    // must hold) of `channels` channels whose oversampled values lie in `factor` phase planes each:
+    // plane c * factor + p holds phase p of channel c's sample m at index kPlaneHistory + m, from
+    // m = -kPlaneHistory on, and outputs[c] receives channel c. Output n is kernel[0] times the
+    // value pushed decimationTapsFor(factor) pushes before sample n, plus kernel[j] times the value
+    // pushed j pushes before it for j = 1, 2, ... in order.
+    void (*decimate)(const double* const* planes, Steinberg::int32 channels, Steinberg::int32 factor,
+                     Steinberg::int32 count, const double* kernel, double* const* outputs);
 
     // Past samples each phase plane keeps in front of the block.
     static constexpr Steinberg::int32 kPlaneHistory = 33;

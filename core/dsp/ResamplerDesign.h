@@ -19,21 +19,17 @@ constexpr double kDecimationCutoff = 0.95;
 // 10^(-72/20), the side-lobe level of the resampling window.
 constexpr double kResamplerSidelobeRatio = 0.00025118864315095795;
 
-// Window value at position n of a window of `length` points, 0 outside 0 <= n <= length - 1.
-using WindowFunction = double (*)(double n, Steinberg::int32 length);
-
-// Dolph-Chebyshev window with side lobes at `sidelobeRatio` (linear) below the main lobe.
-double dolphChebyshevWindow(double n, Steinberg::int32 length, double sidelobeRatio);
-// The -72 dB Dolph-Chebyshev window of the resampling kernels.
+// The -72 dB Dolph-Chebyshev window of the resampling kernels at position n of `length` points.
 double resamplerWindow(double n, Steinberg::int32 length);
 
-// Windowed-sinc low-pass of 2 * halfLength * factor + 1 taps, cutoff relative to the base Nyquist.
+// Windowed-sinc low-pass of 2 * halfLength * factor + 1 taps, cutoff relative to the base Nyquist,
+// windowed by a Dolph-Chebyshev window with side lobes at `sidelobeRatio`.
 void designWindowedSincLowpass(double* taps, Steinberg::int32 halfLength, Steinberg::int32 factor, double cutoff,
-                               WindowFunction window);
+                               double sidelobeRatio);
 // The same prototype split into `factor` rows of 2 * halfLength + 1 taps (row p is phase p),
 // each scaled by the factor so that the interpolated signal keeps unity gain.
 void designPolyphaseLowpass(double* taps, Steinberg::int32 halfLength, Steinberg::int32 factor, double cutoff,
-                            WindowFunction window);
+                            double sidelobeRatio);
 
 // 4 below 50 kHz, 2 below 100 kHz, else 1.
 Steinberg::int32 oversamplingFactorFor(double sampleRate);
@@ -45,5 +41,15 @@ inline Steinberg::int32 decimationTapsFor(Steinberg::int32 factor)
 // Both kernels of the products' scheme at `factor`: kInterpolationKernelSize and
 // kDecimationKernelSize doubles, of which a smaller factor uses the start.
 void designResamplingKernels(double* interpolationKernel, double* decimationKernel, Steinberg::int32 factor);
+
+// Both kernels of the scheme at one factor, the interpolation kernel phase by phase.
+struct ResamplingKernels
+{
+    double interpolation[kInterpolationKernelSize];
+    double decimation[kDecimationKernelSize];
+};
+// The kernels at `factor` (1, 2 or 4), designed on the first call for that factor and shared by
+// every caller of the process after it, so that a set-up does not design them again.
+const ResamplingKernels& resamplingKernelsFor(Steinberg::int32 factor);
 
 } // namespace TarnLib

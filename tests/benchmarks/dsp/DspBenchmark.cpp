@@ -56,6 +56,33 @@ void oversamplingChain(benchmark::State& state)
 }
 BENCHMARK(oversamplingChain)->Arg(1)->Arg(2)->Arg(4);
 
+// Designing both resampling kernels at a factor, as the first set-up at that factor does.
+void resamplingKernelDesign(benchmark::State& state)
+{
+    const int32 factor = static_cast<int32>(state.range(0));
+    double interpolation[kInterpolationKernelSize];
+    double decimation[kDecimationKernelSize];
+    for (auto _ : state) {
+        designResamplingKernels(interpolation, decimation, factor);
+        benchmark::DoNotOptimize(interpolation);
+        benchmark::DoNotOptimize(decimation);
+    }
+}
+BENCHMARK(resamplingKernelDesign)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A product's set-up of its stereo frame.
+void frameSetUp(benchmark::State& state)
+{
+    const int32 factor = static_cast<int32>(state.range(0));
+    OversamplingFrame* frame = nullptr;
+    for (auto _ : state) {
+        OversamplingFrame::replace(frame, kChannels, 0, factor);
+        benchmark::DoNotOptimize(frame);
+    }
+    delete frame;
+}
+BENCHMARK(frameSetUp)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 // One second-order section over a stereo block with smoothed coefficients, the form the
 // products' equalisers take.
 void smoothedBiquad(benchmark::State& state)

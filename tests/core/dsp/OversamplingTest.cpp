@@ -27,15 +27,16 @@ public:
         designResamplingKernels(interpolationKernel, decimationKernel, factor);
     }
 
-    // Runs `inputs` (one vector per channel, all of one length) through the frame in blocks of
-    // `blockLength` samples; returns the decimated outputs per channel.
-    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs, int32 blockLength)
+    // Runs `inputs` (one vector per channel, all of one length) through the frame in blocks whose
+    // lengths follow `blockLengths` in turn; returns the decimated outputs per channel.
+    std::vector<std::vector<double>> processBlocks(const std::vector<std::vector<double>>& inputs,
+                                                   const std::vector<int32>& blockLengths)
     {
         const int32 channels = static_cast<int32>(inputs.size());
         const int32 length = static_cast<int32>(inputs[0].size());
         std::vector<std::vector<double>> out(channels);
-        for (int32 start = 0; start < length; start += blockLength) {
-            const int32 count = std::min(blockLength, length - start);
+        for (int32 start = 0, block = 0; start < length; start += blockLengths[block++ % blockLengths.size()]) {
+            const int32 count = std::min(blockLengths[block % blockLengths.size()], length - start);
             for (int32 c = 0; c < channels; ++c) {
                 std::copy(&inputs[c][start], &inputs[c][start] + count, frame.blockInput(c));
                 frame.interpolate(c, count);
@@ -51,7 +52,7 @@ public:
         return out;
     }
 
-    double process(double x) { return processBlocks({{x}}, 1)[0][0]; }
+    double process(double x) { return processBlocks({{x}}, {1})[0][0]; }
 
     const int32 factor;
     double interpolationKernel[kInterpolationKernelSize] = {};
@@ -158,6 +159,18 @@ TEST_P(Factors, KernelsHaveUnityGain)
         EXPECT_NEAR(decimation[j], decimation[decimationTapsFor(factor) - 1 - j], 1e-15) << j;
 }
 
+TEST_P(Factors, SharedKernelsAreTheDesignedOnes)
+{
+    const int32 factor = GetParam();
+    double interpolation[kInterpolationKernelSize] = {};
+    double decimation[kDecimationKernelSize] = {};
+    designResamplingKernels(interpolation, decimation, factor);
+    const ResamplingKernels& shared = resamplingKernelsFor(factor);
+    EXPECT_EQ(&resamplingKernelsFor(factor), &shared);
+    EXPECT_EQ(std::memcmp(shared.interpolation, interpolation, factor * kInterpolationTaps * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(shared.decimation, decimation, decimationTapsFor(factor) * sizeof(double)), 0);
+}
+
 TEST_P(Factors, ChainDelaysAnImpulseByExactly32Samples)
 {
     const int32 factor = GetParam();
@@ -195,22 +208,19 @@ TEST_P(Factors, ChainPassesALowToneAlignedWithTheDryPath)
     }
 }
 
-TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
+namespace {
+
+// Reference: plain lists of past values. Interpolation phase p sums taps[p][k] * x[n - k] over
+// k = 0 .. 32; decimation, before its pushes, sums kernel[j] * d[j] with d[0] the value stored N
+// pushes ago and d[j] the value stored j pushes ago.
+std::vector<double> referenceChain(const Chain& reference, const std::vector<double>& signal)
 {
-    // Reference: plain lists of past values. Interpolation phase p sums taps[p][k] * x[n - k]
-    // over k = 0 .. 32; decimation, before its pushes, sums kernel[j] * d[j] with d[0] the value
-    // stored N pushes ago and d[j] the value stored j pushes ago.
-    const int32 factor = GetParam();
+    const int32 factor = reference.factor;
     const int32 taps = decimationTapsFor(factor);
-    constexpr int32 kLength = 300;
-    Chain reference(factor);
     std::vector<double> inputs;
     std::vector<double> pushed(taps, 0.0);
-    std::vector<double> signal;
     std::vector<double> expected;
-    for (int32 n = 0; n < kLength; ++n) {
-        const double x = std::sin(0.7 * n) + 0.001 * n;
-        signal.push_back(x);
+    for (double x : signal) {
         inputs.insert(inputs.begin(), x);
         double expectedPhases[kMaxOversampling];
         for (int32 p = 0; p < factor; ++p) {
@@ -229,11 +239,33 @@ TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
             pushed.pop_back();
         }
     }
-    for (int32 blockLength : {1, 5, 11, OversamplingFrame::kBlockLength}) {
-        Chain chain(factor);
-        const std::vector<double> out = chain.processBlocks({signal}, blockLength)[0];
-        for (int32 n = 0; n < kLength; ++n)
-            ASSERT_EQ(out[n], expected[n]) << "sample " << n << ", blocks of " << blockLength;
+    return expected;
+}
+
+} // namespace
+
+TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
+{
+    const int32 factor = GetParam();
+    constexpr int32 kLength = 300;
+    std::vector<std::vector<double>> signals(2);
+    for (int32 n = 0; n < kLength; ++n) {
+        signals[0].push_back(std::sin(0.7 * n) + 0.001 * n);
+        signals[1].push_back(std::cos(0.23 * n) - 0.002 * n);
+    }
+    const Chain reference(factor);
+    const std::vector<double> expected[] = {referenceChain(reference, signals[0]), referenceChain(reference, signals[1])};
+    const std::vector<int32> blockPatterns[] = {{1}, {5}, {11}, {OversamplingFrame::kBlockLength}, {16, 3, 16, 9, 1, 16}};
+    for (int32 channels : {1, 2}) {
+        for (const std::vector<int32>& blockLengths : blockPatterns) {
+            Chain chain(factor, channels);
+            const std::vector<std::vector<double>> out =
+                chain.processBlocks({signals.begin(), signals.begin() + channels}, blockLengths);
+            for (int32 c = 0; c < channels; ++c)
+                for (int32 n = 0; n < kLength; ++n)
+                    ASSERT_EQ(out[c][n], expected[c][n]) << "sample " << n << " of channel " << c << " of " << channels
+                                                         << ", blocks from " << blockLengths[0];
+        }
     }
 }
 
@@ -249,8 +281,8 @@ TEST(Oversampling, ChannelsOfOneFrameAreIndependent)
         for (int32 c = 0; c < 2; ++c)
             inputs[c].push_back(kGains[c] * signal.back());
     }
-    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, 13);
-    const std::vector<double> expected = reference.processBlocks({signal}, 13)[0];
+    const std::vector<std::vector<double>> out = chain.processBlocks(inputs, {13});
+    const std::vector<double> expected = reference.processBlocks({signal}, {13})[0];
     for (int32 n = 0; n < 200; ++n) {
         ASSERT_EQ(out[0][n], expected[n]);
         ASSERT_NEAR(out[1][n], -3.0 * expected[n], 1e-12);
@@ -264,20 +296,26 @@ void expectKernelsMatchSse2(const OversamplingKernels& set, int32 factor)
 {
     const OversamplingKernels& sse2 = OversamplingKernels::sse2();
     constexpr int32 kPlaneLength = OversamplingKernels::kPlaneHistory + 32;
-    std::vector<double> values(kMaxOversampling * kPlaneLength);
+    constexpr int32 kChannels = 2;
+    std::vector<double> values(kChannels * kMaxOversampling * kPlaneLength);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = std::sin(1.3 * i) * std::exp(0.01 * i);
     std::vector<double> kernel(std::max(kDecimationKernelSize, kInterpolationKernelSize));
     for (size_t i = 0; i < kernel.size(); ++i)
         kernel[i] = std::cos(0.37 * i) / (1.0 + i);
-    const double* planes[kMaxOversampling];
-    for (int32 p = 0; p < factor; ++p)
-        planes[p] = values.data() + p * kPlaneLength;
-    double wide[32];
-    double narrow[32];
-    set.decimate(planes, factor, 32, kernel.data(), wide);
-    sse2.decimate(planes, factor, 32, kernel.data(), narrow);
-    EXPECT_EQ(std::memcmp(wide, narrow, sizeof(wide)), 0);
+    const double* planes[kChannels * kMaxOversampling];
+    for (int32 i = 0; i < kChannels * factor; ++i)
+        planes[i] = values.data() + i * kPlaneLength;
+    for (int32 channels = 1; channels <= kChannels; ++channels) {
+        double wide[kChannels][32];
+        double narrow[kChannels][32];
+        double* wideOutputs[kChannels] = {wide[0], wide[1]};
+        double* narrowOutputs[kChannels] = {narrow[0], narrow[1]};
+        set.decimate(planes, channels, factor, 32, kernel.data(), wideOutputs);
+        sse2.decimate(planes, channels, factor, 32, kernel.data(), narrowOutputs);
+        for (int32 c = 0; c < channels; ++c)
+            EXPECT_EQ(std::memcmp(wide[c], narrow[c], sizeof(wide[c])), 0) << "channel " << c << " of " << channels;
+    }
     double wideBlock[kMaxOversampling][32];
     double narrowBlock[kMaxOversampling][32];
     double* wideRows[kMaxOversampling] = {wideBlock[0], wideBlock[1], wideBlock[2], wideBlock[3]};
