@@ -56,13 +56,15 @@ void OversamplingFrame::rewind()
 void OversamplingFrame::interpolate(int32 channel, int32 count)
 {
     // A processed channel's phases are its planes' blocks; a key channel's lie in its own block.
+    // Only a processed channel may index the planes' blocks: a key channel's place would lie
+    // behind them.
     double* keyPhaseBlocks[kMaxOversampling];
-    double* const* phases = phaseBlocks + channel * factor;
-    if (channel >= numChannels) {
+    double* const* phases = keyPhaseBlocks;
+    if (channel < numChannels)
+        phases = &phaseBlocks[channel * factor];
+    else
         for (int32 p = 0; p < factor; ++p)
             keyPhaseBlocks[p] = blockPhase(channel, p);
-        phases = keyPhaseBlocks;
-    }
     kernels->interpolateBlock(blockInput(channel), resampling.interpolation, factor, count, phases);
     keepHistory(channel, count);
 }
