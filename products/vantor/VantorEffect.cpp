@@ -279,10 +279,8 @@ void VantorEffect::resetState()
 
 void VantorEffect::clearState()
 {
-    for (int32 c = 0; c < kMaxChannels; ++c) {
-        fluxState[c] = 0.0;
-        transformerState[c][0] = transformerState[c][1] = 0.0;
-    }
+    for (TransformerChannel& channel : transformer)
+        channel = TransformerChannel {};
     sideChainState = SideChainState {};
     valve = ValveState {};
 }
@@ -371,13 +369,47 @@ void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
 
 // The flux integrates the high-passed signal, leaks back towards 0 with a one-second time
 // constant, and reduces the next input by 1 - s^4.
-inline double VantorEffect::transformerStage(int32 c, double x)
+inline double VantorEffect::transformerStage(TransformerChannel& channel, double x) const
 {
-    const double s = fluxState[c];
+    const double s = channel.flux;
     const double u = x * (1.0 - s * s * s * s);
-    const double y = processBiquad(transformerFilter, u, transformerState[c]);
-    fluxState[c] = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
+    const double y = processBiquad(transformerFilter, u, channel.section);
+    channel.flux = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
     return y;
+}
+
+// The channels' states are carried in locals through the block, out of reach of the stores into
+// the frame's block inputs; the channel count is a constant of the loop, so that both channels'
+// recursions run one beside the other in registers.
+template <typename Sample>
+void VantorEffect::transformBlock(Sample** inputs, int32 numChannels, int32 start, int32 count,
+                                  BaseRateValues* values)
+{
+    const auto loop = [&](auto channels) {
+        constexpr int32 C = decltype(channels)::value;
+        TransformerChannel now[kMaxChannels];
+        double* into[kMaxChannels];
+        for (int32 c = 0; c < C; ++c) {
+            now[c] = transformer[c];
+            into[c] = frame->blockInput(c);
+        }
+        for (int32 n = 0; n < count; ++n) {
+            double inPeak = 0.0;
+            for (int32 c = 0; c < C; ++c) {
+                const double y = transformerStage(now[c], inputs[c][start + n]);
+                trackPeak(inPeak, y * meterScale);
+                into[c][n] = y;
+            }
+            values[n].inPeak = inPeak;
+        }
+        std::copy(now, now + C, transformer);
+    };
+    if (numChannels == 2)
+        loop(std::integral_constant<int32, 2> {});
+    else if (numChannels == 1)
+        loop(std::integral_constant<int32, 1> {});
+    else
+        loop(std::integral_constant<int32, 0> {});
 }
 
 VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) const
@@ -521,16 +553,10 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
     const int32 C = numChannels;
 
     // Transformer stage at the host rate, then upsampling of the program and the key.
-    for (int32 n = 0; n < count; ++n) {
-        double inPeak = 0.0;
-        for (int32 c = 0; c < C; ++c) {
-            const double y = transformerStage(c, inputsAndKeys[c][start + n]);
-            trackPeak(inPeak, y * meterScale);
-            frame->blockInput(c)[n] = y;
-            frame->blockInput(kMaxChannels + c)[n] = inputsAndKeys[C + c][start + n];
-        }
-        values[n].inPeak = inPeak;
-    }
+    transformBlock(inputsAndKeys, C, start, count, values);
+    for (int32 c = 0; c < C; ++c)
+        std::copy(inputsAndKeys[C + c] + start, inputsAndKeys[C + c] + start + count,
+                  frame->blockInput(kMaxChannels + c));
     const bool keyed = keyHeard();
     for (int32 c = 0; c < C; ++c) {
         frame->interpolate(c, count);

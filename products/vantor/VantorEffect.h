@@ -146,6 +146,12 @@ private:
         double shapeSection[kFirstOrderCoefficients];
         DoublePair drive, externalKey;
     };
+    // The state of one channel's transformer stage: its flux and its section's two values.
+    struct TransformerChannel
+    {
+        double flux;
+        double section[2];
+    };
     // The values of one base-rate sample that the stages after the oversampled ones read.
     struct BaseRateValues
     {
@@ -175,7 +181,12 @@ private:
     void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
                     VantorGainBlock& stages, double& minGain);
     static void padLastGroup(VantorGainBlock& stages, Steinberg::int32 total);
-    double transformerStage(Steinberg::int32 channel, double x);
+    // The transformer stage over samples start .. start + count - 1 of `numChannels` channels into
+    // the frame's block inputs, and each sample's input peak.
+    template <typename Sample>
+    void transformBlock(Sample** inputs, Steinberg::int32 numChannels, Steinberg::int32 start, Steinberg::int32 count,
+                        BaseRateValues* values);
+    double transformerStage(TransformerChannel& channel, double x) const;
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
     StageCoefficients stageCoefficients() const;
     ValveGlides valveGlides() const;
@@ -207,8 +218,7 @@ private:
     double transformerFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double fluxLeak {0.0};
     double fluxGain {0.0};
-    double fluxState[kMaxChannels] {};
-    double transformerState[kMaxChannels][2] {};
+    TransformerChannel transformer[kMaxChannels] {};
     double meterScale {0.0};
     double vuLevel {0.0};
     double needleRate {0.0};
