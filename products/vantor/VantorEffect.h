@@ -152,6 +152,12 @@ private:
         double flux;
         double section[2];
     };
+    // The VU needle's position (0 to 1) and velocity.
+    struct Needle
+    {
+        double position;
+        double velocity;
+    };
     // The values of one base-rate sample that the stages after the oversampled ones read.
     struct BaseRateValues
     {
@@ -196,7 +202,12 @@ private:
     // Returns the detector level; `side` receives the shaped side-chain signal.
     static DoublePair sideChain(SideChainState& state, const StageCoefficients& k, const SideChainGlides& glides,
                                 DoublePair program, DoublePair key, DoublePair& side);
-    void moveNeedle(double drive);
+    // The mix against the delayed dry signal and the needle over samples start .. start + count - 1
+    // of the frame's decimated block.
+    template <typename Sample>
+    void mixBlock(Sample** inputs, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
+                  Steinberg::int32 count, const BaseRateValues* values);
+    void moveNeedle(Needle& state, double drive) const;
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 
     bool powerSwitch {false};
@@ -223,8 +234,7 @@ private:
     double vuLevel {0.0};
     double needleRate {0.0};
     double needleDamping {0.0};
-    double needleVelocity {0.0};
-    double needlePosition {0.0};
+    Needle needle {};
     Steinberg::int32 meterMode {0};
     Steinberg::int32 smoothCount {0};
     double smoothCoef {0.0};
