@@ -688,25 +688,32 @@ void VantorEffect::padLastGroup(VantorGainBlock& stages, int32 total)
 void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, VantorGainBlock& stages,
                               double& minGain)
 {
-    const int32 F = oversampling;
-    padLastGroup(stages, count * F);
-    VantorGainKernels::forThisProcess().run(stages, count * F, numChannels == 2);
-    double* outputs[kMaxChannels][kMaxOversampling];
-    for (int32 c = 0; c < numChannels; ++c)
-        for (int32 p = 0; p < F; ++p)
-            outputs[c][p] = frame->storedPhase(c, p);
-    // Each lane keeps the smallest gain of its channel, without a branch, which falling gains
-    // mispredict; a mono block's second lane holds no gain.
-    DoublePair smallest = VectorMath::splat<DoublePair>(minGain);
-    for (int32 n = 0; n < count; ++n) {
-        for (int32 p = 0; p < F; ++p) {
-            const DoublePair G = stages.gain[n * F + p];
-            smallest = G < smallest ? G : smallest;
-            writeChannels(numChannels, stages.output[n * F + p],
-                          [&](int32 c, double out) { outputs[c][p][n] = out; });
+    padLastGroup(stages, count * oversampling);
+    VantorGainKernels::forThisProcess().run(stages, count * oversampling, numChannels == 2);
+    // The channel count and the oversampling factor as constants of the loop.
+    const auto store = [&](auto channels, auto factor) {
+        constexpr int32 C = decltype(channels)::value;
+        constexpr int32 F = decltype(factor)::value;
+        double* outputs[kMaxChannels][kMaxOversampling];
+        for (int32 c = 0; c < C; ++c)
+            for (int32 p = 0; p < F; ++p)
+                outputs[c][p] = frame->storedPhase(c, p);
+        // Each lane keeps the smallest gain of its channel, without a branch, which falling gains
+        // mispredict; a mono block's second lane holds no gain.
+        DoublePair smallest = VectorMath::splat<DoublePair>(minGain);
+        for (int32 n = 0; n < count; ++n) {
+            for (int32 p = 0; p < F; ++p) {
+                const DoublePair G = stages.gain[n * F + p];
+                smallest = G < smallest ? G : smallest;
+                writeChannels(C, stages.output[n * F + p], [&](int32 c, double out) { outputs[c][p][n] = out; });
+            }
+            values[n].minGain = C > 1 ? std::min(smallest[0], smallest[1]) : smallest[0];
         }
-        values[n].minGain = numChannels > 1 ? std::min(smallest[0], smallest[1]) : smallest[0];
-    }
+    };
+    // Blocks reach the stages with one or two channels.
+    withConstant<2, 1>(numChannels, [&](auto channels) {
+        withConstant<4, 2, 1>(oversampling, [&](auto factor) { store(channels, factor); });
+    });
     minGain = values[count - 1].minGain;
 }
 
