@@ -87,6 +87,19 @@ bool stagesRunAvx2()
     return chosen;
 }
 
+// Runs `loop` with `value` as a constant of it, so that the loops it bounds unroll and their
+// states stay in registers: the first of the choices that equals it, else the last choice.
+template <int32 Choice, int32... Others, typename Loop>
+void withConstant(int32 value, const Loop& loop)
+{
+    if constexpr (sizeof...(Others) == 0)
+        loop(std::integral_constant<int32, Choice> {});
+    else if (value == Choice)
+        loop(std::integral_constant<int32, Choice> {});
+    else
+        withConstant<Others...>(value, loop);
+}
+
 // Keeps the signed value of the larger magnitude; a tie takes the later value.
 void trackPeak(double& peak, double value)
 {
@@ -279,10 +292,8 @@ void VantorEffect::resetState()
 
 void VantorEffect::clearState()
 {
-    for (int32 c = 0; c < kMaxChannels; ++c) {
-        fluxState[c] = 0.0;
-        transformerState[c][0] = transformerState[c][1] = 0.0;
-    }
+    for (TransformerChannel& channel : transformer)
+        channel = TransformerChannel {};
     sideChainState = SideChainState {};
     valve = ValveState {};
 }
@@ -320,8 +331,8 @@ void VantorEffect::findOperatingPoint()
 void VantorEffect::placeNeedle()
 {
     const int32 mode = std::min(static_cast<int32>(3.0 * normalized(kMeterModeId)), 2);
-    vuLevel = needlePosition = mode == 1 ? kVuZeroLevel : 0.0;
-    needleVelocity = 0.0;
+    vuLevel = needle.position = mode == 1 ? kVuZeroLevel : 0.0;
+    needle.velocity = 0.0;
 }
 
 //------------------------------------------------------------------------
@@ -349,11 +360,11 @@ double VantorEffect::needleValue(double level) const
 }
 
 // A damped second-order follower of `drive`, kept within 0 to 1.
-void VantorEffect::moveNeedle(double drive)
+void VantorEffect::moveNeedle(Needle& state, double drive) const
 {
-    const double position = needlePosition + needleRate * needleVelocity;
-    needleVelocity = needleVelocity + ((drive - needleVelocity * needleDamping) - position) * needleRate;
-    needlePosition = vuLevel = std::min(std::max(position, 0.0), 1.0);
+    const double position = state.position + needleRate * state.velocity;
+    state.velocity = state.velocity + ((drive - state.velocity * needleDamping) - position) * needleRate;
+    state.position = std::min(std::max(position, 0.0), 1.0);
 }
 
 void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
@@ -371,13 +382,41 @@ void VantorEffect::publishGainReduction(ProcessData& data, double minGain)
 
 // The flux integrates the high-passed signal, leaks back towards 0 with a one-second time
 // constant, and reduces the next input by 1 - s^4.
-inline double VantorEffect::transformerStage(int32 c, double x)
+inline double VantorEffect::transformerStage(TransformerChannel& channel, double x) const
 {
-    const double s = fluxState[c];
+    const double s = channel.flux;
     const double u = x * (1.0 - s * s * s * s);
-    const double y = processBiquad(transformerFilter, u, transformerState[c]);
-    fluxState[c] = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
+    const double y = processBiquad(transformerFilter, u, channel.section);
+    channel.flux = std::min(std::max((y * samplePeriod * fluxGain - s * fluxLeak) + s, -1.0), 1.0);
     return y;
+}
+
+// The channels' states are carried in locals through the block, out of reach of the stores into
+// the frame's block inputs; the channel count is a constant of the loop, so that both channels'
+// recursions run one beside the other in registers.
+template <typename Sample>
+void VantorEffect::transformBlock(Sample** inputs, int32 numChannels, int32 start, int32 count, BaseRateValues* values)
+{
+    const auto loop = [&](auto channels) {
+        constexpr int32 C = decltype(channels)::value;
+        TransformerChannel now[kMaxChannels];
+        double* into[kMaxChannels];
+        for (int32 c = 0; c < C; ++c) {
+            now[c] = transformer[c];
+            into[c] = frame->blockInput(c);
+        }
+        for (int32 n = 0; n < count; ++n) {
+            double inPeak = 0.0;
+            for (int32 c = 0; c < C; ++c) {
+                const double y = transformerStage(now[c], inputs[c][start + n]);
+                trackPeak(inPeak, y * meterScale);
+                into[c][n] = y;
+            }
+            values[n].inPeak = inPeak;
+        }
+        std::copy(now, now + C, transformer);
+    };
+    withConstant<2, 1, 0>(numChannels, loop);
 }
 
 VantorEffect::PhasePair VantorEffect::interpolatedPhases(int32 firstChannel) const
@@ -490,12 +529,15 @@ bool VantorEffect::runsPassThrough() const
 template <typename Sample>
 void VantorEffect::passThrough(Sample** inputsAndKeys, Sample** outputs, int32 numChannels, int32 numSamples)
 {
+    Needle now = needle;
     for (int32 n = 0; n < numSamples; ++n) {
         smoothTowards(smoothCurrent, smoothTarget, smoothCount, smoothCoef);
         for (int32 c = 0; c < numChannels; ++c)
             outputs[c][n] = static_cast<Sample>(frame->delayDry(c, inputsAndKeys[c][n]));
-        moveNeedle(0.0);
+        moveNeedle(now, 0.0);
     }
+    needle = now;
+    vuLevel = now.position;
 }
 
 template <typename Sample>
@@ -521,16 +563,10 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
     const int32 C = numChannels;
 
     // Transformer stage at the host rate, then upsampling of the program and the key.
-    for (int32 n = 0; n < count; ++n) {
-        double inPeak = 0.0;
-        for (int32 c = 0; c < C; ++c) {
-            const double y = transformerStage(c, inputsAndKeys[c][start + n]);
-            trackPeak(inPeak, y * meterScale);
-            frame->blockInput(c)[n] = y;
-            frame->blockInput(kMaxChannels + c)[n] = inputsAndKeys[C + c][start + n];
-        }
-        values[n].inPeak = inPeak;
-    }
+    transformBlock(inputsAndKeys, C, start, count, values);
+    for (int32 c = 0; c < C; ++c)
+        std::copy(inputsAndKeys[C + c] + start, inputsAndKeys[C + c] + start + count,
+                  frame->blockInput(kMaxChannels + c));
     const bool keyed = keyHeard();
     for (int32 c = 0; c < C; ++c) {
         frame->interpolate(c, count);
@@ -543,20 +579,37 @@ void VantorEffect::compressFrame(Sample** inputsAndKeys, Sample** outputs, int32
     runStages(count, keyed, values, stages);
     applyGains(C, count, values, stages, minGain);
 
-    // Decimation and the mix against the delayed dry signal.
     frame->decimate(C, count);
-    for (int32 n = 0; n < count; ++n) {
-        const BaseRateValues& v = values[n];
-        double outPeak = 0.0;
-        for (int32 c = 0; c < C; ++c) {
-            const double dry = frame->delayDry(c, inputsAndKeys[c][start + n]);
-            const double out = ((frame->decimated(c, n) * v.outputGain - dry) * v.mix) * v.power + dry;
-            trackPeak(outPeak, out * meterScale);
-            outputs[c][start + n] = static_cast<Sample>(out);
+    mixBlock(inputsAndKeys, outputs, C, start, count, values);
+}
+
+// The needle is carried in a local through the block, out of reach of the stores into the dry
+// path and the outputs; the channel count is a constant of the loop.
+template <typename Sample>
+void VantorEffect::mixBlock(Sample** inputs, Sample** outputs, int32 numChannels, int32 start, int32 count,
+                            const BaseRateValues* values)
+{
+    const auto loop = [&](auto channels) {
+        constexpr int32 C = decltype(channels)::value;
+        const double scale = meterScale;
+        const int32 mode = meterMode;
+        Needle now = needle;
+        for (int32 n = 0; n < count; ++n) {
+            const BaseRateValues& v = values[n];
+            double outPeak = 0.0;
+            for (int32 c = 0; c < C; ++c) {
+                const double dry = frame->delayDry(c, inputs[c][start + n]);
+                const double out = ((frame->decimated(c, n) * v.outputGain - dry) * v.mix) * v.power + dry;
+                trackPeak(outPeak, out * scale);
+                outputs[c][start + n] = static_cast<Sample>(out);
+            }
+            const double source = mode == 0 ? v.inPeak : mode == 1 ? kVuZeroLevel * v.minGain : outPeak;
+            moveNeedle(now, std::fabs(v.power * source));
         }
-        const double source = meterMode == 0 ? v.inPeak : meterMode == 1 ? kVuZeroLevel * v.minGain : outPeak;
-        moveNeedle(std::fabs(v.power * source));
-    }
+        needle = now;
+        vuLevel = now.position;
+    };
+    withConstant<2, 1, 0>(numChannels, loop);
 }
 
 bool VantorEffect::keyHeard() const
@@ -613,14 +666,7 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         valve = valveNow;
         sideChainState = sideChainNow;
     };
-    const auto forFactor = [&]() {
-        if (oversampling == 4)
-            loop(std::integral_constant<int32, 4> {});
-        else if (oversampling == 2)
-            loop(std::integral_constant<int32, 2> {});
-        else
-            loop(std::integral_constant<int32, 1> {});
-    };
+    const auto forFactor = [&]() { withConstant<4, 2, 1>(oversampling, loop); };
     if (stagesRunAvx2())
         runWithAvx2(forFactor);
     else
@@ -642,25 +688,32 @@ void VantorEffect::padLastGroup(VantorGainBlock& stages, int32 total)
 void VantorEffect::applyGains(int32 numChannels, int32 count, BaseRateValues* values, VantorGainBlock& stages,
                               double& minGain)
 {
-    const int32 F = oversampling;
-    padLastGroup(stages, count * F);
-    VantorGainKernels::forThisProcess().run(stages, count * F, numChannels == 2);
-    double* outputs[kMaxChannels][kMaxOversampling];
-    for (int32 c = 0; c < numChannels; ++c)
-        for (int32 p = 0; p < F; ++p)
-            outputs[c][p] = frame->storedPhase(c, p);
-    // Each lane keeps the smallest gain of its channel, without a branch, which falling gains
-    // mispredict; a mono block's second lane holds no gain.
-    DoublePair smallest = VectorMath::splat<DoublePair>(minGain);
-    for (int32 n = 0; n < count; ++n) {
-        for (int32 p = 0; p < F; ++p) {
-            const DoublePair G = stages.gain[n * F + p];
-            smallest = G < smallest ? G : smallest;
-            writeChannels(numChannels, stages.output[n * F + p],
-                          [&](int32 c, double out) { outputs[c][p][n] = out; });
+    padLastGroup(stages, count * oversampling);
+    VantorGainKernels::forThisProcess().run(stages, count * oversampling, numChannels == 2);
+    // The channel count and the oversampling factor as constants of the loop.
+    const auto store = [&](auto channels, auto factor) {
+        constexpr int32 C = decltype(channels)::value;
+        constexpr int32 F = decltype(factor)::value;
+        double* outputs[kMaxChannels][kMaxOversampling];
+        for (int32 c = 0; c < C; ++c)
+            for (int32 p = 0; p < F; ++p)
+                outputs[c][p] = frame->storedPhase(c, p);
+        // Each lane keeps the smallest gain of its channel, without a branch, which falling gains
+        // mispredict; a mono block's second lane holds no gain.
+        DoublePair smallest = VectorMath::splat<DoublePair>(minGain);
+        for (int32 n = 0; n < count; ++n) {
+            for (int32 p = 0; p < F; ++p) {
+                const DoublePair G = stages.gain[n * F + p];
+                smallest = G < smallest ? G : smallest;
+                writeChannels(C, stages.output[n * F + p], [&](int32 c, double out) { outputs[c][p][n] = out; });
+            }
+            values[n].minGain = C > 1 ? std::min(smallest[0], smallest[1]) : smallest[0];
         }
-        values[n].minGain = numChannels > 1 ? std::min(smallest[0], smallest[1]) : smallest[0];
-    }
+    };
+    // Blocks reach the stages with one or two channels.
+    withConstant<2, 1>(numChannels, [&](auto channels) {
+        withConstant<4, 2, 1>(oversampling, [&](auto factor) { store(channels, factor); });
+    });
     minGain = values[count - 1].minGain;
 }
 

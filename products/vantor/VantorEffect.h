@@ -146,6 +146,18 @@ private:
         double shapeSection[kFirstOrderCoefficients];
         DoublePair drive, externalKey;
     };
+    // The state of one channel's transformer stage: its flux and its section's two values.
+    struct TransformerChannel
+    {
+        double flux;
+        double section[2];
+    };
+    // The VU needle's position (0 to 1) and velocity.
+    struct Needle
+    {
+        double position;
+        double velocity;
+    };
     // The values of one base-rate sample that the stages after the oversampled ones read.
     struct BaseRateValues
     {
@@ -175,7 +187,12 @@ private:
     void applyGains(Steinberg::int32 numChannels, Steinberg::int32 count, BaseRateValues* values,
                     VantorGainBlock& stages, double& minGain);
     static void padLastGroup(VantorGainBlock& stages, Steinberg::int32 total);
-    double transformerStage(Steinberg::int32 channel, double x);
+    // The transformer stage over samples start .. start + count - 1 of `numChannels` channels into
+    // the frame's block inputs, and each sample's input peak.
+    template <typename Sample>
+    void transformBlock(Sample** inputs, Steinberg::int32 numChannels, Steinberg::int32 start, Steinberg::int32 count,
+                        BaseRateValues* values);
+    double transformerStage(TransformerChannel& channel, double x) const;
     PhasePair interpolatedPhases(Steinberg::int32 firstChannel) const;
     StageCoefficients stageCoefficients() const;
     ValveGlides valveGlides() const;
@@ -185,7 +202,12 @@ private:
     // Returns the detector level; `side` receives the shaped side-chain signal.
     static DoublePair sideChain(SideChainState& state, const StageCoefficients& k, const SideChainGlides& glides,
                                 DoublePair program, DoublePair key, DoublePair& side);
-    void moveNeedle(double drive);
+    // The mix against the delayed dry signal and the needle over samples start .. start + count - 1
+    // of the frame's decimated block.
+    template <typename Sample>
+    void mixBlock(Sample** inputs, Sample** outputs, Steinberg::int32 numChannels, Steinberg::int32 start,
+                  Steinberg::int32 count, const BaseRateValues* values);
+    void moveNeedle(Needle& state, double drive) const;
     void publishGainReduction(Steinberg::Vst::ProcessData& data, double minGain);
 
     bool powerSwitch {false};
@@ -207,14 +229,12 @@ private:
     double transformerFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double fluxLeak {0.0};
     double fluxGain {0.0};
-    double fluxState[kMaxChannels] {};
-    double transformerState[kMaxChannels][2] {};
+    TransformerChannel transformer[kMaxChannels] {};
     double meterScale {0.0};
     double vuLevel {0.0};
     double needleRate {0.0};
     double needleDamping {0.0};
-    double needleVelocity {0.0};
-    double needlePosition {0.0};
+    Needle needle {};
     Steinberg::int32 meterMode {0};
     Steinberg::int32 smoothCount {0};
     double smoothCoef {0.0};
