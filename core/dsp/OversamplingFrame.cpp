@@ -7,12 +7,12 @@ namespace TarnLib {
 using Steinberg::int32;
 
 OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, int32 factor)
-: numChannels(numChannels), numInterpolated(std::min(numChannels, kMaxBlockChannels) + numKeyChannels),
-  numBlockChannels(std::min(numChannels, kMaxBlockChannels)), factor(factor),
-  kernels(&OversamplingKernels::forThisProcess()), resampling(resamplingKernelsFor(factor)),
-  dryDelay(numChannels, kOversamplingLatency), planes(new double[numBlockChannels * factor * kPlaneLength]()),
-  inputs(new double[numInterpolated * kInputLength]()), keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
-  wet(new double[numBlockChannels * kBlockLength]()), inputBlocks(new double*[numChannels + numKeyChannels]())
+: numChannels(numChannels), numBlockChannels(std::min(numChannels, kMaxBlockChannels)),
+  numInterpolated(numBlockChannels + numKeyChannels), factor(factor), kernels(&OversamplingKernels::forThisProcess()),
+  resampling(resamplingKernelsFor(factor)), dryDelay(numChannels, kOversamplingLatency),
+  planes(new double[numBlockChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
+  keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]()),
+  inputBlocks(new double*[numChannels + numKeyChannels]())
 {
     rewind();
 }
@@ -55,9 +55,8 @@ void OversamplingFrame::rewind()
 
 void OversamplingFrame::interpolate(int32 channel, int32 count)
 {
-    // A processed channel's phases are its planes' blocks; a key channel's lie in its own block.
-    // Only a processed channel may index the planes' blocks: a key channel's place would lie
-    // behind them.
+    // A processed channel's phases are its planes' blocks; a key channel has no place among them,
+    // and its phases lie in its own block.
     double* keyPhaseBlocks[kMaxOversampling];
     double* const* phases = keyPhaseBlocks;
     if (channel < numChannels)

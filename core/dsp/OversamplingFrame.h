@@ -124,16 +124,16 @@ private:
     static constexpr Steinberg::int32 kInputLength = kInputHistory + kRoom;
 
     const Steinberg::int32 numChannels;
-    const Steinberg::int32 numInterpolated;  // the processed channels and the key channels
     const Steinberg::int32 numBlockChannels; // the processed channels
+    const Steinberg::int32 numInterpolated;  // the processed channels and the key channels
     const Steinberg::int32 factor;
     const OversamplingKernels* kernels;
     const ResamplingKernels& resampling;
     DelayBuffer dryDelay;
-    double* planes;    // per processed channel `factor` phase planes of kPlaneLength values
-    double* inputs;    // per processed and key channel kInputLength block inputs, the history first
-    double* keyPhases; // per key channel `factor` phases of kBlockLength interpolated values
-    double* wet;       // per processed channel kBlockLength decimated values
+    double* planes;       // per processed channel `factor` phase planes of kPlaneLength values
+    double* inputs;       // per processed and key channel kInputLength block inputs, the history first
+    double* keyPhases;    // per key channel `factor` phases of kBlockLength interpolated values
+    double* wet;          // per processed channel kBlockLength decimated values
     double** inputBlocks; // per channel and key channel where its block inputs start (null unprocessed)
     // Per processed channel and phase where the block starts in its plane, held in the frame so
     // that the per-sample stages reach a value with no more loads than through a fixed layout.

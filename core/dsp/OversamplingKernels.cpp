@@ -43,4 +43,9 @@ const OversamplingKernels& OversamplingKernels::forThisProcess()
     return chosen;
 }
 
+bool OversamplingKernels::wideForThisProcess()
+{
+    return &forThisProcess() != &sse2();
+}
+
 } // namespace TarnLib

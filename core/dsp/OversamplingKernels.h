@@ -33,6 +33,8 @@ struct OversamplingKernels
     // The widest set this processor runs, chosen on the first call; OSKEL_SIMD=sse2 or
     // OSKEL_SIMD=avx2 in the environment keeps the set of that name where the processor runs it.
     static const OversamplingKernels& forThisProcess();
+    // Whether that set is wider than SSE2 (AVX2 or AVX-512), so that the processor runs AVX2.
+    static bool wideForThisProcess();
     // The SSE2 set, which every x86-64 processor runs.
     static const OversamplingKernels& sse2();
     // The AVX2 set, or null where the processor lacks AVX2.

@@ -60,8 +60,10 @@ int32 oversamplingFactorFor(double sampleRate)
 
 void designResamplingKernels(double* interpolationKernel, double* decimationKernel, int32 factor)
 {
-    designPolyphaseLowpass(interpolationKernel, kResamplerHalfLength, factor, kInterpolationCutoff, kResamplerSidelobeRatio);
-    designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, factor, kDecimationCutoff, kResamplerSidelobeRatio);
+    designPolyphaseLowpass(interpolationKernel, kResamplerHalfLength, factor, kInterpolationCutoff,
+                           kResamplerSidelobeRatio);
+    designWindowedSincLowpass(decimationKernel, kResamplerHalfLength, factor, kDecimationCutoff,
+                              kResamplerSidelobeRatio);
 }
 
 namespace {
@@ -77,16 +79,8 @@ ResamplingKernels designedKernels(int32 factor)
 
 const ResamplingKernels& resamplingKernelsFor(int32 factor)
 {
-    if (factor == 4) {
-        static const ResamplingKernels four = designedKernels(4);
-        return four;
-    }
-    if (factor == 2) {
-        static const ResamplingKernels two = designedKernels(2);
-        return two;
-    }
-    static const ResamplingKernels one = designedKernels(1);
-    return one;
+    static const ResamplingKernels byFactor[] = {designedKernels(1), designedKernels(2), designedKernels(4)};
+    return byFactor[factor == 4 ? 2 : factor - 1];
 }
 
 } // namespace TarnLib

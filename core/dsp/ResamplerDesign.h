@@ -48,7 +48,7 @@ struct ResamplingKernels
     double interpolation[kInterpolationKernelSize];
     double decimation[kDecimationKernelSize];
 };
-// The kernels at `factor` (1, 2 or 4), designed on the first call for that factor and shared by
+// The kernels at `factor` (1, 2 or 4), designed for every factor on the first call and shared by
 // every caller of the process after it, so that a set-up does not design them again.
 const ResamplingKernels& resamplingKernelsFor(Steinberg::int32 factor);
 

@@ -232,8 +232,7 @@ tresult PLUGIN_API RhovelEffect::setupProcessing(ProcessSetup& setup)
     smoothingSettled = false;
     smoothCount = kSmoothedCount;
     oversampling = oversamplingFactorFor(fs);
-    // Kernels wider than SSE2 (AVX2 or AVX-512) mean the processor has AVX2.
-    tapeRunsAvx2 = &OversamplingKernels::forThisProcess() != &OversamplingKernels::sse2();
+    tapeRunsAvx2 = OversamplingKernels::wideForThisProcess();
 
     for (TapeOscillator* oscillator : {&hum, &wow, &flutter1, &flutter2})
         oscillator->increment = 1.0 / fs;

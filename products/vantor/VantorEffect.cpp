@@ -79,14 +79,6 @@ __attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
     loop();
 }
 
-// Whether the oversampled stages run compiled for AVX2: wherever this process runs wider kernels
-// than the base set's (OSKEL_SIMD=sse2 keeps the base set).
-bool stagesRunAvx2()
-{
-    static const bool chosen = &OversamplingKernels::forThisProcess() != &OversamplingKernels::sse2();
-    return chosen;
-}
-
 // Runs `loop` with `value` as a constant of it, so that the loops it bounds unroll and their
 // states stay in registers: the first of the choices that equals it, else the last choice.
 template <int32 Choice, int32... Others, typename Loop>
@@ -265,6 +257,7 @@ tresult PLUGIN_API VantorEffect::setupProcessing(ProcessSetup& setup)
 void VantorEffect::replaceBuffers()
 {
     OversamplingFrame::replace(frame, kMaxChannels, kMaxChannels, oversampling);
+    stagesRunAvx2 = OversamplingKernels::wideForThisProcess();
 }
 
 void VantorEffect::designFixedFilters()
@@ -667,7 +660,7 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         sideChainState = sideChainNow;
     };
     const auto forFactor = [&]() { withConstant<4, 2, 1>(oversampling, loop); };
-    if (stagesRunAvx2())
+    if (stagesRunAvx2)
         runWithAvx2(forFactor);
     else
         forFactor();

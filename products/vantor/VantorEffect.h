@@ -212,6 +212,9 @@ private:
 
     bool powerSwitch {false};
     Steinberg::int32 oversampling {0};
+    // The oversampled stages run compiled for AVX2 wherever the process runs kernels wider than
+    // SSE2 (OSKEL_SIMD=sse2 keeps the base set); chosen at set-up, off the audio path.
+    bool stagesRunAvx2 {false};
     // Channels 0 .. kMaxChannels - 1 carry the program, the channels after them the key.
     OwnedBuffer<OversamplingFrame> frame;
     double detectorFilter[5] {1.0, 0.0, 0.0, 0.0, 0.0};
