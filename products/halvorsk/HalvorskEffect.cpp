@@ -3,6 +3,7 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
+#include "core/dsp/CurveParabolas.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
@@ -66,6 +67,26 @@ double halvesCharge(DoublePair d)
     const DoublePair k = d >= 0.2 ? -d : -1.25 * ((d + 0.2) * (d + 0.2));
     return k[0] + k[1];
 }
+
+// A transfer curve with its rows prepared once per process: a stereo stage reads its two lanes
+// through the rows, without a neighbour search; a mono stage reads the curve itself. Both give
+// exactly the curve's own reading.
+class StageCurve
+{
+public:
+    explicit StageCurve(const CurveTable& curve) : curve(curve), rows(curve) {}
+    double inputScale() const { return curve.inputScale; }
+    double read(double t) const { return curveLookup(curve, t); }
+    DoublePair read(DoublePair t) const { return rows.read(t); }
+
+private:
+    const CurveTable& curve;
+    CurveParabolas rows;
+};
+
+const StageCurve kValveCurveA {kValveTableA};
+const StageCurve kValveCurveB {kValveTableB};
+const StageCurve kOutputCurve {kOutputTable};
 
 } // namespace
 
@@ -496,8 +517,8 @@ HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& stat
     using Lanes = ChannelLanes<C>;
     Lanes* s = states.channel;
     s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
-    const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
-    const Lanes VB = curveLookup(kValveTableB, -s[kValveAState] * kValveTableB.inputScale + 0.5) - biasB;
+    const Lanes VA = kValveCurveA.read(s[kValveAState] * kValveCurveA.inputScale() + 0.5) - biasA;
+    const Lanes VB = kValveCurveB.read(-s[kValveAState] * kValveCurveB.inputScale() + 0.5) - biasB;
     return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
             processFirstOrder(plateHighPass, VB, s[kPlateBState])};
 }
@@ -536,7 +557,7 @@ ChannelLanes<C> HalvorskEffect::outputCurve(StageStates<C>& states, const PlateS
     Lanes* s = states.channel;
     const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
     const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
-    return curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+    return kOutputCurve.read((QB - QA) * k.makeup * kOutputCurve.inputScale() + 0.5);
 }
 
 template <int32 C>
