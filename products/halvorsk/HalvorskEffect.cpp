@@ -5,6 +5,7 @@
 #include "core/dsp/CurveLookup.h"
 #include "core/dsp/CurveParabolas.h"
 #include "core/dsp/OversamplingFrame.h"
+#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
@@ -87,6 +88,15 @@ private:
 const StageCurve kValveCurveA {kValveTableA};
 const StageCurve kValveCurveB {kValveTableB};
 const StageCurve kOutputCurve {kOutputTable};
+
+// Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts spare the
+// base set's register copies in the oversampled stages. Every lane is rounded as with the base
+// set, since no product is contracted into a sum.
+template <typename Loop>
+__attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
+{
+    loop();
+}
 
 } // namespace
 
@@ -240,6 +250,7 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
 void HalvorskEffect::replaceBuffers()
 {
     OversamplingFrame::replace(frame, kBufferChannels, 0, factor);
+    stagesRunAvx2 = OversamplingKernels::wideForThisProcess();
 }
 
 void HalvorskEffect::designFixedFilters()
@@ -348,7 +359,10 @@ double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 sta
 {
     MixValues values[OversamplingFrame::kBlockLength];
     upsample<Sample, C>(inputs, start, count);
-    runStages<C, L>(count, values);
+    if (stagesRunAvx2)
+        runWithAvx2([&]() { runStages<C, L>(count, values); });
+    else
+        runStages<C, L>(count, values);
     frame->decimate(C, count);
     for (int32 n = 0; n < count; ++n)
         mixSample<Sample, C>(inputs, outputs, start, n, values[n]);

@@ -241,6 +241,7 @@ private:
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
     Steinberg::int32 factor {kMaxOversampling};
+    bool stagesRunAvx2 {false}; // chosen at set-up, so that no audio block asks the processor
     OwnedBuffer<OversamplingFrame> frame;
     double inputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double inputHighPassState[kMaxChannels][2] {};
