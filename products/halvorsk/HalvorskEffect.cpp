@@ -89,6 +89,32 @@ const StageCurve kValveCurveA {kValveTableA};
 const StageCurve kValveCurveB {kValveTableB};
 const StageCurve kOutputCurve {kOutputTable};
 
+// Half A's channel lanes beside half B's, and each half's lanes again.
+DoublePair bothHalves(double a, double b)
+{
+    return DoublePair {a, b};
+}
+DoubleQuad bothHalves(DoublePair a, DoublePair b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3);
+}
+double halfA(DoublePair halves)
+{
+    return halves[0];
+}
+double halfB(DoublePair halves)
+{
+    return halves[1];
+}
+DoublePair halfA(DoubleQuad halves)
+{
+    return __builtin_shufflevector(halves, halves, 0, 1);
+}
+DoublePair halfB(DoubleQuad halves)
+{
+    return __builtin_shufflevector(halves, halves, 2, 3);
+}
+
 // Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts spare the
 // base set's register copies in the oversampled stages. Every lane is rounded as with the base
 // set, since no product is contracted into a sum.
@@ -271,6 +297,8 @@ void HalvorskEffect::resetState()
     for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch) {
         inputHighPassState[ch][0] = inputHighPassState[ch][1] = 0.0;
         std::fill(channelStates[ch], channelStates[ch] + kChannelStateCount, 0.0);
+        for (auto& half : halfStates)
+            std::fill(half[ch], half[ch] + kHalfStateCount, 0.0);
     }
     sideChainState[0] = sideChainState[1] = 0.0;
     controlVoltage = 0.0;
@@ -376,6 +404,10 @@ HalvorskEffect::StageStates<C> HalvorskEffect::loadStageStates() const
     for (int32 i = 0; i < kChannelStateCount; ++i)
         for (int32 ch = 0; ch < C; ++ch)
             setLane(states.channel[i], ch, channelStates[ch][i]);
+    for (int32 i = 0; i < kHalfStateCount; ++i)
+        for (int32 half = 0; half < 2; ++half)
+            for (int32 ch = 0; ch < C; ++ch)
+                states.halves[i][half * C + ch] = halfStates[half][ch][i];
     states.sideChain = DoublePair {sideChainState[0], sideChainState[1]};
     states.controlVoltage = controlVoltage;
     states.gain = valveGain(controlVoltage);
@@ -388,6 +420,10 @@ void HalvorskEffect::storeStageStates(const StageStates<C>& states)
     for (int32 i = 0; i < kChannelStateCount; ++i)
         for (int32 ch = 0; ch < C; ++ch)
             channelStates[ch][i] = lane(states.channel[i], ch);
+    for (int32 i = 0; i < kHalfStateCount; ++i)
+        for (int32 half = 0; half < 2; ++half)
+            for (int32 ch = 0; ch < C; ++ch)
+                halfStates[half][ch][i] = states.halves[i][half * C + ch];
     sideChainState[0] = states.sideChain[0];
     sideChainState[1] = states.sideChain[1];
     controlVoltage = states.controlVoltage;
@@ -524,17 +560,17 @@ double HalvorskEffect::valveGain(double controlVoltage)
 // Push-pull valve halves: A follows the signal, B its inverse. Half B's smoothing,
 // sB - (in + sB) * valveSmoothing, gives exactly the negated result of half A's from the negated
 // state, and both start at rest: half B's state is always half A's negated (a zero's sign aside,
-// which no table position keeps), so it is read from half A's and not kept.
+// which no table position keeps), so it is read from half A's and not kept. The halves' plate
+// high-passes run side by side.
 template <int32 C>
 HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
 {
     using Lanes = ChannelLanes<C>;
-    Lanes* s = states.channel;
-    s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
-    const Lanes VA = kValveCurveA.read(s[kValveAState] * kValveCurveA.inputScale() + 0.5) - biasA;
-    const Lanes VB = kValveCurveB.read(-s[kValveAState] * kValveCurveB.inputScale() + 0.5) - biasB;
-    return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
-            processFirstOrder(plateHighPass, VB, s[kPlateBState])};
+    Lanes& s = states.channel[kValveAState];
+    s = s + (in - s) * valveSmoothing;
+    const Lanes VA = kValveCurveA.read(s * kValveCurveA.inputScale() + 0.5) - biasA;
+    const Lanes VB = kValveCurveB.read(-s * kValveCurveB.inputScale() + 0.5) - biasB;
+    return processFirstOrder(plateHighPass, bothHalves(VA, VB), states.halves[kPlateState]);
 }
 
 // Side chain, halves A and B side by side: charges the control voltage from the mean plate
@@ -545,7 +581,7 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
 {
     DoublePair sum = {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch)
-        sum += meanScale * DoublePair {lane(plates.a, ch), lane(plates.b, ch)};
+        sum += meanScale * DoublePair {plates[ch], plates[C + ch]};
     const double offset = smoothCurrent[kSideChainOffset];
     const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
     const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
@@ -562,16 +598,14 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
     states.gain = valveGain(states.controlVoltage);
 }
 
-// Output stage: shelving networks and output curve, then output high-pass and travel low-pass.
+// Output stage: shelving networks (the halves side by side) and output curve, then output
+// high-pass and travel low-pass.
 template <int32 C>
 ChannelLanes<C> HalvorskEffect::outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                             const OutputCoefficients<C>& k) const
 {
-    using Lanes = ChannelLanes<C>;
-    Lanes* s = states.channel;
-    const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
-    const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
-    return kOutputCurve.read((QB - QA) * k.makeup * kOutputCurve.inputScale() + 0.5);
+    const ValveHalvesLanes<C> Q = processBiquad(k.networks, plates, &states.halves[kNetworkStates]);
+    return kOutputCurve.read((halfB(Q) - halfA(Q)) * k.makeup * kOutputCurve.inputScale() + 0.5);
 }
 
 template <int32 C>
@@ -589,8 +623,8 @@ HalvorskEffect::OutputCoefficients<C> HalvorskEffect::currentOutputCoefficients(
     using Lanes = ChannelLanes<C>;
     OutputCoefficients<C> k;
     for (int32 i = 0; i < 5; ++i) {
-        k.networkA[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkA + i]);
-        k.networkB[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkB + i]);
+        k.networks[i] =
+            bothHalves(inEveryLane<Lanes>(smoothCurrent[kNetworkA + i]), inEveryLane<Lanes>(smoothCurrent[kNetworkB + i]));
         k.travelLowPass[i] = inEveryLane<Lanes>(smoothCurrent[kTravelLowPass + i]);
     }
     k.makeup = inEveryLane<Lanes>(smoothCurrent[kMakeup]);
