@@ -392,8 +392,7 @@ double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 sta
     else
         runStages<C, L>(count, values);
     frame->decimate(C, count);
-    for (int32 n = 0; n < count; ++n)
-        mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
+    mixFrame<Sample, C>(inputs, outputs, start, count, values);
     return values[count - 1].g;
 }
 
@@ -632,24 +631,37 @@ HalvorskEffect::OutputCoefficients<C> HalvorskEffect::currentOutputCoefficients(
 }
 
 template <typename Sample, int32 C>
-void HalvorskEffect::mixSample(Sample** inputs, Sample** outputs, int32 start, int32 n, const MixValues& values)
+void HalvorskEffect::mixFrame(Sample** inputs, Sample** outputs, int32 start, int32 count, const MixValues* values)
 {
-    double peakIn = 0.0;
-    double peakOut = 0.0;
+    const int32 mode = meterMode;
+    const double scale = meterScale;
+    const double coefficient = vuCoefficient;
+    double level = vuLevel;
+    for (int32 n = 0; n < count; ++n) {
+        const MixPeaks peaks = mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
+        // VU meter: input peak, valve gain or output peak, as the meter mode selects.
+        const double s = mode == 0 ? peaks.dry * scale : mode == 1 ? values[n].g : peaks.output * scale;
+        const double m = values[n].power * kRestLevel * s;
+        level = std::clamp((std::abs(m) - level) * coefficient + level, 0.0, 1.0);
+    }
+    vuLevel = level;
+}
+
+template <typename Sample, int32 C>
+HalvorskEffect::MixPeaks HalvorskEffect::mixSample(Sample** inputs, Sample** outputs, int32 start, int32 n,
+                                                   const MixValues& values)
+{
+    MixPeaks peaks {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch) {
         const double dry = frame->delayDry(ch, inputs[ch][start + n]);
         const double out = (frame->decimated(ch, n) * values.wetGain - dry) * values.mix * values.power + dry;
-        if (!(std::abs(peakIn) > std::abs(dry)))
-            peakIn = dry;
-        if (!(std::abs(peakOut) > std::abs(out)))
-            peakOut = out;
+        if (!(std::abs(peaks.dry) > std::abs(dry)))
+            peaks.dry = dry;
+        if (!(std::abs(peaks.output) > std::abs(out)))
+            peaks.output = out;
         outputs[ch][start + n] = static_cast<Sample>(out);
     }
-
-    // VU meter: input peak, valve gain or output peak, as the meter mode selects.
-    const double s = meterMode == 0 ? peakIn * meterScale : meterMode == 1 ? values.g : peakOut * meterScale;
-    const double m = values.power * kRestLevel * s;
-    vuLevel = std::clamp((std::abs(m) - vuLevel) * vuCoefficient + vuLevel, 0.0, 1.0);
+    return peaks;
 }
 
 } // namespace TarnLib

@@ -240,10 +240,19 @@ private:
     };
     template <Steinberg::int32 C, Steinberg::int32 L>
     FramePhases<C, L> framePhases() const;
-    // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
+    // Mix, level and power crossfade of the frame's samples against the dry tap, and the meter,
+    // whose level stays in a local over the frame and is published at its end.
     template <typename Sample, Steinberg::int32 C>
-    void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
-                   const MixValues& values);
+    void mixFrame(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 count,
+                  const MixValues* values);
+    // The crossfade of sample n of the frame, and the peaks of its dry and its output values.
+    struct MixPeaks
+    {
+        double dry, output;
+    };
+    template <typename Sample, Steinberg::int32 C>
+    [[gnu::always_inline]] inline MixPeaks mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start,
+                                                     Steinberg::int32 n, const MixValues& values);
     // Whether the smoothed values stand still: a smoothing step that changes none of them changes
     // none until a target, the current values or the coefficient change.
     bool smoothingAtRest() const { return restVersion == smoothingVersion.load(std::memory_order_acquire); }
