@@ -115,6 +115,16 @@ DoublePair halfB(DoubleQuad halves)
     return __builtin_shufflevector(halves, halves, 2, 3);
 }
 
+// Halves A and B of channel `ch` side by side, taken within the registers.
+DoublePair halvesOfChannel(DoublePair halves, int32)
+{
+    return halves;
+}
+DoublePair halvesOfChannel(DoubleQuad halves, int32 ch)
+{
+    return ch == 0 ? __builtin_shufflevector(halves, halves, 0, 2) : __builtin_shufflevector(halves, halves, 1, 3);
+}
+
 // Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts spare the
 // base set's register copies in the oversampled stages. Every lane is rounded as with the base
 // set, since no product is contracted into a sum.
@@ -578,9 +588,10 @@ template <int32 C>
 void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale,
                                           const RestingStep& resting) const
 {
+    const PlateSignals<C> scaled = meanScale * plates;
     DoublePair sum = {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch)
-        sum += meanScale * DoublePair {plates[ch], plates[C + ch]};
+        sum += halvesOfChannel(scaled, ch);
     const double offset = smoothCurrent[kSideChainOffset];
     const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
     const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
