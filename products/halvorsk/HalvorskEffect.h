@@ -265,7 +265,6 @@ private:
     void reportGainReduction(Steinberg::Vst::ProcessData& data, double g);
 
     Steinberg::int32 factor {kMaxOversampling};
-    bool stagesRunAvx2 {false}; // chosen at set-up, so that no audio block asks the processor
     OwnedBuffer<OversamplingFrame> frame;
     double inputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     double inputHighPassState[kMaxChannels][2] {};
@@ -282,6 +281,7 @@ private:
     double halfStates[2][kMaxChannels][kHalfStateCount] {}; // halves A and B
     double outputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     Steinberg::int32 meterMode {1};
+    bool stagesRunAvx2 {false}; // chosen at set-up, so that no audio block asks the processor
     double vuCoefficient {0.0};
     double meterScale {0.0};
     double vuLevel {0.0};
