@@ -3,7 +3,9 @@
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
+#include "core/dsp/CurveParabolas.h"
 #include "core/dsp/OversamplingFrame.h"
+#include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
@@ -65,6 +67,71 @@ double halvesCharge(DoublePair d)
 {
     const DoublePair k = d >= 0.2 ? -d : -1.25 * ((d + 0.2) * (d + 0.2));
     return k[0] + k[1];
+}
+
+// A transfer curve with its rows prepared once per process: a stereo stage reads its two lanes
+// through the rows, without a neighbour search; a mono stage reads the curve itself. Both give
+// exactly the curve's own reading.
+class StageCurve
+{
+public:
+    explicit StageCurve(const CurveTable& curve) : curve(curve), rows(curve) {}
+    double inputScale() const { return curve.inputScale; }
+    double read(double t) const { return curveLookup(curve, t); }
+    DoublePair read(DoublePair t) const { return rows.read(t); }
+
+private:
+    const CurveTable& curve;
+    CurveParabolas rows;
+};
+
+const StageCurve kValveCurveA {kValveTableA};
+const StageCurve kValveCurveB {kValveTableB};
+const StageCurve kOutputCurve {kOutputTable};
+
+// Half A's channel lanes beside half B's, and each half's lanes again.
+DoublePair bothHalves(double a, double b)
+{
+    return DoublePair {a, b};
+}
+DoubleQuad bothHalves(DoublePair a, DoublePair b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3);
+}
+double halfA(DoublePair halves)
+{
+    return halves[0];
+}
+double halfB(DoublePair halves)
+{
+    return halves[1];
+}
+DoublePair halfA(DoubleQuad halves)
+{
+    return __builtin_shufflevector(halves, halves, 0, 1);
+}
+DoublePair halfB(DoubleQuad halves)
+{
+    return __builtin_shufflevector(halves, halves, 2, 3);
+}
+
+// Halves A and B of channel `ch` side by side, taken within the registers.
+DoublePair halvesOfChannel(DoublePair halves, int32)
+{
+    return halves;
+}
+DoublePair halvesOfChannel(DoubleQuad halves, int32 ch)
+{
+    return ch == 0 ? __builtin_shufflevector(halves, halves, 0, 2) : __builtin_shufflevector(halves, halves, 1, 3);
+}
+
+// Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts spare the
+// base set's register copies in the oversampled stages. Every lane is rounded as with the base
+// set, since no product is contracted into a sum.
+template <typename Loop>
+__attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
+{
+    loop();
 }
 
 } // namespace
@@ -219,6 +286,7 @@ tresult PLUGIN_API HalvorskEffect::setupProcessing(ProcessSetup& setup)
 void HalvorskEffect::replaceBuffers()
 {
     OversamplingFrame::replace(frame, kBufferChannels, 0, factor);
+    stagesRunAvx2 = OversamplingKernels::wideForThisProcess();
 }
 
 void HalvorskEffect::designFixedFilters()
@@ -239,6 +307,8 @@ void HalvorskEffect::resetState()
     for (Steinberg::int32 ch = 0; ch < kMaxChannels; ++ch) {
         inputHighPassState[ch][0] = inputHighPassState[ch][1] = 0.0;
         std::fill(channelStates[ch], channelStates[ch] + kChannelStateCount, 0.0);
+        for (auto& half : halfStates)
+            std::fill(half[ch], half[ch] + kHalfStateCount, 0.0);
     }
     sideChainState[0] = sideChainState[1] = 0.0;
     controlVoltage = 0.0;
@@ -327,10 +397,12 @@ double HalvorskEffect::processFrame(Sample** inputs, Sample** outputs, int32 sta
 {
     MixValues values[OversamplingFrame::kBlockLength];
     upsample<Sample, C>(inputs, start, count);
-    runStages<C, L>(count, values);
+    if (stagesRunAvx2)
+        runWithAvx2([&]() { runStages<C, L>(count, values); });
+    else
+        runStages<C, L>(count, values);
     frame->decimate(C, count);
-    for (int32 n = 0; n < count; ++n)
-        mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
+    mixFrame<Sample, C>(inputs, outputs, start, count, values);
     return values[count - 1].g;
 }
 
@@ -341,6 +413,10 @@ HalvorskEffect::StageStates<C> HalvorskEffect::loadStageStates() const
     for (int32 i = 0; i < kChannelStateCount; ++i)
         for (int32 ch = 0; ch < C; ++ch)
             setLane(states.channel[i], ch, channelStates[ch][i]);
+    for (int32 i = 0; i < kHalfStateCount; ++i)
+        for (int32 half = 0; half < 2; ++half)
+            for (int32 ch = 0; ch < C; ++ch)
+                states.halves[i][half * C + ch] = halfStates[half][ch][i];
     states.sideChain = DoublePair {sideChainState[0], sideChainState[1]};
     states.controlVoltage = controlVoltage;
     states.gain = valveGain(controlVoltage);
@@ -353,6 +429,10 @@ void HalvorskEffect::storeStageStates(const StageStates<C>& states)
     for (int32 i = 0; i < kChannelStateCount; ++i)
         for (int32 ch = 0; ch < C; ++ch)
             channelStates[ch][i] = lane(states.channel[i], ch);
+    for (int32 i = 0; i < kHalfStateCount; ++i)
+        for (int32 half = 0; half < 2; ++half)
+            for (int32 ch = 0; ch < C; ++ch)
+                halfStates[half][ch][i] = states.halves[i][half * C + ch];
     sideChainState[0] = states.sideChain[0];
     sideChainState[1] = states.sideChain[1];
     controlVoltage = states.controlVoltage;
@@ -489,17 +569,17 @@ double HalvorskEffect::valveGain(double controlVoltage)
 // Push-pull valve halves: A follows the signal, B its inverse. Half B's smoothing,
 // sB - (in + sB) * valveSmoothing, gives exactly the negated result of half A's from the negated
 // state, and both start at rest: half B's state is always half A's negated (a zero's sign aside,
-// which no table position keeps), so it is read from half A's and not kept.
+// which no table position keeps), so it is read from half A's and not kept. The halves' plate
+// high-passes run side by side.
 template <int32 C>
 HalvorskEffect::PlateSignals<C> HalvorskEffect::valveHalves(StageStates<C>& states, ChannelLanes<C> in) const
 {
     using Lanes = ChannelLanes<C>;
-    Lanes* s = states.channel;
-    s[kValveAState] = s[kValveAState] + (in - s[kValveAState]) * valveSmoothing;
-    const Lanes VA = curveLookup(kValveTableA, s[kValveAState] * kValveTableA.inputScale + 0.5) - biasA;
-    const Lanes VB = curveLookup(kValveTableB, -s[kValveAState] * kValveTableB.inputScale + 0.5) - biasB;
-    return {processFirstOrder(plateHighPass, VA, s[kPlateAState]),
-            processFirstOrder(plateHighPass, VB, s[kPlateBState])};
+    Lanes& s = states.channel[kValveAState];
+    s = s + (in - s) * valveSmoothing;
+    const Lanes VA = kValveCurveA.read(s * kValveCurveA.inputScale() + 0.5) - biasA;
+    const Lanes VB = kValveCurveB.read(-s * kValveCurveB.inputScale() + 0.5) - biasB;
+    return processFirstOrder(plateHighPass, bothHalves(VA, VB), states.halves[kPlateState]);
 }
 
 // Side chain, halves A and B side by side: charges the control voltage from the mean plate
@@ -508,9 +588,10 @@ template <int32 C>
 void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSignals<C>& plates, double meanScale,
                                           const RestingStep& resting) const
 {
+    const PlateSignals<C> scaled = meanScale * plates;
     DoublePair sum = {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch)
-        sum += meanScale * DoublePair {lane(plates.a, ch), lane(plates.b, ch)};
+        sum += halvesOfChannel(scaled, ch);
     const double offset = smoothCurrent[kSideChainOffset];
     const DoublePair e = sum * smoothCurrent[kSideChainScale] - offset;
     const DoublePair f = processFirstOrder(&smoothCurrent[kSideChainFilter], e, states.sideChain);
@@ -527,16 +608,14 @@ void HalvorskEffect::chargeControlVoltage(StageStates<C>& states, const PlateSig
     states.gain = valveGain(states.controlVoltage);
 }
 
-// Output stage: shelving networks and output curve, then output high-pass and travel low-pass.
+// Output stage: shelving networks (the halves side by side) and output curve, then output
+// high-pass and travel low-pass.
 template <int32 C>
 ChannelLanes<C> HalvorskEffect::outputCurve(StageStates<C>& states, const PlateSignals<C>& plates,
                                             const OutputCoefficients<C>& k) const
 {
-    using Lanes = ChannelLanes<C>;
-    Lanes* s = states.channel;
-    const Lanes QA = processBiquad(k.networkA, plates.a, &s[kNetworkAStates]);
-    const Lanes QB = processBiquad(k.networkB, plates.b, &s[kNetworkBStates]);
-    return curveLookup(kOutputTable, (QB - QA) * k.makeup * kOutputTable.inputScale + 0.5);
+    const ValveHalvesLanes<C> Q = processBiquad(k.networks, plates, &states.halves[kNetworkStates]);
+    return kOutputCurve.read((halfB(Q) - halfA(Q)) * k.makeup * kOutputCurve.inputScale() + 0.5);
 }
 
 template <int32 C>
@@ -554,8 +633,8 @@ HalvorskEffect::OutputCoefficients<C> HalvorskEffect::currentOutputCoefficients(
     using Lanes = ChannelLanes<C>;
     OutputCoefficients<C> k;
     for (int32 i = 0; i < 5; ++i) {
-        k.networkA[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkA + i]);
-        k.networkB[i] = inEveryLane<Lanes>(smoothCurrent[kNetworkB + i]);
+        k.networks[i] =
+            bothHalves(inEveryLane<Lanes>(smoothCurrent[kNetworkA + i]), inEveryLane<Lanes>(smoothCurrent[kNetworkB + i]));
         k.travelLowPass[i] = inEveryLane<Lanes>(smoothCurrent[kTravelLowPass + i]);
     }
     k.makeup = inEveryLane<Lanes>(smoothCurrent[kMakeup]);
@@ -563,24 +642,37 @@ HalvorskEffect::OutputCoefficients<C> HalvorskEffect::currentOutputCoefficients(
 }
 
 template <typename Sample, int32 C>
-void HalvorskEffect::mixSample(Sample** inputs, Sample** outputs, int32 start, int32 n, const MixValues& values)
+void HalvorskEffect::mixFrame(Sample** inputs, Sample** outputs, int32 start, int32 count, const MixValues* values)
 {
-    double peakIn = 0.0;
-    double peakOut = 0.0;
+    const int32 mode = meterMode;
+    const double scale = meterScale;
+    const double coefficient = vuCoefficient;
+    double level = vuLevel;
+    for (int32 n = 0; n < count; ++n) {
+        const MixPeaks peaks = mixSample<Sample, C>(inputs, outputs, start, n, values[n]);
+        // VU meter: input peak, valve gain or output peak, as the meter mode selects.
+        const double s = mode == 0 ? peaks.dry * scale : mode == 1 ? values[n].g : peaks.output * scale;
+        const double m = values[n].power * kRestLevel * s;
+        level = std::clamp((std::abs(m) - level) * coefficient + level, 0.0, 1.0);
+    }
+    vuLevel = level;
+}
+
+template <typename Sample, int32 C>
+HalvorskEffect::MixPeaks HalvorskEffect::mixSample(Sample** inputs, Sample** outputs, int32 start, int32 n,
+                                                   const MixValues& values)
+{
+    MixPeaks peaks {0.0, 0.0};
     for (int32 ch = 0; ch < C; ++ch) {
         const double dry = frame->delayDry(ch, inputs[ch][start + n]);
         const double out = (frame->decimated(ch, n) * values.wetGain - dry) * values.mix * values.power + dry;
-        if (!(std::abs(peakIn) > std::abs(dry)))
-            peakIn = dry;
-        if (!(std::abs(peakOut) > std::abs(out)))
-            peakOut = out;
+        if (!(std::abs(peaks.dry) > std::abs(dry)))
+            peaks.dry = dry;
+        if (!(std::abs(peaks.output) > std::abs(out)))
+            peaks.output = out;
         outputs[ch][start + n] = static_cast<Sample>(out);
     }
-
-    // VU meter: input peak, valve gain or output peak, as the meter mode selects.
-    const double s = meterMode == 0 ? peakIn * meterScale : meterMode == 1 ? values.g : peakOut * meterScale;
-    const double m = values.power * kRestLevel * s;
-    vuLevel = std::clamp((std::abs(m) - vuLevel) * vuCoefficient + vuLevel, 0.0, 1.0);
+    return peaks;
 }
 
 } // namespace TarnLib

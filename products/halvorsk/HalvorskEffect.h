@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <initializer_list>
+#include <type_traits>
 
 namespace TarnLib {
 
@@ -27,6 +28,10 @@ enum HalvorskParameterId : Steinberg::Vst::ParamID
     kMixId = 'DrWt',
     kMeterModeId = 'Metr'
 };
+
+// Four doubles side by side, which the AVX2 stages hold in one register and the base set in two;
+// each lane is rounded exactly as the same operation on one double.
+typedef double DoubleQuad __attribute__((vector_size(32)));
 
 // OSKEL HALVORSK: a push-pull variable-mu valve compressor whose control voltage is charged by a
 // side chain from the stage's own plate signals, followed by two passive shelving networks, an
@@ -57,13 +62,17 @@ public:
     enum ChannelState
     {
         kValveAState = 0,
-        kPlateAState = 1,
-        kPlateBState = 2,
-        kNetworkAStates = 3, // two
-        kNetworkBStates = 5, // two
-        kOutputHighPassState = 7,
-        kTravelStates = 8, // two
-        kChannelStateCount = 10
+        kOutputHighPassState = 1,
+        kTravelStates = 2, // two
+        kChannelStateCount = 4
+    };
+    // Indices of the recursive states that each valve half keeps for each channel: the plate
+    // high-pass and the half's shelving network (the high shelf on half A, the low shelf on B).
+    enum HalfState
+    {
+        kPlateState = 0,
+        kNetworkStates = 1, // two
+        kHalfStateCount = 3
     };
     static constexpr Steinberg::int32 kMaxChannels = 2;
     static constexpr Steinberg::int32 kBufferChannels = 8;
@@ -141,12 +150,19 @@ private:
     double processPathAtFactor(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
     template <typename Sample, Steinberg::int32 C, Steinberg::int32 L>
     double processSamples(Sample** inputs, Sample** outputs, Steinberg::int32 numSamples);
+    // Both valve halves' values of a block's C channels side by side, half A's channels before half
+    // B's, so that lane h * C + c belongs to half h and channel c: a stereo block's four values in
+    // a DoubleQuad, a mono block's two in a DoublePair.
+    template <Steinberg::int32 C>
+    using ValveHalvesLanes = std::conditional_t<C == 2, DoubleQuad, DoublePair>;
     // The recursive states while a frame runs, in locals that the compiler keeps in registers: the
-    // channels side by side, the side chain's halves A and B side by side.
+    // channels side by side, the valve halves' channels side by side, the side chain's halves A
+    // and B side by side.
     template <Steinberg::int32 C>
     struct StageStates
     {
         ChannelLanes<C> channel[kChannelStateCount];
+        ValveHalvesLanes<C> halves[kHalfStateCount];
         DoublePair sideChain;
         double controlVoltage;
         double gain; // the valve stage's gain at the control voltage
@@ -177,16 +193,15 @@ private:
     // loop, so that the states stay in registers across the phases.
     [[gnu::always_inline]] inline static double valveGain(double controlVoltage);
     template <Steinberg::int32 C>
-    struct PlateSignals
-    {
-        ChannelLanes<C> a, b;
-    };
-    // The smoothed coefficients of one sample's output stage, each in every lane: kept for the
-    // output stage's pass, which then reads them without spreading them across the lanes.
+    using PlateSignals = ValveHalvesLanes<C>;
+    // The smoothed coefficients of one sample's output stage, each in every lane (the networks'
+    // in the lanes of their halves): kept for the output stage's pass, which then reads them
+    // without spreading them across the lanes.
     template <Steinberg::int32 C>
     struct OutputCoefficients
     {
-        ChannelLanes<C> networkA[5], networkB[5], travelLowPass[5], makeup;
+        ValveHalvesLanes<C> networks[5];
+        ChannelLanes<C> travelLowPass[5], makeup;
     };
     template <Steinberg::int32 C>
     OutputCoefficients<C> currentOutputCoefficients() const;
@@ -225,10 +240,19 @@ private:
     };
     template <Steinberg::int32 C, Steinberg::int32 L>
     FramePhases<C, L> framePhases() const;
-    // Mix, level and power crossfade of sample n of the frame against the dry tap, and the meter.
+    // Mix, level and power crossfade of the frame's samples against the dry tap, and the meter,
+    // whose level stays in a local over the frame and is published at its end.
     template <typename Sample, Steinberg::int32 C>
-    void mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 n,
-                   const MixValues& values);
+    void mixFrame(Sample** inputs, Sample** outputs, Steinberg::int32 start, Steinberg::int32 count,
+                  const MixValues* values);
+    // The crossfade of sample n of the frame, and the peaks of its dry and its output values.
+    struct MixPeaks
+    {
+        double dry, output;
+    };
+    template <typename Sample, Steinberg::int32 C>
+    [[gnu::always_inline]] inline MixPeaks mixSample(Sample** inputs, Sample** outputs, Steinberg::int32 start,
+                                                     Steinberg::int32 n, const MixValues& values);
     // Whether the smoothed values stand still: a smoothing step that changes none of them changes
     // none until a target, the current values or the coefficient change.
     bool smoothingAtRest() const { return restVersion == smoothingVersion.load(std::memory_order_acquire); }
@@ -254,8 +278,10 @@ private:
     double releaseCoefficient {0.0};
     double controlVoltage {0.0};
     double channelStates[kMaxChannels][kChannelStateCount] {};
+    double halfStates[2][kMaxChannels][kHalfStateCount] {}; // halves A and B
     double outputHighPass[5] {1.0, 0.0, 0.0, 0.0, 0.0};
     Steinberg::int32 meterMode {1};
+    bool stagesRunAvx2 {false}; // chosen at set-up, so that no audio block asks the processor
     double vuCoefficient {0.0};
     double meterScale {0.0};
     double vuLevel {0.0};

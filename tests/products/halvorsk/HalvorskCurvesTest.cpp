@@ -1,8 +1,11 @@
 #include "products/halvorsk/curves/HalvorskCurves.h"
 
+#include "core/dsp/CurveParabolas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace TarnLib;
@@ -126,6 +129,23 @@ TEST(HalvorskCurves, FollowTheNaturalSplineThroughTheRowsBetweenThem)
         const std::vector<double> spline = naturalSpline(rows, t);
         for (int i = 0; i < 2048; ++i)
             EXPECT_NEAR(tables[t]->values[i], spline[i], i == 1023 ? 0.02 : 1e-9) << i << " table " << t;
+    }
+}
+
+// The stereo stages read all three curves through their prepared rows: on every entry, between
+// the entries and past the ends these give exactly the curve's own reading, in either lane.
+TEST(HalvorskCurves, PreparedRowsReadAsTheCurves)
+{
+    for (const CurveTable* curve : {&kValveTableA, &kValveTableB, &kOutputTable}) {
+        const auto parabolas = std::make_unique<CurveParabolas>(*curve);
+        for (int i = -2; i < kCurveLength + 2; ++i)
+            for (double f : {0.0, 1e-9, 0.25, 0.5, 0.7071067811865476, 0.999999}) {
+                const double t = (i + f) / (kCurveLength - 1);
+                const double u = (i + 1.0 - f) / (kCurveLength - 1);
+                const DoublePair y = parabolas->read(DoublePair {t, u});
+                ASSERT_EQ(y[0], curveLookup(*curve, t)) << i << " " << f;
+                ASSERT_EQ(y[1], curveLookup(*curve, u)) << i << " " << f;
+            }
     }
 }
 
