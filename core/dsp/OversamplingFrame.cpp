@@ -9,7 +9,7 @@ using Steinberg::int32;
 OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, int32 factor)
 : numChannels(numChannels), numBlockChannels(std::min(numChannels, kMaxBlockChannels)),
   numInterpolated(numBlockChannels + numKeyChannels), factor(factor), kernels(&OversamplingKernels::forThisProcess()),
-  resampling(resamplingKernelsFor(factor)), dryDelay(numChannels, kOversamplingLatency),
+  resampling(resamplingKernelsFor(factor)), dryDelay(numChannels),
   planes(new double[numBlockChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
   keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]()),
   inputBlocks(new double*[numChannels + numKeyChannels]())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/dsp/DelayBuffer.h"
 #include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/ResamplerDesign.h"
+#include "core/dsp/RingDelay.h"
 
 #include "pluginterfaces/base/ftypes.h"
 
@@ -129,7 +129,7 @@ private:
     const Steinberg::int32 factor;
     const OversamplingKernels* kernels;
     const ResamplingKernels& resampling;
-    DelayBuffer dryDelay;
+    RingDelay<kOversamplingLatency> dryDelay;
     double* planes;       // per processed channel `factor` phase planes of kPlaneLength values
     double* inputs;       // per processed and key channel kInputLength block inputs, the history first
     double* keyPhases;    // per key channel `factor` phases of kBlockLength interpolated values
