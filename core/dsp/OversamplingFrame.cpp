@@ -14,6 +14,8 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, in
   keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]()),
   inputBlocks(new double*[numChannels + numKeyChannels]())
 {
+    for (int32 c = 0; c < numBlockChannels; ++c)
+        wetBlocks[c] = wet + c * kBlockLength;
     rewind();
 }
 
@@ -76,14 +78,7 @@ void OversamplingFrame::keepHistory(int32 channel, int32 count)
 void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
-    const double* phasePlanes[kMaxBlockChannels * kMaxOversampling] = {};
-    double* outputs[kMaxBlockChannels] = {};
-    for (int32 c = 0; c < numChannelsUsed; ++c) {
-        for (int32 p = 0; p < factor; ++p)
-            phasePlanes[c * factor + p] = phaseBlocks[c * factor + p] - H;
-        outputs[c] = wet + c * kBlockLength;
-    }
-    kernels->decimate(phasePlanes, numChannelsUsed, factor, count, resampling.decimation, outputs);
+    kernels->decimate(phaseBlocks, numChannelsUsed, factor, count, resampling.decimation, wetBlocks);
     for (int32 c = 0; c < numChannelsUsed; ++c)
         for (int32 p = 0; p < factor; ++p)
             phaseBlocks[c * factor + p] = nextBlock(planeFront(c, p), phaseBlocks[c * factor + p] + count, H);

@@ -138,6 +138,7 @@ private:
     // Per processed channel and phase where the block starts in its plane, held in the frame so
     // that the per-sample stages reach a value with no more loads than through a fixed layout.
     double* phaseBlocks[kMaxBlockChannels * kMaxOversampling] = {};
+    double* wetBlocks[kMaxBlockChannels] = {}; // per processed channel its decimated values in `wet`
 };
 
 template <typename Sample>
