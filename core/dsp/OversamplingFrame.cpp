@@ -79,15 +79,26 @@ void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
     kernels->decimate(phaseBlocks, numChannelsUsed, factor, count, resampling.decimation, wetBlocks);
-    for (int32 c = 0; c < numChannelsUsed; ++c)
-        for (int32 p = 0; p < factor; ++p)
-            phaseBlocks[c * factor + p] = nextBlock(planeFront(c, p), phaseBlocks[c * factor + p] + count, H);
+    for (int32 c = 0; c < numChannelsUsed; ++c) {
+        // All phases of a channel lie at the same place in their planes: one test serves them all.
+        double** blocks = phaseBlocks + c * factor;
+        if (holdsNextBlock(planeFront(c, 0), blocks[0] + count, H)) {
+            for (int32 p = 0; p < factor; ++p)
+                blocks[p] += count;
+        } else {
+            for (int32 p = 0; p < factor; ++p)
+                blocks[p] = movePastToFront(planeFront(c, p), blocks[p] + count, H);
+        }
+    }
 }
 
 double* OversamplingFrame::nextBlock(double* front, double* blockEnd, int32 historyLength)
 {
-    if (blockEnd + kBlockLength <= front + historyLength + kRoom)
-        return blockEnd;
+    return holdsNextBlock(front, blockEnd, historyLength) ? blockEnd : movePastToFront(front, blockEnd, historyLength);
+}
+
+double* OversamplingFrame::movePastToFront(double* front, double* blockEnd, int32 historyLength)
+{
     std::copy(blockEnd - historyLength, blockEnd, front);
     return front + historyLength;
 }

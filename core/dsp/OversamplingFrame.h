@@ -113,6 +113,13 @@ private:
     // room behind the `historyLength` past samples at `front` still holds a whole block, else
     // behind them once the last historyLength values have been moved to the front.
     static double* nextBlock(double* front, double* blockEnd, Steinberg::int32 historyLength);
+    // Whether the room behind the past samples at `front` still holds a whole block after `blockEnd`.
+    static bool holdsNextBlock(const double* front, const double* blockEnd, Steinberg::int32 historyLength)
+    {
+        return blockEnd + kBlockLength <= front + historyLength + kRoom;
+    }
+    // Moves the last historyLength values before `blockEnd` to `front`; returns where they end.
+    static double* movePastToFront(double* front, double* blockEnd, Steinberg::int32 historyLength);
     // Every block starts behind the past samples.
     void rewind();
 
