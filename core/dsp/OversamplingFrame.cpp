@@ -11,7 +11,7 @@ OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, in
   numInterpolated(numBlockChannels + numKeyChannels), factor(factor), kernels(&OversamplingKernels::forThisProcess()),
   resampling(resamplingKernelsFor(factor)), dryDelay(numChannels),
   planes(new double[numBlockChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
-  keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]()),
+  keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
   inputBlocks(new double*[numChannels + numKeyChannels]())
 {
     for (int32 c = 0; c < numBlockChannels; ++c)
@@ -24,7 +24,6 @@ OversamplingFrame::~OversamplingFrame()
     delete[] planes;
     delete[] inputs;
     delete[] keyPhases;
-    delete[] wet;
     delete[] inputBlocks;
 }
 

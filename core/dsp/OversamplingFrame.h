@@ -140,11 +140,13 @@ private:
     double* planes;       // per processed channel `factor` phase planes of kPlaneLength values
     double* inputs;       // per processed and key channel kInputLength block inputs, the history first
     double* keyPhases;    // per key channel `factor` phases of kBlockLength interpolated values
-    double* wet;          // per processed channel kBlockLength decimated values
     double** inputBlocks; // per channel and key channel where its block inputs start (null unprocessed)
     // Per processed channel and phase where the block starts in its plane, held in the frame so
     // that the per-sample stages reach a value with no more loads than through a fixed layout.
     double* phaseBlocks[kMaxBlockChannels * kMaxOversampling] = {};
+    // Per processed channel the decimated values of the block, held in the frame so that reading
+    // one takes no load of where they lie.
+    double wet[kMaxBlockChannels * kBlockLength] = {};
     double* wetBlocks[kMaxBlockChannels] = {}; // per processed channel its decimated values in `wet`
 };
 
