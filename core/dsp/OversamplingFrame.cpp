@@ -9,11 +9,13 @@ using Steinberg::int32;
 OversamplingFrame::OversamplingFrame(int32 numChannels, int32 numKeyChannels, int32 factor)
 : numChannels(numChannels), numBlockChannels(std::min(numChannels, kMaxBlockChannels)),
   numInterpolated(numBlockChannels + numKeyChannels), factor(factor), kernels(&OversamplingKernels::forThisProcess()),
-  resampling(resamplingKernelsFor(factor)), dryDelay(numChannels, kOversamplingLatency),
+  resampling(resamplingKernelsFor(factor)), dryDelay(numChannels),
   planes(new double[numBlockChannels * factor * kPlaneLength]()), inputs(new double[numInterpolated * kInputLength]()),
-  keyPhases(new double[numKeyChannels * factor * kBlockLength]()), wet(new double[numBlockChannels * kBlockLength]()),
+  keyPhases(new double[numKeyChannels * factor * kBlockLength]()),
   inputBlocks(new double*[numChannels + numKeyChannels]())
 {
+    for (int32 c = 0; c < numBlockChannels; ++c)
+        wetBlocks[c] = wet + c * kBlockLength;
     rewind();
 }
 
@@ -22,7 +24,6 @@ OversamplingFrame::~OversamplingFrame()
     delete[] planes;
     delete[] inputs;
     delete[] keyPhases;
-    delete[] wet;
     delete[] inputBlocks;
 }
 
@@ -76,23 +77,27 @@ void OversamplingFrame::keepHistory(int32 channel, int32 count)
 void OversamplingFrame::decimate(int32 numChannelsUsed, int32 count)
 {
     constexpr int32 H = OversamplingKernels::kPlaneHistory;
-    const double* phasePlanes[kMaxBlockChannels * kMaxOversampling] = {};
-    double* outputs[kMaxBlockChannels] = {};
+    kernels->decimate(phaseBlocks, numChannelsUsed, factor, count, resampling.decimation, wetBlocks);
     for (int32 c = 0; c < numChannelsUsed; ++c) {
-        for (int32 p = 0; p < factor; ++p)
-            phasePlanes[c * factor + p] = phaseBlocks[c * factor + p] - H;
-        outputs[c] = wet + c * kBlockLength;
+        // All phases of a channel lie at the same place in their planes: one test serves them all.
+        double** blocks = phaseBlocks + c * factor;
+        if (holdsNextBlock(planeFront(c, 0), blocks[0] + count, H)) {
+            for (int32 p = 0; p < factor; ++p)
+                blocks[p] += count;
+        } else {
+            for (int32 p = 0; p < factor; ++p)
+                blocks[p] = movePastToFront(planeFront(c, p), blocks[p] + count, H);
+        }
     }
-    kernels->decimate(phasePlanes, numChannelsUsed, factor, count, resampling.decimation, outputs);
-    for (int32 c = 0; c < numChannelsUsed; ++c)
-        for (int32 p = 0; p < factor; ++p)
-            phaseBlocks[c * factor + p] = nextBlock(planeFront(c, p), phaseBlocks[c * factor + p] + count, H);
 }
 
 double* OversamplingFrame::nextBlock(double* front, double* blockEnd, int32 historyLength)
 {
-    if (blockEnd + kBlockLength <= front + historyLength + kRoom)
-        return blockEnd;
+    return holdsNextBlock(front, blockEnd, historyLength) ? blockEnd : movePastToFront(front, blockEnd, historyLength);
+}
+
+double* OversamplingFrame::movePastToFront(double* front, double* blockEnd, int32 historyLength)
+{
     std::copy(blockEnd - historyLength, blockEnd, front);
     return front + historyLength;
 }

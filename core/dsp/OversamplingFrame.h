@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/dsp/DelayBuffer.h"
 #include "core/dsp/OversamplingKernels.h"
 #include "core/dsp/ResamplerDesign.h"
+#include "core/dsp/RingDelay.h"
 
 #include "pluginterfaces/base/ftypes.h"
 
@@ -113,6 +113,13 @@ private:
     // room behind the `historyLength` past samples at `front` still holds a whole block, else
     // behind them once the last historyLength values have been moved to the front.
     static double* nextBlock(double* front, double* blockEnd, Steinberg::int32 historyLength);
+    // Whether the room behind the past samples at `front` still holds a whole block after `blockEnd`.
+    static bool holdsNextBlock(const double* front, const double* blockEnd, Steinberg::int32 historyLength)
+    {
+        return blockEnd + kBlockLength <= front + historyLength + kRoom;
+    }
+    // Moves the last historyLength values before `blockEnd` to `front`; returns where they end.
+    static double* movePastToFront(double* front, double* blockEnd, Steinberg::int32 historyLength);
     // Every block starts behind the past samples.
     void rewind();
 
@@ -129,15 +136,18 @@ private:
     const Steinberg::int32 factor;
     const OversamplingKernels* kernels;
     const ResamplingKernels& resampling;
-    DelayBuffer dryDelay;
+    RingDelay<kOversamplingLatency> dryDelay;
     double* planes;       // per processed channel `factor` phase planes of kPlaneLength values
     double* inputs;       // per processed and key channel kInputLength block inputs, the history first
     double* keyPhases;    // per key channel `factor` phases of kBlockLength interpolated values
-    double* wet;          // per processed channel kBlockLength decimated values
     double** inputBlocks; // per channel and key channel where its block inputs start (null unprocessed)
     // Per processed channel and phase where the block starts in its plane, held in the frame so
     // that the per-sample stages reach a value with no more loads than through a fixed layout.
     double* phaseBlocks[kMaxBlockChannels * kMaxOversampling] = {};
+    // Per processed channel the decimated values of the block, held in the frame so that reading
+    // one takes no load of where they lie.
+    double wet[kMaxBlockChannels * kBlockLength] = {};
+    double* wetBlocks[kMaxBlockChannels] = {}; // per processed channel its decimated values in `wet`
 };
 
 template <typename Sample>

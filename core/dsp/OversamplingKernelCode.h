@@ -89,16 +89,15 @@ void interpolateBlock(const double* input, const double* rows, int32 factor, int
 template <int32 Factor, int32 Channels>
 void decimateTile(const double* const* planes, int32 n0, const double* kernel, double* const* outputs)
 {
-    constexpr int32 H = OversamplingKernels::kPlaneHistory;
     constexpr int32 stepsBack = 2 * kResamplerHalfLength; // s of the last tap j = taps - 1
     SumTile<Channels> sums;
     for (int32 c = 0; c < Channels; ++c)
-        sums.multiply(c, kernel[0], planes[c * Factor + Factor - 1] + H + n0 - (stepsBack + 1));
+        sums.multiply(c, kernel[0], planes[c * Factor + Factor - 1] + n0 - (stepsBack + 1));
     int32 j = 1;
     for (int32 s = 1; s <= stepsBack; ++s)
         for (int32 p = Factor - 1; p >= 0; --p, ++j)
             for (int32 c = 0; c < Channels; ++c)
-                sums.add(c, kernel[j], planes[c * Factor + p] + H + n0 - s);
+                sums.add(c, kernel[j], planes[c * Factor + p] + n0 - s);
     for (int32 c = 0; c < Channels; ++c)
         sums.store(c, outputs[c] + n0);
 }

@@ -17,8 +17,8 @@ struct OversamplingKernels
                              double* const* phases);
     // The decimated outputs 0 .. count - 1 (rounded up to kDecimationGroup, which every output
     // must hold) of `channels` channels whose oversampled values lie in `factor` phase planes each:
-    // plane c * factor + p holds phase p of channel c's sample m at index kPlaneHistory + m, from
-    // m = -kPlaneHistory on, and outputs[c] receives channel c. Output n is kernel[0] times the
+    // plane c * factor + p holds phase p of channel c's sample m at index m, from m = -kPlaneHistory
+    // on, and outputs[c] receives channel c. Output n is kernel[0] times the
     // value pushed decimationTapsFor(factor) pushes before sample n, plus kernel[j] times the value
     // pushed j pushes before it for j = 1, 2, ... in order.
     void (*decimate)(const double* const* planes, Steinberg::int32 channels, Steinberg::int32 factor,

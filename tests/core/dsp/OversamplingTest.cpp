@@ -305,7 +305,7 @@ void expectKernelsMatchSse2(const OversamplingKernels& set, int32 factor)
         kernel[i] = std::cos(0.37 * i) / (1.0 + i);
     const double* planes[kChannels * kMaxOversampling];
     for (int32 i = 0; i < kChannels * factor; ++i)
-        planes[i] = values.data() + i * kPlaneLength;
+        planes[i] = values.data() + i * kPlaneLength + OversamplingKernels::kPlaneHistory;
     for (int32 channels = 1; channels <= kChannels; ++channels) {
         double wide[kChannels][32];
         double narrow[kChannels][32];
