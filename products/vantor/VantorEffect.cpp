@@ -92,10 +92,14 @@ void withConstant(int32 value, const Loop& loop)
         withConstant<Others...>(value, loop);
 }
 
-// Keeps the signed value of the larger magnitude; a tie takes the later value.
+// Keeps the signed value of the larger magnitude; a tie takes the later value. The choice is a
+// select in vector lanes, not a branch: which channel is the louder one changes from sample to
+// sample, which a branch mispredicts.
 void trackPeak(double& peak, double value)
 {
-    peak = std::fabs(value) >= std::fabs(peak) ? value : peak;
+    const DoublePair later = VectorMath::splat<DoublePair>(value);
+    const DoublePair kept = VectorMath::splat<DoublePair>(peak);
+    peak = (VectorMath::abs(later) >= VectorMath::abs(kept) ? later : kept)[0];
 }
 
 } // namespace
