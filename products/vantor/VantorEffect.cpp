@@ -92,10 +92,14 @@ void withConstant(int32 value, const Loop& loop)
         withConstant<Others...>(value, loop);
 }
 
-// Keeps the signed value of the larger magnitude; a tie takes the later value.
+// Keeps the signed value of the larger magnitude; a tie takes the later value. The choice is a
+// select in vector lanes, not a branch: which channel is the louder one changes from sample to
+// sample, which a branch mispredicts.
 void trackPeak(double& peak, double value)
 {
-    peak = std::fabs(value) >= std::fabs(peak) ? value : peak;
+    const DoublePair later = VectorMath::splat<DoublePair>(value);
+    const DoublePair kept = VectorMath::splat<DoublePair>(peak);
+    peak = (VectorMath::abs(later) >= VectorMath::abs(kept) ? later : kept)[0];
 }
 
 } // namespace
@@ -615,9 +619,11 @@ bool VantorEffect::keyHeard() const
 // follows the next sample's valve stage, so that its work fills the time the chain waits.
 void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values, VantorGainBlock& stages)
 {
-    // The oversampling factor as a constant of the loop, so that its phases unroll.
-    const auto loop = [&](auto factor) {
+    // The oversampling factor and whether the key is heard as constants of the loop, so that its
+    // phases unroll and the key's test leaves it.
+    const auto loop = [&](auto factor, auto keyed) {
         constexpr int32 F = decltype(factor)::value;
+        constexpr bool heard = decltype(keyed)::value != 0;
         ValveState valveNow = valve;
         SideChainState sideChainNow = sideChainState;
         const StageCoefficients k = stageCoefficients();
@@ -627,7 +633,7 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         const auto runSideChain = [&](int32 n, int32 p, const SideChainGlides& glides) {
             const int32 i = n * F + p;
             const DoublePair up = stages.program[i];
-            stages.level[i] = sideChain(sideChainNow, k, glides, up, keyHeard ? key.at(n, p) : up, stages.side[i]);
+            stages.level[i] = sideChain(sideChainNow, k, glides, up, heard ? key.at(n, p) : up, stages.side[i]);
         };
         SideChainGlides previousGlides {};
         for (int32 n = 0; n < count; ++n) {
@@ -642,6 +648,8 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
             const DoublePair link = VectorMath::splat<DoublePair>(smoothCurrent[kLink]);
             const DoublePair torque = VectorMath::splat<DoublePair>(smoothCurrent[kTorque]);
             const DoublePair listen = VectorMath::splat<DoublePair>(smoothCurrent[kListen]);
+            // Unrolled for every factor up to kMaxOversampling, which the compiler leaves rolled.
+#pragma GCC unroll 4
             for (int32 p = 0; p < F; ++p) {
                 const int32 i = n * F + p;
                 stages.program[i] = valveStage(valveNow, k, glides, program.at(n, p));
@@ -659,7 +667,11 @@ void VantorEffect::runStages(int32 count, bool keyHeard, BaseRateValues* values,
         valve = valveNow;
         sideChainState = sideChainNow;
     };
-    const auto forFactor = [&]() { withConstant<4, 2, 1>(oversampling, loop); };
+    const auto forFactor = [&]() {
+        withConstant<4, 2, 1>(oversampling, [&](auto factor) {
+            withConstant<1, 0>(keyHeard ? 1 : 0, [&](auto keyed) { loop(factor, keyed); });
+        });
+    };
     if (stagesRunAvx2)
         runWithAvx2(forFactor);
     else
