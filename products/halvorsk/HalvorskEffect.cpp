@@ -1,5 +1,6 @@
 #include "products/halvorsk/HalvorskEffect.h"
 
+#include "core/dsp/Avx2Loop.h"
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
@@ -123,15 +124,6 @@ DoublePair halvesOfChannel(DoublePair halves, int32)
 DoublePair halvesOfChannel(DoubleQuad halves, int32 ch)
 {
     return ch == 0 ? __builtin_shufflevector(halves, halves, 0, 2) : __builtin_shufflevector(halves, halves, 1, 3);
-}
-
-// Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts spare the
-// base set's register copies in the oversampled stages. Every lane is rounded as with the base
-// set, since no product is contracted into a sum.
-template <typename Loop>
-__attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
-{
-    loop();
 }
 
 } // namespace

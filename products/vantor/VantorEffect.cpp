@@ -1,5 +1,6 @@
 #include "products/vantor/VantorEffect.h"
 
+#include "core/dsp/Avx2Loop.h"
 #include "core/dsp/BiquadDesign.h"
 #include "core/dsp/BiquadSection.h"
 #include "core/dsp/CurveLookup.h"
@@ -68,15 +69,6 @@ const CurveParabolas kSidechainParabolas {kSidechainCurve};
 double riseTimeCoefficient(double seconds, double rate)
 {
     return 1.0 - std::exp(-1.0 / (seconds * 0.45454545454545453 * rate));
-}
-
-// Runs `loop` compiled for AVX2: its three-operand forms and one-instruction broadcasts make the
-// oversampled stages' loop shorter than the base set's copies and shuffles do. Every lane is
-// rounded as with the base set, since no product is contracted into a sum.
-template <typename Loop>
-__attribute__((target("avx2"), flatten)) void runWithAvx2(const Loop& loop)
-{
-    loop();
 }
 
 // Runs `loop` with `value` as a constant of it, so that the loops it bounds unroll and their
