@@ -24,7 +24,9 @@ namespace TarnLib {
 class OversamplingFrame
 {
 public:
-    static constexpr Steinberg::int32 kBlockLength = OversamplingKernels::kDecimationGroup;
+    // Two groups of outputs: the fixed costs of a block are shared by twice the samples, and the
+    // decimation of a single channel forms both groups side by side.
+    static constexpr Steinberg::int32 kBlockLength = 2 * OversamplingKernels::kDecimationGroup;
     static constexpr Steinberg::int32 kMaxBlockChannels = 2;
 
     OversamplingFrame(Steinberg::int32 numChannels, Steinberg::int32 numKeyChannels, Steinberg::int32 factor);

@@ -109,7 +109,26 @@ void decimateTiles(const double* const* planes, int32 count, const double* kerne
         decimateTile<Factor, Channels>(planes, n0, kernel, outputs);
 }
 
-// Channels in pairs side by side where the set's registers hold both, else one by one.
+// One channel's groups in pairs side by side, the second group of a pair taken as a second
+// channel whose planes and output start a group later; a last group left alone on its own.
+template <int32 Factor>
+void decimateGroupPairs(const double* const* planes, int32 count, const double* kernel, double* output)
+{
+    const double* pairPlanes[2 * Factor];
+    for (int32 p = 0; p < Factor; ++p) {
+        pairPlanes[p] = planes[p];
+        pairPlanes[Factor + p] = planes[p] + kGroup;
+    }
+    double* const pairOutputs[2] = {output, output + kGroup};
+    int32 n0 = 0;
+    for (; n0 + kGroup < count; n0 += 2 * kGroup)
+        decimateTile<Factor, 2>(pairPlanes, n0, kernel, pairOutputs);
+    if (n0 < count)
+        decimateTile<Factor, 1>(planes, n0, kernel, &output);
+}
+
+// Channels in pairs side by side where the set's registers hold both, else one by one; a single
+// channel then pairs its own groups, so that as many sums are in flight.
 template <int32 Factor>
 void decimateChannels(const double* const* planes, int32 channels, int32 count, const double* kernel,
                       double* const* outputs)
@@ -118,8 +137,12 @@ void decimateChannels(const double* const* planes, int32 channels, int32 count, 
     int32 c = 0;
     for (; c + R <= channels; c += R)
         decimateTiles<Factor, R>(planes + c * Factor, count, kernel, outputs + c);
-    for (; c < channels; ++c)
-        decimateTiles<Factor, 1>(planes + c * Factor, count, kernel, outputs + c);
+    for (; c < channels; ++c) {
+        if constexpr (R == 2)
+            decimateGroupPairs<Factor>(planes + c * Factor, count, kernel, outputs[c]);
+        else
+            decimateTiles<Factor, 1>(planes + c * Factor, count, kernel, outputs + c);
+    }
 }
 
 void decimateBlock(const double* const* planes, int32 channels, int32 factor, int32 count, const double* kernel,

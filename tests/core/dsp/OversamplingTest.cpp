@@ -255,7 +255,8 @@ TEST_P(Factors, SumsFollowTheHistoryOrderInBlocksOfAnyLength)
     }
     const Chain reference(factor);
     const std::vector<double> expected[] = {referenceChain(reference, signals[0]), referenceChain(reference, signals[1])};
-    const std::vector<int32> blockPatterns[] = {{1}, {5}, {11}, {OversamplingFrame::kBlockLength}, {16, 3, 16, 9, 1, 16}};
+    const std::vector<int32> blockPatterns[] = {{1}, {5}, {11}, {OversamplingFrame::kBlockLength},
+                                                {16, 3, 16, 9, 1, 16}, {20, OversamplingFrame::kBlockLength, 17}};
     for (int32 channels : {1, 2}) {
         for (const std::vector<int32>& blockLengths : blockPatterns) {
             Chain chain(factor, channels);
