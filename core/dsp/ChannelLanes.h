@@ -12,6 +12,11 @@ namespace TarnLib {
 // on one double, so a stage written once over a lane type gives the scalar results in each lane.
 typedef double DoublePair __attribute__((vector_size(16)));
 
+// Four doubles side by side: two DoublePairs joined, the first in the low half. AVX2 holds them in
+// one register, the base set in two; each lane is rounded exactly as the same operation on one
+// double.
+typedef double DoubleQuad __attribute__((vector_size(32)));
+
 // The values of a block's C channels side by side: a stereo block's two channels in the lanes of
 // a DoublePair, a mono block's channel in a double (and a block without channels, whose lanes are
 // never read or written, in a double as well).

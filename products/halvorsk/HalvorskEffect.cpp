@@ -7,6 +7,7 @@
 #include "core/dsp/CurveParabolas.h"
 #include "core/dsp/OversamplingFrame.h"
 #include "core/dsp/OversamplingKernels.h"
+#include "core/dsp/QuadHalves.h"
 #include "core/dsp/ResamplerDesign.h"
 #include "core/dsp/Smoothing.h"
 #include "core/entry/ProductContract.h"
@@ -97,7 +98,7 @@ DoublePair bothHalves(double a, double b)
 }
 DoubleQuad bothHalves(DoublePair a, DoublePair b)
 {
-    return __builtin_shufflevector(a, b, 0, 1, 2, 3);
+    return joined(a, b);
 }
 double halfA(DoublePair halves)
 {
@@ -109,11 +110,11 @@ double halfB(DoublePair halves)
 }
 DoublePair halfA(DoubleQuad halves)
 {
-    return __builtin_shufflevector(halves, halves, 0, 1);
+    return lowHalf(halves);
 }
 DoublePair halfB(DoubleQuad halves)
 {
-    return __builtin_shufflevector(halves, halves, 2, 3);
+    return highHalf(halves);
 }
 
 // Halves A and B of channel `ch` side by side, taken within the registers.

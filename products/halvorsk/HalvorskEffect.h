@@ -29,10 +29,6 @@ enum HalvorskParameterId : Steinberg::Vst::ParamID
     kMeterModeId = 'Metr'
 };
 
-// Four doubles side by side, which the AVX2 stages hold in one register and the base set in two;
-// each lane is rounded exactly as the same operation on one double.
-typedef double DoubleQuad __attribute__((vector_size(32)));
-
 // OSKEL HALVORSK: a push-pull variable-mu valve compressor whose control voltage is charged by a
 // side chain from the stage's own plate signals, followed by two passive shelving networks, an
 // output stage curve, an output high-pass and the "Travel" low-pass, all at the oversampled rate,

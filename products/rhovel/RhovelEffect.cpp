@@ -446,7 +446,7 @@ inline void RhovelEffect::runTape(const TapeSample* samples, bool sharedCurrent,
             const DoublePair z = ageInput(current, tapeEqualiser(current, x, recursions), v.humValue, recursions);
             // The slew limiter of the step kSlewLag steps back saturates beside this step's age stage.
             const PendingSlew due = pending[0];
-            const DoublePairs saturated = saturate(joined(z, due.current ? slewInput(due, recursions) : z));
+            const DoubleQuad saturated = saturate(joined(z, due.current ? slewInput(due, recursions) : z));
             std::copy(pending + 1, pending + kSlewLag, pending);
             pending[kSlewLag - 1] = ageStep(current, lowHalf(saturated), n, j, recursions);
             if (due.current)
