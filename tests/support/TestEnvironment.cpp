@@ -17,9 +17,14 @@ std::string& rootStorage()
     return path;
 }
 
+const char* givenRoot()
+{
+    return std::getenv("OSKEL_TEST_TMP");
+}
+
 std::string newRoot()
 {
-    if (const char* given = std::getenv("OSKEL_TEST_TMP"))
+    if (const char* given = givenRoot())
         return given;
     std::random_device device;
     return (std::filesystem::temp_directory_path() / ("oskel-test-" + std::to_string(device()))).string();
@@ -63,6 +68,14 @@ void TestEnvironment::setUp()
     set("OSKEL_PROGRAM_FILES", "programfiles");
     set("ProgramW6432", "programfiles");
     set("CommonProgramW6432", "commonprogramfiles");
+}
+
+void TestEnvironment::tearDown()
+{
+    if (givenRoot())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(rootStorage(), ignored);
 }
 
 const std::string& TestEnvironment::root()

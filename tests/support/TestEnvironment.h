@@ -12,6 +12,9 @@ public:
     // Creates the root (from OSKEL_TEST_TMP, else a new folder in the system temp folder),
     // its subfolders, and sets the variables. Called once by the test main.
     static void setUp();
+    // Removes a root that setUp made in the system temp folder; one given by OSKEL_TEST_TMP stays
+    // for inspection.
+    static void tearDown();
     // The temporary root of this test process, ending without a separator.
     static const std::string& root();
     // A new empty folder below the root, named after `name`.

@@ -15,5 +15,7 @@ int main(int argc, char** argv)
         return 1;
 #endif
     TarnTest::TestEnvironment::setUp();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    TarnTest::TestEnvironment::tearDown();
+    return result;
 }
