@@ -21,7 +21,7 @@ constexpr double kLogFloor = -6.90775527898214; // ln 0.001
 constexpr double kKnee = 1.26066533841424;
 constexpr double kCurveBelowKnee[5] = {-0.807582024783423, -0.557597017433783, -0.14292004693341, -0.0161224720451309,
                                        -0.000675776866082458};
-constexpr double kCurveAboveKnee[5] = {-0.510717586260443, -1.0, 0.0, 0.0, 0.0};
+constexpr double kLineAboveKnee = -0.510717586260443; // its value at L = 0
 
 // The detector's level floor, exp(kLogFloor).
 const double kLevelFloor = std::exp(kLogFloor);
@@ -64,14 +64,16 @@ Lanes quartic(const double* c, Lanes L, Lanes L2, Lanes L3, Lanes L4)
 }
 
 // The gain computer's exponent for the natural log L of a linked detector level (no lower than
-// the level floor), before the torque scales it.
+// the level floor), before the torque scales it. The line above the knee is the quartic whose
+// higher coefficients are 0 and whose linear one is -1: at a finite L above the knee those
+// terms are +0 and -L exactly, so the line's one subtraction gives the quartic's value.
 Lanes gainExponent(Lanes L)
 {
     const Lanes L2 = L * L;
     const Lanes L3 = L2 * L;
     const Lanes L4 = L3 * L;
     const Lanes below = quartic(kCurveBelowKnee, L, L2, L3, L4);
-    const Lanes above = quartic(kCurveAboveKnee, L, L2, L3, L4);
+    const Lanes above = kLineAboveKnee - L;
     return L >= kKnee ? above : below;
 }
 
